@@ -1,12 +1,22 @@
-// Placeholder until the self-sizing boxes land.
 #include "pages/MessageBoxes.h"
 
-#include "framework/Utf8.h"
+#include "pages/AnswerBox.h"
+#include "pages/MessageBox.h"
 
-void ShowMessage(HWND parent, const std::string& caption, const std::string&, const std::string& text, int) {
-    ::MessageBoxW(parent, widen(text).c_str(), widen(caption).c_str(), MB_OK);
+namespace {
+
+HWND ownerOf(HWND parent) {
+    return parent ? parent : mainWindow();
 }
 
-bool AskYesNo(HWND parent, const std::string& caption, const std::string&, const std::string& text, int) {
-    return ::MessageBoxW(parent, widen(text).c_str(), widen(caption).c_str(), MB_YESNO) == IDYES;
+} // namespace
+
+void ShowMessage(HWND parent, const std::string& caption, const std::string& label, const std::string& text,
+                 int iconId) {
+    CMessageBox(caption, label, text, iconId).DoModal(ownerOf(parent));
+}
+
+bool AskYesNo(HWND parent, const std::string& caption, const std::string& label, const std::string& text,
+              int iconId) {
+    return CAnswerBox(caption, label, text, iconId).DoModal(ownerOf(parent)) == IDC_ANSWER_YES;
 }

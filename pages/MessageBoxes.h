@@ -2,12 +2,11 @@
 // always-on-top modal boxes.
 #pragma once
 
+#include "pages/MessageBoxIds.h"
+
 #include <windows.h>
 
 #include <string>
-
-#define IDI_MESSAGE 201 // red exclamation mark, every message
-#define IDI_ASK 202     // red question mark, every question
 
 // With no parent the main window owns the box.
 void ShowMessage(HWND parent, const std::string& caption, const std::string& label, const std::string& text,

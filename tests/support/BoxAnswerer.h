@@ -1,0 +1,77 @@
+// Answers the program's own message boxes as a user would, from a thread of its own, and keeps
+// what each box looked like. Boxes are the top-level dialogs of this process that hold the text
+// control 151; each is recorded, optionally photographed, then answered.
+#pragma once
+
+#include "framework/Handle.h"
+#include "framework/Thread.h"
+
+#include <windows.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct SeenButton {
+    int id;
+    std::string text;
+    RECT rect; // box client coordinates
+    bool isDefault;
+    bool enabled;
+};
+
+struct SeenBox {
+    std::string caption;
+    std::string label; // the frame's caption
+    std::string text;  // line breaks as "\n"
+    HWND owner;
+    DWORD style, exStyle;
+    bool hasSmallIcon;
+    RECT window; // screen coordinates
+    RECT client;
+    RECT frame, textControl; // box client coordinates
+    bool hasFrame;
+    DWORD textStyle;
+    COLORREF textColour;  // CLR_DEFAULT while the automatic colour is on
+    std::string textFace; // of the text's default character format
+    std::string fontFace; // of the font the box gave its frame
+    int fontHeight;
+    std::vector<SeenButton> buttons;
+    bool answered; // closed the way it was told (otherwise cancelled so that the test goes on)
+};
+
+enum class Answer { button, enter, escape, close };
+
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(Answer how, int buttonId = 0, std::string screenshotName = {});
+    ~BoxAnswerer();
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+
+    std::vector<SeenBox> seen() const;
+    // Waits (pumping messages) until at least n boxes were answered; false after a long timeout.
+    bool waitFor(size_t n);
+
+private:
+    class Watcher : public Thread {
+      public:
+        explicit Watcher(BoxAnswerer& owner) : owner_(owner) {}
+
+      private:
+        void Run() override { owner_.watch(); }
+        BoxAnswerer& owner_;
+    };
+
+    void watch();
+    bool answer(HWND box) const;
+
+    Answer how_;
+    int buttonId_;
+    std::string screenshotName_;
+    KernelHandle stop_;
+    KernelHandle answeredOne_;
+    mutable std::mutex mutex_;
+    std::vector<SeenBox> seen_;
+    Watcher watcher_;
+};
