@@ -88,6 +88,14 @@ bool saveSettings(OptionSet& options) {
     const std::wstring temporary = path + L".tmp";
     const std::vector<std::uint8_t> bytes = encodeSettings(options);
 
+    // A read-only settings.dat (or a folder of that name) is not to be replaced. Windows refuses
+    // such a replace by itself; Wine's MoveFileEx does not, so ask first.
+    const DWORD existing = ::GetFileAttributesW(path.c_str());
+    if (existing != INVALID_FILE_ATTRIBUTES && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+        showFileError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+
     FileHandle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                   FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
