@@ -1,6 +1,7 @@
 // Start-up until the application shell arrives: the program folder, the settings and a plain
 // main window whose closing saves them.
 #include "framework/Utf8.h"
+#include "framework/Window.h"
 #include "options/OptionSet.h"
 #include "options/SettingsFile.h"
 
@@ -8,10 +9,37 @@
 
 namespace {
 
-const wchar_t kTitle[] = L"Quillonvastrene Portable";
 const wchar_t kClassName[] = L"QuillonvastrenePortable";
+const char kTitle[] = "Quillonvastrene Portable";
 
-OptionSet g_options;
+class StartWindow : public Window {
+public:
+    explicit StartWindow(OptionSet& options) : options_(options) {}
+
+protected:
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+        return dispatchMessageMap(*this, message, wParam, lParam, result);
+    }
+
+private:
+    LRESULT OnClose(WPARAM, LPARAM) {
+        saveSettings(options_);
+        Destroy();
+        return 0;
+    }
+    LRESULT OnDestroy(WPARAM, LPARAM) {
+        ::PostQuitMessage(0);
+        return 0;
+    }
+
+    OptionSet& options_;
+
+public:
+    static constexpr MessageEntry<StartWindow> kMessages[] = {
+        {WM_CLOSE, &StartWindow::OnClose},
+        {WM_DESTROY, &StartWindow::OnDestroy},
+    };
+};
 
 std::string executableFolder() {
     wchar_t path[MAX_PATH] = {};
@@ -21,39 +49,29 @@ std::string executableFolder() {
     return narrow(folder);
 }
 
-LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_CLOSE:
-        saveSettings(g_options);
-        ::DestroyWindow(window);
-        return 0;
-    case WM_DESTROY:
-        ::PostQuitMessage(0);
-        return 0;
-    }
-    return ::DefWindowProcW(window, message, wParam, lParam);
-}
-
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
-    g_options.programFolder = executableFolder();
-    ::SetCurrentDirectoryW(widen(g_options.programFolder).c_str());
-    loadSettings(g_options);
+    static OptionSet options;
+    options.programFolder = executableFolder();
+    ::SetCurrentDirectoryW(widen(options.programFolder).c_str());
+    loadSettings(options);
 
-    WNDCLASSW windowClass = {};
-    windowClass.lpfnWndProc = mainWindowProc;
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof windowClass;
     windowClass.hInstance = instance;
-    windowClass.hCursor = ::LoadCursor(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kClassName;
-    ::RegisterClassW(&windowClass);
+    Window::RegisterWindowClass(windowClass);
 
-    const OptionSet::General& g = g_options.general;
-    HWND window = ::CreateWindowExW(0, kClassName, kTitle, WS_OVERLAPPEDWINDOW, static_cast<int>(g.windowLeft),
-                                    static_cast<int>(g.windowTop), static_cast<int>(g.windowWidth),
-                                    static_cast<int>(g.windowHeight), nullptr, nullptr, instance, nullptr);
-    ::ShowWindow(window, show);
+    StartWindow window(options);
+    const OptionSet::General& g = options.general;
+    if (!window.CreateEx(0, kClassName, kTitle, WS_OVERLAPPEDWINDOW, static_cast<int>(g.windowLeft),
+                         static_cast<int>(g.windowTop), static_cast<int>(g.windowWidth),
+                         static_cast<int>(g.windowHeight), nullptr))
+        return 1;
+    setMainWindow(window.handle());
+    window.Show(show);
 
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
