@@ -55,7 +55,7 @@ bool Dialog::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
 
 INT_PTR CALLBACK Dialog::DialogProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) reinterpret_cast<Dialog*>(lParam)->Bind(handle, DWLP_USER);
-    auto* self = reinterpret_cast<Dialog*>(::GetWindowLongPtrW(handle, DWLP_USER));
+    auto* self = static_cast<Dialog*>(reinterpret_cast<Window*>(::GetWindowLongPtrW(handle, DWLP_USER)));
     if (!self) return FALSE;
     LRESULT result = 0;
     bool handled = self->Deliver(message, wParam, lParam, result);

@@ -23,7 +23,8 @@ LRESULT CAnswerBox::OnInitDialog(WPARAM, LPARAM) {
     Window(GetItem(IDC_ANSWER_YES)).Move(kYesLeft, top, BoxBody::kButtonWidth, BoxBody::kButtonHeight);
     Window(GetItem(IDC_ANSWER_NO)).Move(kNoLeft, top, BoxBody::kButtonWidth, BoxBody::kButtonHeight);
     body_.Fit(*this, textHeight);
-    // Left to the dialog manager the focus would go to "Yes", and Enter would press it.
+    // Left to the dialog manager the focus would go to "Yes", and on Windows a focused push button
+    // becomes the default, which Enter presses.
     FocusItem(IDC_ANSWER_NO);
     return FALSE;
 }

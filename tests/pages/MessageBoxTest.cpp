@@ -94,6 +94,7 @@ void expectButtons(Kind kind, const SeenBox& box) {
         EXPECT_EQ(ok.rect.top, top);
         EXPECT_EQ(ok.rect.right, 200);
         EXPECT_EQ(ok.rect.bottom, top + 20);
+        EXPECT_EQ(box.focusId, 1);
         return;
     }
     ASSERT_EQ(box.buttons.size(), 2u);
@@ -104,6 +105,7 @@ void expectButtons(Kind kind, const SeenBox& box) {
     EXPECT_EQ(no->text, "No");
     EXPECT_FALSE(yes->isDefault);
     EXPECT_TRUE(no->isDefault);
+    EXPECT_EQ(box.focusId, 2); // a focused push button would become the default
     EXPECT_EQ(yes->rect.left, 5);
     EXPECT_EQ(no->rect.left, 190);
     for (const SeenButton* b : {yes, no}) {

@@ -60,6 +60,14 @@ std::string withoutCarriageReturns(std::string text) {
     return out;
 }
 
+// The control of the box that has the keyboard focus, if any.
+HWND focusIn(HWND box) {
+    GUITHREADINFO thread = {};
+    thread.cbSize = sizeof thread;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(box, nullptr), &thread)) return nullptr;
+    return thread.hwndFocus && ::IsChild(box, thread.hwndFocus) ? thread.hwndFocus : nullptr;
+}
+
 struct ChildScan {
     HWND box;
     SeenBox* seen;
@@ -106,6 +114,8 @@ SeenBox record(HWND box) {
     text.Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
     seen.textColour = (format.dwEffects & CFE_AUTOCOLOR) ? CLR_DEFAULT : format.crTextColor;
     seen.textFace = narrow(format.szFaceName);
+
+    if (HWND focus = focusIn(box)) seen.focusId = ::GetDlgCtrlID(focus);
 
     ChildScan scan = {box, &seen};
     ::EnumChildWindows(box, recordChild, reinterpret_cast<LPARAM>(&scan));
@@ -174,12 +184,8 @@ bool BoxAnswerer::answer(HWND box) const {
     case Answer::enter:
     case Answer::escape: {
         // Through the box's message loop, where the dialog manager turns the key into a command.
-        GUITHREADINFO info = {};
-        info.cbSize = sizeof info;
-        HWND target = box;
-        if (::GetGUIThreadInfo(::GetWindowThreadProcessId(box, nullptr), &info) && info.hwndFocus &&
-            (info.hwndFocus == box || ::IsChild(box, info.hwndFocus)))
-            target = info.hwndFocus;
+        HWND target = focusIn(box);
+        if (!target) target = box;
         const WPARAM key = how_ == Answer::enter ? VK_RETURN : VK_ESCAPE;
         return ::PostMessageW(target, WM_KEYDOWN, key, 1) &&
                ::PostMessageW(target, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));

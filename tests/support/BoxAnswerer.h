@@ -37,6 +37,7 @@ struct SeenBox {
     std::string fontFace; // of the font the box gave its frame
     int fontHeight;
     std::vector<SeenButton> buttons;
+    int focusId; // the control with the keyboard focus, 0 for none
     bool answered; // closed the way it was told (otherwise cancelled so that the test goes on)
 };
 
