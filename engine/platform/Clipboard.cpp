@@ -1,0 +1,8 @@
+#include "engine/platform/Clipboard.h"
+
+bool emptyClipboard(HWND owner) {
+    if (!::OpenClipboard(owner)) return false;
+    const bool emptied = ::EmptyClipboard() != FALSE;
+    ::CloseClipboard();
+    return emptied;
+}

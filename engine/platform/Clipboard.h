@@ -1,0 +1,7 @@
+// The clipboard.
+#pragma once
+
+#include <windows.h>
+
+// Empties the clipboard; owner becomes its owner. False when another window holds it open.
+bool emptyClipboard(HWND owner);

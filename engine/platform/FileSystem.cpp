@@ -1,0 +1,33 @@
+#include "engine/platform/FileSystem.h"
+
+#include "framework/Utf8.h"
+
+DWORD fileAttributes(const std::string& path) {
+    return ::GetFileAttributesW(widen(path).c_str());
+}
+
+bool fileExists(const std::string& path) {
+    return fileAttributes(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool deleteFile(const std::string& path) {
+    return ::DeleteFileW(widen(path).c_str()) != FALSE;
+}
+
+bool removeDirectory(const std::string& path) {
+    return ::RemoveDirectoryW(widen(path).c_str()) != FALSE;
+}
+
+bool clearReadOnly(const std::string& path) {
+    const std::wstring wide = widen(path);
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    if (!(attributes & FILE_ATTRIBUTE_READONLY)) return true;
+    // SetFileAttributes takes only these bits, and FILE_ATTRIBUTE_NORMAL alone when none is left.
+    const DWORD settable = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                           FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
+                           FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    DWORD remaining = attributes & settable;
+    if (remaining == 0) remaining = FILE_ATTRIBUTE_NORMAL;
+    return ::SetFileAttributesW(wide.c_str(), remaining) != FALSE;
+}

@@ -1,0 +1,15 @@
+// Single file-system calls on UTF-8 paths. Failures come back as false; callers usually ignore them.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// INVALID_FILE_ATTRIBUTES when nothing of that name exists (or it cannot be reached).
+DWORD fileAttributes(const std::string& path);
+bool fileExists(const std::string& path);
+bool deleteFile(const std::string& path);
+// Removes only an empty folder.
+bool removeDirectory(const std::string& path);
+// Clears the read-only attribute and keeps the others; true when the file is (now) writable.
+bool clearReadOnly(const std::string& path);

@@ -1,0 +1,18 @@
+// The WinINet URL cache (Internet Explorer's cache, cookies and history entries).
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+struct UrlCacheEntry {
+    std::string sourceUrl;
+    std::string localFileName; // empty for entries without a file
+    DWORD type = 0;            // NORMAL_CACHE_ENTRY, COOKIE_CACHE_ENTRY, URLHISTORY_CACHE_ENTRY...
+};
+
+// Calls visit for every entry of the cache; visit may delete the entry it is given. The walk
+// ends at the last entry or at the first WinINet failure.
+void forEachUrlCacheEntry(const std::function<void(const UrlCacheEntry&)>& visit);
+bool deleteUrlCacheEntry(const std::string& sourceUrl);

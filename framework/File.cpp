@@ -1,0 +1,69 @@
+#include "framework/File.h"
+
+#include "framework/Utf8.h"
+
+namespace {
+
+DWORD shareMode(File::Share share) {
+    return share == File::Share::ReadWrite ? FILE_SHARE_READ | FILE_SHARE_WRITE : 0;
+}
+
+} // namespace
+
+bool File::openRead(const std::string& path, Share share) {
+    return open(path, GENERIC_READ, shareMode(share), OPEN_EXISTING);
+}
+
+bool File::openReadWrite(const std::string& path, Share share) {
+    return open(path, GENERIC_READ | GENERIC_WRITE, shareMode(share), OPEN_EXISTING);
+}
+
+bool File::create(const std::string& path) {
+    return open(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS);
+}
+
+bool File::open(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
+    close();
+    handle_.reset(::CreateFileW(widen(path).c_str(), access, share, nullptr, disposition,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    return succeeded(handle_.valid());
+}
+
+bool File::read(void* buffer, DWORD size, DWORD& bytesRead) {
+    bytesRead = 0;
+    return succeeded(::ReadFile(handle_.get(), buffer, size, &bytesRead, nullptr));
+}
+
+bool File::write(const void* data, DWORD size) {
+    DWORD written = 0;
+    if (!succeeded(::WriteFile(handle_.get(), data, size, &written, nullptr))) return false;
+    if (written == size) return true;
+    lastError_ = ERROR_WRITE_FAULT;
+    return false;
+}
+
+bool File::seek(std::int64_t offset, DWORD origin) {
+    LARGE_INTEGER distance;
+    distance.QuadPart = offset;
+    return succeeded(::SetFilePointerEx(handle_.get(), distance, nullptr, origin));
+}
+
+bool File::length(std::uint64_t& size) {
+    LARGE_INTEGER value = {};
+    const bool ok = succeeded(::GetFileSizeEx(handle_.get(), &value));
+    size = ok ? static_cast<std::uint64_t>(value.QuadPart) : 0;
+    return ok;
+}
+
+bool File::flush() {
+    return succeeded(::FlushFileBuffers(handle_.get()));
+}
+
+void File::close() {
+    handle_.reset();
+}
+
+bool File::succeeded(BOOL result) {
+    lastError_ = result ? ERROR_SUCCESS : ::GetLastError();
+    return result != FALSE;
+}

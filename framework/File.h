@@ -1,0 +1,42 @@
+// A binary file on a UTF-8 path. Every call reports success and keeps GetLastError's code.
+#pragma once
+
+#include "framework/Handle.h"
+
+#include <cstdint>
+#include <string>
+
+class File {
+  public:
+    // Whether other openers may read and write the file while it is open here.
+    enum class Share { Exclusive, ReadWrite };
+
+    File() = default;
+    File(File&&) = default;
+    File& operator=(File&&) = default;
+
+    bool openRead(const std::string& path, Share share = Share::ReadWrite);
+    // Opens an existing file only; never creates one.
+    bool openReadWrite(const std::string& path, Share share = Share::Exclusive);
+    // Creates the file, or empties it when it exists, for reading and writing.
+    bool create(const std::string& path);
+
+    // bytesRead is 0 at the end of the file.
+    bool read(void* buffer, DWORD size, DWORD& bytesRead);
+    // Succeeds only when every byte was written.
+    bool write(const void* data, DWORD size);
+    bool seek(std::int64_t offset, DWORD origin = FILE_BEGIN);
+    bool length(std::uint64_t& size);
+    bool flush();
+    void close();
+
+    bool isOpen() const { return handle_.valid(); }
+    DWORD lastError() const { return lastError_; }
+
+  private:
+    bool open(const std::string& path, DWORD access, DWORD share, DWORD disposition);
+    bool succeeded(BOOL result);
+
+    FileHandle handle_;
+    DWORD lastError_ = ERROR_SUCCESS;
+};

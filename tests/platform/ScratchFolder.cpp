@@ -1,0 +1,45 @@
+#include "tests/platform/ScratchFolder.h"
+
+#include "framework/Utf8.h"
+
+#include <shellapi.h>
+
+#include <gtest/gtest.h>
+
+ScratchFolder::ScratchFolder() {
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    wchar_t name[MAX_PATH] = {};
+    ::GetTempFileNameW(temp, L"qvp", 0, name); // creates a file of that name: reuse the name as a folder
+    ::DeleteFileW(name);
+    path_ = name;
+    EXPECT_TRUE(::CreateDirectoryW(path_.c_str(), nullptr)) << utf8();
+}
+
+ScratchFolder::~ScratchFolder() {
+    // SHFileOperation wants a list ended by two nulls.
+    std::wstring from = path_ + L'\0';
+    SHFILEOPSTRUCTW operation = {};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
+    ::SHFileOperationW(&operation);
+}
+
+std::string ScratchFolder::utf8() const {
+    return narrow(path_);
+}
+
+void writeTestFile(const std::wstring& path, const std::string& content) {
+    const HANDLE file =
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << narrow(path);
+    DWORD written = 0;
+    ::WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+    ::CloseHandle(file);
+    ASSERT_EQ(written, content.size());
+}
+
+bool pathExists(const std::wstring& path) {
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}

@@ -1,0 +1,24 @@
+// A fresh folder in the prefix's temporary folder, removed with all its content afterwards.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+class ScratchFolder {
+  public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::wstring& wide() const { return path_; }
+    std::string utf8() const;
+
+  private:
+    std::wstring path_;
+};
+
+// Test-side helpers that use the Win32 calls directly, so that they do not test our layer with itself.
+void writeTestFile(const std::wstring& path, const std::string& content);
+bool pathExists(const std::wstring& path);
