@@ -1,3 +1,4 @@
+#include "engine/platform/ProcLookup.h"
 #include "engine/platform/Registry.h"
 #include "engine/platform/Security.h"
 #include "framework/Utf8.h"
@@ -22,15 +23,14 @@ class RegistryTree : public ::testing::Test {
 
     static void removeAll() {
         ::SHDeleteKeyW(HKEY_CURRENT_USER, L"Software\\QvPlatformTest");
-        for (const REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY}) {
-            // An empty sub-key name deletes the opened key itself, in the view it was opened in.
-            HKEY key = nullptr;
-            if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\QvPlatformTest", 0, KEY_ALL_ACCESS | view,
-                                &key) == ERROR_SUCCESS) {
-                ::SHDeleteKeyW(key, L"");
-                ::RegCloseKey(key);
-            }
-        }
+        // RegDeleteKeyExW is not in the headers for the Windows XP target.
+        using DeleteKeyEx = LSTATUS(WINAPI*)(HKEY, LPCWSTR, REGSAM, DWORD);
+        const auto deleteKeyEx = lookupProc<DeleteKeyEx>(L"advapi32.dll", "RegDeleteKeyExW");
+        ASSERT_NE(deleteKeyEx, nullptr);
+        for (const REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY})
+            for (const wchar_t* key : {L"Software\\QvPlatformTest\\Only32",
+                                       L"Software\\QvPlatformTest\\Only64", L"Software\\QvPlatformTest"})
+                deleteKeyEx(HKEY_LOCAL_MACHINE, key, view, 0);
     }
 
     static void makeKey(HKEY root, const std::string& path, REGSAM view = 0) {

@@ -35,34 +35,46 @@ TEST(SpecialFolders, UnresolvableFoldersGiveAnEmptyPath) {
 
 namespace {
 
-const char* const kShellFolders =
-    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+const wchar_t kExplorer[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\";
 
-// Points the AppData shell folder elsewhere and puts the original value back afterwards.
-class RedirectedAppData : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, widen(kShellFolders).c_str(), 0,
-                                  KEY_QUERY_VALUE | KEY_SET_VALUE, &key_),
-                  ERROR_SUCCESS);
+// One registry value, saved when constructed and put back as it was when destroyed.
+class SavedValue {
+  public:
+    SavedValue(const std::wstring& keyPath, const wchar_t* name) : name_(name) {
+        EXPECT_EQ(
+            ::RegOpenKeyExW(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_),
+            ERROR_SUCCESS);
         DWORD size = 0;
-        hadValue_ = ::RegQueryValueExW(key_, L"AppData", nullptr, &type_, nullptr, &size) == ERROR_SUCCESS;
-        if (hadValue_) {
-            original_.resize(size);
-            ::RegQueryValueExW(key_, L"AppData", nullptr, &type_, original_.data(), &size);
-        }
+        existed_ = ::RegQueryValueExW(key_, name_, nullptr, &type_, nullptr, &size) == ERROR_SUCCESS;
+        data_.resize(size);
+        if (existed_) ::RegQueryValueExW(key_, name_, nullptr, &type_, data_.data(), &size);
     }
-    void TearDown() override {
-        if (!key_) return;
-        if (hadValue_)
-            ::RegSetValueExW(key_, L"AppData", 0, type_, original_.data(),
-                             static_cast<DWORD>(original_.size()));
+    ~SavedValue() {
+        if (existed_)
+            ::RegSetValueExW(key_, name_, 0, type_, data_.data(), static_cast<DWORD>(data_.size()));
         else
-            ::RegDeleteValueW(key_, L"AppData");
+            ::RegDeleteValueW(key_, name_);
         ::RegCloseKey(key_);
     }
+    SavedValue(const SavedValue&) = delete;
+    SavedValue& operator=(const SavedValue&) = delete;
+
+    HKEY key() const { return key_; }
+
+  private:
+    const wchar_t* name_;
+    HKEY key_ = nullptr;
+    bool existed_ = false;
+    DWORD type_ = REG_NONE;
+    std::vector<BYTE> data_;
+};
+
+// Points the AppData shell folder elsewhere. The shell writes what it resolves into
+// "Shell Folders", so that value is restored as well.
+class RedirectedAppData : public ::testing::Test {
+  protected:
     void redirect(const std::wstring& folder) {
-        ASSERT_EQ(::RegSetValueExW(key_, L"AppData", 0, REG_EXPAND_SZ,
+        ASSERT_EQ(::RegSetValueExW(setting_.key(), L"AppData", 0, REG_EXPAND_SZ,
                                    reinterpret_cast<const BYTE*>(folder.c_str()),
                                    static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t))),
                   ERROR_SUCCESS);
@@ -71,10 +83,8 @@ class RedirectedAppData : public ::testing::Test {
     ScratchFolder scratch_;
 
   private:
-    HKEY key_ = nullptr;
-    bool hadValue_ = false;
-    DWORD type_ = REG_EXPAND_SZ;
-    std::vector<BYTE> original_;
+    SavedValue setting_{std::wstring(kExplorer) + L"User Shell Folders", L"AppData"};
+    SavedValue resolved_{std::wstring(kExplorer) + L"Shell Folders", L"AppData"};
 };
 
 } // namespace
