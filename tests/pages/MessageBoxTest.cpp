@@ -67,108 +67,107 @@ protected:
 };
 
 // The layout both boxes share: everything follows the text height H.
-void expectTextLayout(const SeenBox& box) {
+void expectTextLayout(const SeenBox& box, const char* which) {
     const int h = height(box.textControl);
-    EXPECT_GT(h, 0);
-    EXPECT_EQ(width(box.window), 300);
-    EXPECT_EQ(height(box.client), h + 60);
-    EXPECT_EQ(box.textControl.left, 15);
-    EXPECT_EQ(box.textControl.top, 20);
-    EXPECT_EQ(width(box.textControl), 265);
-    EXPECT_TRUE(box.hasFrame);
-    EXPECT_EQ(box.frame.left, 5);
-    EXPECT_EQ(box.frame.top, 0);
-    EXPECT_EQ(box.frame.right, 290);
-    EXPECT_EQ(box.frame.bottom, h + 30);
+    EXPECT_GT(h, 0) << which;
+    EXPECT_EQ(width(box.window), 300) << which;
+    EXPECT_EQ(height(box.client), h + 60) << which;
+    EXPECT_EQ(box.textControl.left, 15) << which;
+    EXPECT_EQ(box.textControl.top, 20) << which;
+    EXPECT_EQ(width(box.textControl), 265) << which;
+    EXPECT_TRUE(box.hasFrame) << which;
+    EXPECT_EQ(box.frame.left, 5) << which;
+    EXPECT_EQ(box.frame.top, 0) << which;
+    EXPECT_EQ(box.frame.right, 290) << which;
+    EXPECT_EQ(box.frame.bottom, h + 30) << which;
 }
 
-void expectButtons(Kind kind, const SeenBox& box) {
+void expectButtons(Kind kind, const SeenBox& box, const char* which) {
     const int top = height(box.textControl) + 35;
     if (kind == Kind::message) {
-        ASSERT_EQ(box.buttons.size(), 1u);
+        ASSERT_EQ(box.buttons.size(), 1u) << which;
         const SeenButton& ok = box.buttons[0];
-        EXPECT_EQ(ok.id, 1);
-        EXPECT_EQ(ok.text, "Ok");
-        EXPECT_TRUE(ok.isDefault);
-        EXPECT_EQ(ok.rect.left, 100);
-        EXPECT_EQ(ok.rect.top, top);
-        EXPECT_EQ(ok.rect.right, 200);
-        EXPECT_EQ(ok.rect.bottom, top + 20);
-        EXPECT_EQ(box.focusId, 1);
+        EXPECT_EQ(ok.id, 1) << which;
+        EXPECT_EQ(ok.text, "Ok") << which;
+        EXPECT_TRUE(ok.isDefault) << which;
+        EXPECT_EQ(box.focusId, 1) << which;
+        EXPECT_EQ(ok.rect.left, 100) << which;
+        EXPECT_EQ(ok.rect.top, top) << which;
+        EXPECT_EQ(ok.rect.right, 200) << which;
+        EXPECT_EQ(ok.rect.bottom, top + 20) << which;
         return;
     }
-    ASSERT_EQ(box.buttons.size(), 2u);
+    ASSERT_EQ(box.buttons.size(), 2u) << which;
     const SeenButton* yes = button(box, 1);
     const SeenButton* no = button(box, 2);
-    ASSERT_TRUE(yes && no);
-    EXPECT_EQ(yes->text, "Yes");
-    EXPECT_EQ(no->text, "No");
-    EXPECT_FALSE(yes->isDefault);
-    EXPECT_TRUE(no->isDefault);
-    EXPECT_EQ(box.focusId, 2); // a focused push button would become the default
-    EXPECT_EQ(yes->rect.left, 5);
-    EXPECT_EQ(no->rect.left, 190);
+    ASSERT_TRUE(yes && no) << which;
+    EXPECT_EQ(yes->text, "Yes") << which;
+    EXPECT_EQ(no->text, "No") << which;
+    EXPECT_FALSE(yes->isDefault) << which;
+    EXPECT_TRUE(no->isDefault) << which;
+    EXPECT_EQ(box.focusId, 2) << which; // a focused push button would become the default
+    EXPECT_EQ(yes->rect.left, 5) << which;
+    EXPECT_EQ(no->rect.left, 190) << which;
     for (const SeenButton* b : {yes, no}) {
-        EXPECT_EQ(b->rect.top, top);
-        EXPECT_EQ(width(b->rect), 100);
-        EXPECT_EQ(height(b->rect), 20);
+        EXPECT_EQ(b->rect.top, top) << which << ", " << b->text;
+        EXPECT_EQ(width(b->rect), 100) << which << ", " << b->text;
+        EXPECT_EQ(height(b->rect), 20) << which << ", " << b->text;
     }
 }
 
-TEST_F(MessageBoxTest, BothBoxesSizeThemselvesToTheirText) {
-    for (Kind kind : {Kind::message, Kind::question}) {
-        SCOPED_TRACE(kind == Kind::message ? "message box" : "question box");
-        const SeenBox one = show(kind, kOneLine);
-        const SeenBox three = show(kind, kThreeLines);
-        const SeenBox wrapped = show(kind, kLongLine);
-        for (const SeenBox* box : {&one, &three, &wrapped}) {
-            expectTextLayout(*box);
-            expectButtons(kind, *box);
-        }
-        EXPECT_EQ(one.text, kOneLine);
-        EXPECT_EQ(three.text, kThreeLines);
+// Each test runs on the message box and on the question box. (No SCOPED_TRACE in these tests:
+// the thread gtest starts for it brings down the emulated 32-bit Wine.)
+class EachBox : public MessageBoxTest, public ::testing::WithParamInterface<Kind> {};
 
-        // A single line is centred; three lines add two line heights to the box and move the
-        // buttons down by as much.
-        const int line = height(one.textControl);
-        EXPECT_TRUE(one.textStyle & ES_CENTER);
-        EXPECT_FALSE(three.textStyle & ES_CENTER);
-        EXPECT_EQ(height(three.textControl), 3 * line);
-        EXPECT_EQ(height(three.window) - height(one.window), 2 * line);
-        EXPECT_EQ(three.buttons[0].rect.top - one.buttons[0].rect.top, 2 * line);
+INSTANTIATE_TEST_SUITE_P(MessageAndQuestion, EachBox, ::testing::Values(Kind::message, Kind::question),
+                         [](const ::testing::TestParamInfo<Kind>& info) {
+                             return std::string(info.param == Kind::message ? "MessageBox" : "QuestionBox");
+                         });
 
-        // A long line wraps onto whole lines and is not centred.
-        EXPECT_FALSE(wrapped.textStyle & ES_CENTER);
-        EXPECT_GE(height(wrapped.textControl), 2 * line);
-        EXPECT_EQ(height(wrapped.textControl) % line, 0);
-    }
+TEST_P(EachBox, SizesItselfToItsText) {
+    const Kind kind = GetParam();
+    const SeenBox one = show(kind, kOneLine);
+    const SeenBox three = show(kind, kThreeLines);
+    const SeenBox wrapped = show(kind, kLongLine);
+    expectTextLayout(one, "one line");
+    expectTextLayout(three, "three lines");
+    expectTextLayout(wrapped, "wrapped line");
+    expectButtons(kind, one, "one line");
+    expectButtons(kind, three, "three lines");
+    expectButtons(kind, wrapped, "wrapped line");
+    EXPECT_EQ(one.text, kOneLine);
+    EXPECT_EQ(three.text, kThreeLines);
+
+    // A single line is centred; three lines add two line heights to the box and move the buttons
+    // down by as much.
+    const int line = height(one.textControl);
+    EXPECT_TRUE(one.textStyle & ES_CENTER);
+    EXPECT_FALSE(three.textStyle & ES_CENTER);
+    EXPECT_EQ(height(three.textControl), 3 * line);
+    EXPECT_EQ(height(three.window) - height(one.window), 2 * line);
+    ASSERT_FALSE(one.buttons.empty() || three.buttons.empty());
+    EXPECT_EQ(three.buttons[0].rect.top - one.buttons[0].rect.top, 2 * line);
+
+    // A long line wraps onto whole lines and is not centred.
+    EXPECT_FALSE(wrapped.textStyle & ES_CENTER);
+    EXPECT_GE(height(wrapped.textControl), 2 * line);
+    EXPECT_EQ(height(wrapped.textControl) % line, 0);
 }
 
-TEST_F(MessageBoxTest, TheBoxesLookTheWayTheyAreMeantTo) {
-    struct Case {
-        Kind kind;
-        const char* caption;
-        int icon;
-        const char* screenshot;
-    };
-    const Case cases[] = {{Kind::message, "Error", IDI_MESSAGE, "message-box"},
-                          {Kind::question, "Confirmation", IDI_ASK, "question-box"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.screenshot);
-        const SeenBox box = show(c.kind, kThreeLines, "", c.screenshot);
-        EXPECT_EQ(box.caption, c.caption);
-        EXPECT_TRUE(box.hasSmallIcon);
-        EXPECT_TRUE(box.exStyle & WS_EX_TOPMOST);
-        EXPECT_EQ(box.style & (WS_POPUP | WS_CAPTION | WS_SYSMENU),
-                  DWORD(WS_POPUP | WS_CAPTION | WS_SYSMENU));
-        EXPECT_EQ(box.fontFace, "MS Sans Serif");
-        EXPECT_EQ(box.fontHeight, 11);
-        EXPECT_EQ(box.textFace, "MS Sans Serif");
-        for (const SeenButton& b : box.buttons)
-            EXPECT_TRUE(b.enabled) << b.text;
-        EXPECT_EQ(box.textColour, RGB(0, 0, 0)); // not the automatic colour, greyed when disabled
-        EXPECT_TRUE(box.textStyle & WS_DISABLED);
-    }
+TEST_P(EachBox, LooksTheWayItIsMeantTo) {
+    const Kind kind = GetParam();
+    const SeenBox box = show(kind, kThreeLines, "", kind == Kind::message ? "message-box" : "question-box");
+    EXPECT_EQ(box.caption, kind == Kind::message ? "Error" : "Confirmation");
+    EXPECT_TRUE(box.hasSmallIcon);
+    EXPECT_TRUE(box.exStyle & WS_EX_TOPMOST);
+    EXPECT_EQ(box.style & (WS_POPUP | WS_CAPTION | WS_SYSMENU), DWORD(WS_POPUP | WS_CAPTION | WS_SYSMENU));
+    EXPECT_EQ(box.fontFace, "MS Sans Serif");
+    EXPECT_EQ(box.fontHeight, 11);
+    EXPECT_EQ(box.textFace, "MS Sans Serif");
+    for (const SeenButton& b : box.buttons)
+        EXPECT_TRUE(b.enabled) << b.text;
+    EXPECT_EQ(box.textColour, RGB(0, 0, 0)); // not the automatic colour, greyed when disabled
+    EXPECT_TRUE(box.textStyle & WS_DISABLED);
 }
 
 TEST_F(MessageBoxTest, TheLabelCaptionsTheFrameAndAnEmptyOneStillDrawsIt) {
@@ -214,11 +213,10 @@ TEST_F(MessageBoxTest, OnlyYesAnswersTheQuestionWithTrue) {
         {"close box", Answer::close, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
         bool yes = !c.expected;
         answered(c.how, c.buttonId, {},
                  [&] { yes = AskYesNo(owner.handle(), "Confirmation", "", kOneLine, IDI_ASK); });
-        EXPECT_EQ(yes, c.expected);
+        EXPECT_EQ(yes, c.expected) << c.name;
     }
 }
 
@@ -236,11 +234,10 @@ TEST_F(MessageBoxTest, OkOrEnterPressOkAndEscOrTheCloseBoxCancel) {
         {"close box", Answer::close, 0, IDCANCEL},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
         INT_PTR result = -1;
         answered(c.how, c.buttonId, {},
                  [&] { result = CMessageBox("Error", "", kOneLine, IDI_MESSAGE).DoModal(owner.handle()); });
-        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(result, c.expected) << c.name;
     }
 }
 
