@@ -162,15 +162,15 @@ TEST_F(SettingsFile, MalformedFilesGiveOneBoxAndTheDefaults) {
         {"random bytes", random},        {"empty", Bytes()},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.first);
+        // No SCOPED_TRACE here: with the box watcher's thread it crashes the emulated 32-bit run.
         writeFile(c.second);
         options.windows.clipboard = 1;
         bool loaded = true;
         const std::vector<std::string> boxes = loadAndAnswer(loaded, 1);
-        EXPECT_EQ(std::vector<std::string>{"Error|Wrong settings.dat"}, boxes);
-        EXPECT_FALSE(loaded);
+        EXPECT_EQ(std::vector<std::string>{"Error|Wrong settings.dat"}, boxes) << c.first;
+        EXPECT_FALSE(loaded) << c.first;
         expectDefaults();
-        EXPECT_EQ(c.second, readFile());
+        EXPECT_EQ(c.second, readFile()) << c.first;
     }
 }
 
@@ -212,15 +212,14 @@ TEST_F(SettingsFile, FailedSaveShowsOneBoxAndKeepsTheOldFile) {
          [&] { ::RemoveDirectoryW((path + L".tmp").c_str()); }, "Error|File open error 5"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
         writeFile(old);
         c.arrange();
         BoxAnswerer answerer(Answer::button, IDOK);
         EXPECT_FALSE(saveSettings(options));
-        EXPECT_EQ(std::vector<std::string>{c.box}, boxTexts(answerer, 1));
+        EXPECT_EQ(std::vector<std::string>{c.box}, boxTexts(answerer, 1)) << c.what;
         c.undo();
-        EXPECT_EQ(old, readFile());
-        EXPECT_EQ(1, options.windows.recycleBin) << "the options in memory stay as they were";
+        EXPECT_EQ(old, readFile()) << c.what;
+        EXPECT_EQ(1, options.windows.recycleBin) << c.what << ": the options in memory stay as they were";
     }
     EXPECT_FALSE(exists(path + L".tmp")) << "no temporary file is left behind";
 }
