@@ -1,6 +1,6 @@
 #include "options/SettingsFile.h"
 
-#include "framework/Handle.h"
+#include "framework/File.h"
 #include "framework/Utf8.h"
 #include "options/FileErrorCause.h"
 #include "options/SettingsCodec.h"
@@ -25,28 +25,19 @@ void showWrongSettings() {
     ShowMessage(nullptr, "Error", "", "Wrong settings.dat", IDI_MESSAGE);
 }
 
-// Reads up to the limit; false with the error code on a failed read.
-bool readWholeFile(HANDLE file, std::vector<std::uint8_t>& bytes, DWORD& error) {
+// Reads up to the limit; false on a failed read, with the file's error code.
+bool readWholeFile(File& file, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
     std::uint8_t chunk[4096];
     for (;;) {
-        DWORD got = 0;
         const DWORD want = static_cast<DWORD>(
             std::min<std::size_t>(sizeof chunk, kMaxSettingsFileSize - bytes.size()));
+        DWORD got = 0;
         if (want == 0) return true;
-        if (!::ReadFile(file, chunk, want, &got, nullptr)) {
-            error = ::GetLastError();
-            return false;
-        }
+        if (!file.read(chunk, want, got)) return false;
         if (got == 0) return true;
         bytes.insert(bytes.end(), chunk, chunk + got);
     }
-}
-
-bool writeAll(HANDLE file, const std::vector<std::uint8_t>& bytes) {
-    DWORD written = 0;
-    return ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-           written == bytes.size() && ::FlushFileBuffers(file);
 }
 
 } // namespace
@@ -56,24 +47,21 @@ std::string settingsFilePath(const OptionSet& options) {
 }
 
 bool loadSettings(OptionSet& options) {
-    const std::wstring path = widen(settingsFilePath(options));
-    if (::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    const std::string path = settingsFilePath(options);
+    if (::GetFileAttributesW(widen(path).c_str()) == INVALID_FILE_ATTRIBUTES) {
         options.resetToDefaults();
         return false;
     }
     options.resetRunState();
 
-    FileHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
+    File file;
     std::vector<std::uint8_t> bytes;
-    DWORD error = 0;
-    if (!file) error = ::GetLastError();
-    if (!file || !readWholeFile(file.get(), bytes, error)) {
-        showFileError(error);
+    if (!file.openRead(path) || !readWholeFile(file, bytes)) {
+        showFileError(file.lastError());
         options.resetToDefaults();
         return false;
     }
-    file.reset();
+    file.close();
 
     if (decodeSettings(bytes.data(), bytes.size(), options) != SettingsDecodeResult::ok) {
         showWrongSettings();
@@ -96,15 +84,14 @@ bool saveSettings(OptionSet& options) {
         return false;
     }
 
-    FileHandle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) {
-        showFileError(::GetLastError());
+    File file;
+    if (!file.create(narrow(temporary))) {
+        showFileError(file.lastError());
         return false;
     }
-    const bool written = writeAll(file.get(), bytes);
-    const DWORD writeError = ::GetLastError();
-    file.reset();
+    const bool written = file.write(bytes.data(), static_cast<DWORD>(bytes.size())) && file.flush();
+    const DWORD writeError = file.lastError();
+    file.close();
     if (!written || !::MoveFileExW(temporary.c_str(), path.c_str(),
                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = written ? ::GetLastError() : writeError;
