@@ -1,7 +1,7 @@
 #include "engine/platform/ProcLookup.h"
 #include "framework/FileFind.h"
 #include "framework/Utf8.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/platform/FileSystem.h"
 #include "framework/File.h"
 #include "framework/Utf8.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

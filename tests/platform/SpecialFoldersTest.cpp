@@ -3,7 +3,7 @@
 #include "framework/File.h"
 #include "framework/FileFind.h"
 #include "framework/Utf8.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <shlobj.h>
 

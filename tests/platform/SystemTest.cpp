@@ -3,7 +3,7 @@
 #include "engine/platform/Shell.h"
 #include "engine/platform/Version.h"
 #include "framework/Utf8.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <sddl.h>
 #include <shellapi.h>

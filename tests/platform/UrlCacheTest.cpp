@@ -1,6 +1,6 @@
 #include "engine/platform/UrlCache.h"
 #include "framework/Utf8.h"
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <wininet.h>
 

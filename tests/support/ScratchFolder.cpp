@@ -1,4 +1,4 @@
-#include "tests/platform/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include "framework/Utf8.h"
 
