@@ -55,6 +55,10 @@ bool File::length(std::uint64_t& size) {
     return ok;
 }
 
+bool File::truncate() {
+    return succeeded(::SetEndOfFile(handle_.get()));
+}
+
 bool File::flush() {
     return succeeded(::FlushFileBuffers(handle_.get()));
 }

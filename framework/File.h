@@ -27,6 +27,8 @@ class File {
     bool write(const void* data, DWORD size);
     bool seek(std::int64_t offset, DWORD origin = FILE_BEGIN);
     bool length(std::uint64_t& size);
+    // Ends the file at the current position.
+    bool truncate();
     bool flush();
     void close();
 
