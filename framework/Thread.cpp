@@ -4,9 +4,7 @@
 
 #include <process.h>
 
-Thread::Thread()
-    : running_(::CreateEventW(nullptr, TRUE, TRUE, nullptr)),
-      held_(::CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+Thread::Thread() = default;
 
 Thread::~Thread() {
     if (!thread_) return;
@@ -39,30 +37,6 @@ bool Thread::Join(DWORD timeoutMs) {
 
 bool Thread::IsRunning() const {
     return thread_ && ::WaitForSingleObject(thread_.get(), 0) == WAIT_TIMEOUT;
-}
-
-void Thread::Pause() {
-    // A hold reported for an earlier pause must not answer WaitUntilHeld for this one.
-    ::ResetEvent(held_.get());
-    ::ResetEvent(running_.get());
-}
-
-void Thread::Continue() {
-    ::SetEvent(running_.get());
-}
-
-bool Thread::IsPaused() const {
-    return ::WaitForSingleObject(running_.get(), 0) == WAIT_TIMEOUT;
-}
-
-bool Thread::WaitUntilHeld(DWORD timeoutMs) {
-    return waitPumpingMessages(held_.get(), timeoutMs);
-}
-
-void Thread::CheckPoint() {
-    if (::WaitForSingleObject(running_.get(), 0) == WAIT_OBJECT_0) return;
-    ::SetEvent(held_.get());
-    ::WaitForSingleObject(running_.get(), INFINITE);
 }
 
 unsigned __stdcall Thread::entry(void* self) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/Handle.h"
+#include "framework/PauseGate.h"
 
 #include <atomic>
 
@@ -24,11 +25,13 @@ public:
     bool Join(DWORD timeoutMs = INFINITE);
     bool IsRunning() const;
 
-    void Pause();
-    void Continue();
-    bool IsPaused() const;
+    void Pause() { gate_.Pause(); }
+    void Continue() { gate_.Continue(); }
+    bool IsPaused() const { return gate_.IsPaused(); }
     // After Pause: waits (pumping messages) until the worker holds at a checkpoint.
-    bool WaitUntilHeld(DWORD timeoutMs = INFINITE);
+    bool WaitUntilHeld(DWORD timeoutMs = INFINITE) { return gate_.WaitUntilHeld(timeoutMs); }
+    // For code the worker runs that checks in by itself (long loops inside one step).
+    PauseGate& pauseGate() { return gate_; }
 
     HANDLE handle() const { return thread_.get(); }
     DWORD id() const { return id_; }
@@ -36,14 +39,13 @@ public:
 protected:
     virtual void Run() = 0;
     // Called by the worker between steps: returns at once unless paused, then when continued.
-    void CheckPoint();
+    void CheckPoint() { gate_.CheckPoint(); }
 
 private:
     static unsigned __stdcall entry(void* self);
 
     KernelHandle thread_;
-    KernelHandle running_; // manual reset: signalled while not paused
-    KernelHandle held_;    // auto reset: the worker reached a checkpoint while paused
+    PauseGate gate_;
     DWORD id_ = 0;
     std::atomic<bool> resumed_{false};
     std::atomic<bool> abandoned_{false};

@@ -2,6 +2,8 @@
 // Plain data: pages, the clean run and the main window read and write the fields directly.
 #pragma once
 
+#include "options/SharedText.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,8 +36,8 @@ struct BrowserWords {
 struct ShredMethod {
     std::string name;
     std::uint32_t passCount = 0;
-    std::uint32_t reserved1 = 0;
-    std::uint32_t reserved2 = 0;
+    std::uint32_t verifyMode = 0; // 0 none, 1 after the last pass, 2 after every pass
+    std::uint32_t deleteMode = 0; // 1: delete only when every verification succeeded
     std::vector<std::string> passNames;
 };
 
@@ -144,7 +146,7 @@ struct OptionSet {
     volatile Flag stopRequested = 0;
     volatile Flag cleanInProgress = 0;
     volatile Flag exitAfterClean = 0;
-    std::string shredStatusText;
+    SharedText shredStatusText; // written by the clean worker, shown by the progress window
 
     OptionSet() = default;
     OptionSet(const OptionSet&) = delete; // there is one; everybody holds a reference

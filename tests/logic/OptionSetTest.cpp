@@ -70,7 +70,7 @@ TEST_F(FreshOptions, RunStateResetKeepsOptionsAndOffersTheDodMethod) {
     const ShredMethod& dod = options.shredMethods[options.shredMethodIndex];
     EXPECT_EQ("U.S. DoD 5220.22-M (E)", dod.name);
     EXPECT_EQ(3u, dod.passCount);
-    EXPECT_EQ(0u, dod.reserved1 | dod.reserved2);
+    EXPECT_EQ(0u, dod.verifyMode | dod.deleteMode);
     EXPECT_EQ((std::vector<std::string>{"Random", "Complement", "Random"}), dod.passNames);
 }
 

@@ -1,0 +1,83 @@
+// The cleaner: the single object whose operations are the clean tasks, with the file primitives
+// they share (removal, shredding, folder walks) and the state of the shredder.
+#pragma once
+
+#include "engine/RandomGenerator.h"
+#include "engine/TaskTable.h"
+#include "framework/File.h"
+#include "options/OptionSet.h"
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class PauseGate;
+
+// Sent (posted) to the progress window of a threaded run.
+const UINT kMsgCleanRunEnded = 10008;
+const UINT kMsgShreddingFile = 10010;
+
+using FolderList = std::vector<std::string>;
+
+class Cleaner {
+  public:
+    explicit Cleaner(OptionSet& options);
+    virtual ~Cleaner() = default;
+    Cleaner(const Cleaner&) = delete;
+    Cleaner& operator=(const Cleaner&) = delete;
+
+    OptionSet& options() { return options_; }
+
+    // The progress window of the threaded run and its bar; both stay set after the window closes.
+    void setProgress(HWND progressWindow, HWND progressBar);
+    // Set while a worker runs the clean, so that long loops hold when the user-interface thread
+    // pauses it; nullptr otherwise.
+    void setPauseGate(PauseGate* gate) { pauseGate_ = gate; }
+
+    // Performs one step of a clean. False when the step's task is not part of this build yet.
+    virtual bool perform(CleanStep step, HWND clipboardOwner);
+    // Whether this build has the task of a step (direct actions always exist).
+    static bool hasTask(CleanStep step);
+
+    // Files and shredding.
+    void removeFile(const std::string& path);
+    bool shredFile(const std::string& path);
+    enum OverwriteResult { kNotOpened = 0, kOverwriteStopped = 1, kOverwritten = 2 };
+    int overwritePass(const std::string& path, std::uint8_t byte);
+    enum VerifyResult { kVerifyNotOpened = 0, kVerifyStopped = 1, kDiffers = 2, kVerified = 3 };
+    int verifyPass(const std::string& path, std::uint8_t byte);
+    const std::vector<std::uint8_t>& currentPassBytes() const { return passBytes_; }
+
+    // Folders. Links (junctions, symbolic links, mount points) met inside a folder are removed as
+    // links and never followed: their targets lie outside what is being cleaned.
+    void clearFolderTree(const std::string& folder, bool shred);
+    void removeFilesBySuffix(const std::string& folder, const std::string& suffix, bool shred);
+    void removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode, bool shred);
+    void removeNumberedSignonFiles(const std::string& folder);
+    void listSubfoldersRecursive(const std::string& folder, FolderList& list);
+    void listSubfolders(const std::string& folder, FolderList& list);
+    void listFiles(const std::string& folder, FolderList& list);
+    void removeFileInFolders(const std::string& fileName, const FolderList& folders);
+
+  protected:
+    // Reads the stop flag, first holding while the worker is paused.
+    bool stopRequested();
+    // Every chunk of an overwrite pass goes through here.
+    virtual bool writePassChunk(File& file, const std::uint8_t* data, DWORD size);
+
+  private:
+    const ShredMethod* selectedMethod() const;
+    // A file, or a link the walk does not follow, removed as the shred flag and options say.
+    void removeEntry(const std::string& path, DWORD attributes, bool shred);
+    void setBarRange(std::uint64_t high);
+    void setBarPosition(std::uint64_t position);
+
+    OptionSet& options_;
+    HWND progressWindow_ = nullptr;
+    HWND progressBar_ = nullptr;
+    PauseGate* pauseGate_ = nullptr;
+    RandomGenerator random_;
+    std::vector<std::uint8_t> passBytes_;
+};

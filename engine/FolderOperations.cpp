@@ -1,0 +1,115 @@
+// Walking folders for the clean tasks. A folder's entries are read in full before any of them is
+// removed, so that removing entries cannot make the listing skip others. Entries that are links
+// (junctions, symbolic links, mount points) are never descended into: the link itself is removed
+// where its folder is being emptied, and left alone otherwise.
+#include "engine/Cleaner.h"
+
+#include "engine/platform/FileSystem.h"
+#include "framework/FileFind.h"
+
+namespace {
+
+std::vector<FileFindEntry> entriesOf(const std::string& folder) {
+    std::vector<FileFindEntry> entries;
+    FileFind find(folder);
+    FileFindEntry entry;
+    while (find.next(entry)) entries.push_back(entry);
+    return entries;
+}
+
+bool isFolderToWalk(const FileFindEntry& entry) {
+    return entry.isDirectory() && !entry.isReparsePoint();
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A name such as "12345678.s": digits only before the last dot (none at all counts too).
+bool isNumberedSignonName(const std::string& name) {
+    if (!endsWith(name, ".s")) return false;
+    const std::size_t dot = name.rfind('.');
+    for (std::size_t i = 0; i < dot; ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+}
+
+} // namespace
+
+void Cleaner::removeEntry(const std::string& path, DWORD attributes, bool shred) {
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        // Removes the link, never what it points to.
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            removeDirectory(path);
+        else
+            deleteFile(path);
+        return;
+    }
+    if (!fileExists(path)) return;
+    if (shred && options_.shredder.shred)
+        removeFile(path);
+    else
+        deleteFile(path);
+}
+
+void Cleaner::clearFolderTree(const std::string& folder, bool shred) {
+    for (const FileFindEntry& entry : entriesOf(folder)) {
+        if (isFolderToWalk(entry)) {
+            clearFolderTree(entry.path, shred);
+            if (fileExists(entry.path)) removeDirectory(entry.path);
+        } else {
+            removeEntry(entry.path, entry.attributes, shred);
+        }
+    }
+}
+
+void Cleaner::removeFilesBySuffix(const std::string& folder, const std::string& suffix, bool shred) {
+    for (const FileFindEntry& entry : entriesOf(folder)) {
+        if (isFolderToWalk(entry))
+            removeFilesBySuffix(entry.path, suffix, shred);
+        else if (!entry.isDirectory() && entry.name.size() >= 4 && endsWith(entry.name, suffix))
+            removeEntry(entry.path, entry.attributes, shred);
+    }
+}
+
+void Cleaner::removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode, bool shred) {
+    if (matchMode != 1) return;
+    for (const FileFindEntry& entry : entriesOf(folder))
+        if (!entry.isDirectory() && entry.name.compare(0, prefix.size(), prefix) == 0)
+            removeEntry(entry.path, entry.attributes, shred);
+}
+
+void Cleaner::removeNumberedSignonFiles(const std::string& folder) {
+    for (const FileFindEntry& entry : entriesOf(folder)) {
+        if (isFolderToWalk(entry))
+            removeNumberedSignonFiles(entry.path);
+        else if (!entry.isDirectory() && isNumberedSignonName(entry.name) && fileExists(entry.path))
+            removeFile(entry.path);
+    }
+}
+
+void Cleaner::listSubfoldersRecursive(const std::string& folder, FolderList& list) {
+    for (const FileFindEntry& entry : entriesOf(folder)) {
+        if (!isFolderToWalk(entry)) continue;
+        list.push_back(entry.path);
+        listSubfoldersRecursive(entry.path, list);
+    }
+}
+
+void Cleaner::listSubfolders(const std::string& folder, FolderList& list) {
+    for (const FileFindEntry& entry : entriesOf(folder))
+        if (isFolderToWalk(entry)) list.push_back(entry.path);
+}
+
+void Cleaner::listFiles(const std::string& folder, FolderList& list) {
+    for (const FileFindEntry& entry : entriesOf(folder))
+        if (!entry.isDirectory()) list.push_back(entry.path);
+}
+
+void Cleaner::removeFileInFolders(const std::string& fileName, const FolderList& folders) {
+    for (const std::string& folder : folders) {
+        if (folder.empty()) continue; // an unresolved folder: "\name" would be the drive's root
+        const std::string path = folder + "\\" + fileName;
+        if (fileExists(path)) removeFile(path);
+    }
+}

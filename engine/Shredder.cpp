@@ -1,0 +1,133 @@
+// Removing single files: shredding them pass by pass when the options ask for it, deleting them
+// plainly otherwise.
+#include "engine/Cleaner.h"
+
+#include "engine/PassBytes.h"
+#include "engine/platform/FileSystem.h"
+
+#include <commctrl.h>
+
+#include <cstring>
+
+namespace {
+
+const DWORD kChunk = 4096;
+
+} // namespace
+
+const ShredMethod* Cleaner::selectedMethod() const {
+    if (options_.shredMethods.empty()) return nullptr;
+    // An index beyond the list (it is never saved, but nothing stops a caller) means the first method.
+    const std::size_t index = options_.shredMethodIndex < options_.shredMethods.size() ? options_.shredMethodIndex : 0;
+    return &options_.shredMethods[index];
+}
+
+void Cleaner::removeFile(const std::string& path) {
+    random_.seed(::GetTickCount());
+    options_.shredStatusText.set(path);
+    if (progressWindow_) ::PostMessageW(progressWindow_, kMsgShreddingFile, 0, 0);
+
+    const ShredMethod* method = selectedMethod();
+    if (method && options_.shredder.shred && !stopRequested()) {
+        passBytes_ = passBytes(method->passNames, random_);
+        const DWORD attributes = fileAttributes(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES) return;
+        // Overwriting through a link would destroy its target: only the link goes.
+        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            deleteFile(path);
+            return;
+        }
+        shredFile(path);
+        return;
+    }
+    deleteFile(path);
+}
+
+bool Cleaner::shredFile(const std::string& path) {
+    const ShredMethod* method = selectedMethod();
+    if (!method) return false;
+    const std::size_t passes = passBytes_.size() < method->passNames.size() ? passBytes_.size() : method->passNames.size();
+    bool verifyFailed = false;
+    auto verify = [&](std::uint8_t byte) {
+        if (stopRequested()) return false;
+        const int result = verifyPass(path, byte);
+        if (result == kDiffers) verifyFailed = true;
+        return result == kDiffers || result == kVerified;
+    };
+    for (std::size_t i = 0; i < passes; ++i) {
+        if (stopRequested()) return false;
+        const int result = overwritePass(path, passBytes_[i]);
+        if (result != kOverwritten) return false;
+        if (method->verifyMode == 2 && !verify(passBytes_[i])) return false;
+    }
+    if (method->verifyMode == 1 && passes > 0 && !verify(passBytes_[passes - 1])) return false;
+    if (method->deleteMode == 1 && verifyFailed) return false;
+    return deleteFile(path);
+}
+
+int Cleaner::overwritePass(const std::string& path, std::uint8_t byte) {
+    clearReadOnly(path);
+    File file;
+    if (!file.openReadWrite(path)) return kNotOpened;
+    std::uint8_t buffer[kChunk];
+    std::memset(buffer, byte, sizeof(buffer));
+    std::uint64_t size = 0;
+    file.length(size);
+    const std::uint64_t chunks = size / kChunk;
+    setBarRange(chunks != 0 ? chunks : size);
+    setBarPosition(0);
+    std::uint64_t counter = chunks != 0 ? 0 : size;
+
+    std::uint64_t written = kChunk; // end of the chunk about to be written
+    if (size > kChunk) {
+        do {
+            writePassChunk(file, buffer, kChunk);
+            written += kChunk;
+            setBarPosition(++counter);
+            if (stopRequested()) return kOverwriteStopped;
+        } while (written < size);
+    }
+    setBarPosition(counter + 1);
+    writePassChunk(file, buffer, static_cast<DWORD>(size + kChunk - written));
+    // The pass must reach the disk before the next one, or the cache merges the passes into one.
+    file.flush();
+    return kOverwritten;
+}
+
+int Cleaner::verifyPass(const std::string& path, std::uint8_t byte) {
+    clearReadOnly(path);
+    File file;
+    if (!file.openReadWrite(path)) return kVerifyNotOpened;
+    std::uint64_t size = 0;
+    file.length(size);
+    const std::uint64_t chunks = size / kChunk;
+    setBarRange(chunks != 0 ? chunks : size);
+    setBarPosition(0);
+    std::uint64_t counter = chunks != 0 ? 0 : size;
+
+    std::uint8_t buffer[kChunk];
+    DWORD got = 0;
+    while (file.read(buffer, kChunk, got) && got > 0) {
+        const bool stop = stopRequested();
+        for (DWORD i = 0; i < got; ++i) {
+            if (stop) return kVerifyStopped;
+            if (buffer[i] != byte) return kDiffers;
+        }
+        setBarPosition(++counter);
+    }
+    setBarPosition(counter + 1);
+    return kVerified;
+}
+
+bool Cleaner::writePassChunk(File& file, const std::uint8_t* data, DWORD size) {
+    return file.write(data, size);
+}
+
+// The bar belongs to the user-interface thread: sent messages make the worker wait for it.
+void Cleaner::setBarRange(std::uint64_t high) {
+    if (progressBar_) ::SendMessageW(progressBar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(high));
+}
+
+void Cleaner::setBarPosition(std::uint64_t position) {
+    if (progressBar_) ::SendMessageW(progressBar_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+}

@@ -1,0 +1,145 @@
+#include "engine/TaskTable.h"
+
+#include <cassert>
+
+namespace {
+
+const char* const kStepNames[] = {
+    "ie.history", "ie.historyIndexDat", "firefox.history", "safari.history", "opera.history",
+    "mozilla.history", "netscape.history", "chrome.history",
+    "ie.cache", "ie.cacheIndexDat", "firefox.cache", "safari.cache", "opera.cache", "mozilla.cache",
+    "netscape.cache", "chrome.cache",
+    "ie.cookies", "ie.cookiesIndexDat", "firefox.cookies", "safari.cookies", "opera.cookies",
+    "mozilla.cookies", "netscape.cookies", "chrome.cookies",
+    "ie.passwords", "firefox.passwords", "safari.passwords", "opera.passwords", "mozilla.passwords",
+    "netscape.passwords", "chrome.passwords",
+    "ie.downloads", "firefox.downloads", "safari.downloads", "opera.downloads", "mozilla.downloads",
+    "netscape.downloads",
+    "ie.mostPopularSites", "ie.lastSession", "opera.speedDial",
+    "apps.toolbarSearch", "apps.officeMru", "apps.mediaPlayer", "apps.googleDesktop", "apps.skypeCalls",
+    "apps.skypeChats", "apps.acrobatReaderRecent", "apps.acrobatRecent", "apps.acrobatHistory",
+    "apps.acrobatCollections", "apps.acrobatHistory+apps.acrobatCollections",
+    "empty the Recycle Bin twice",
+    "clear the shell's recent documents",
+    "windows.recentDocuments", "windows.recentItems",
+    "empty the clipboard",
+    "windows.tempFolders", "windows.runHistory", "windows.searchFiles", "windows.searchComputers",
+    "windows.userAssist", "windows.streams", "windows.openSaveMru",
+    "ie.compatCacheIndexDat|ie.privacIEIndexDat", "firefox.purgeDeleted", "apps.skypePurge",
+};
+static_assert(sizeof(kStepNames) / sizeof(kStepNames[0]) == static_cast<int>(CleanStep::Count),
+              "a name for every step");
+
+// A row whose step is the task named after its own gate.
+TaskRow task(int number, CleanStep step) {
+    return TaskRow{number, cleanStepName(step), nullptr, {step}, true};
+}
+
+std::vector<TaskRow> makeRows() {
+    using S = CleanStep;
+    std::vector<TaskRow> rows;
+    const S ordinary[] = {
+        S::IeHistory, S::IeHistoryIndexDat, S::FirefoxHistory, S::SafariHistory, S::OperaHistory,
+        S::MozillaHistory, S::NetscapeHistory, S::ChromeHistory,
+        S::IeCache, S::IeCacheIndexDat, S::FirefoxCache, S::SafariCache, S::OperaCache, S::MozillaCache,
+        S::NetscapeCache, S::ChromeCache,
+        S::IeCookies, S::IeCookiesIndexDat, S::FirefoxCookies, S::SafariCookies, S::OperaCookies,
+        S::MozillaCookies, S::NetscapeCookies, S::ChromeCookies,
+        S::IePasswords, S::FirefoxPasswords, S::SafariPasswords, S::OperaPasswords, S::MozillaPasswords,
+        S::NetscapePasswords, S::ChromePasswords,
+        S::IeDownloads, S::FirefoxDownloads, S::SafariDownloads, S::OperaDownloads, S::MozillaDownloads,
+        S::NetscapeDownloads,
+    };
+    for (S step : ordinary) rows.push_back(task(static_cast<int>(rows.size()) + 1, step));
+    // Chrome keeps no download list of its own: the row exists and does nothing.
+    rows.push_back(TaskRow{38, "chrome.downloads", nullptr, {}, true});
+    for (S step : {S::IeMostPopularSites, S::IeLastSession, S::OperaSpeedDial, S::AppsToolbarSearch,
+                   S::AppsOfficeMru, S::AppsMediaPlayer, S::AppsGoogleDesktop, S::AppsSkypeCalls,
+                   S::AppsSkypeChats})
+        rows.push_back(task(static_cast<int>(rows.size()) + 1, step));
+    rows.push_back(TaskRow{48, "apps.acrobatReaderRecent", nullptr, {S::AppsAcrobatReaderRecent}, false});
+    rows.push_back(TaskRow{49, "apps.acrobatRecent", nullptr, {S::AppsAcrobatRecent}, false});
+    rows.push_back(TaskRow{50, "apps.acrobatHistory", "apps.acrobatCollections", {}, false});
+    rows.push_back(TaskRow{51, "windows.recycleBin", nullptr, {S::EmptyRecycleBinTwice}, true});
+    rows.push_back(TaskRow{52, "windows.recentDocuments", nullptr,
+                           {S::ClearShellRecentDocuments, S::WindowsRecentDocuments}, true});
+    rows.push_back(task(53, S::WindowsRecentItems));
+    rows.push_back(TaskRow{54, "windows.clipboard", nullptr, {S::EmptyClipboard}, true});
+    for (S step : {S::WindowsTempFolders, S::WindowsRunHistory, S::WindowsSearchFiles, S::WindowsSearchComputers,
+                   S::WindowsUserAssist, S::WindowsStreams, S::WindowsOpenSaveMru})
+        rows.push_back(task(static_cast<int>(rows.size()) + 1, step));
+    return rows;
+}
+
+void append(std::vector<CleanStep>& to, const std::vector<CleanStep>& steps) {
+    to.insert(to.end(), steps.begin(), steps.end());
+}
+
+} // namespace
+
+const char* cleanStepName(CleanStep step) {
+    const int index = static_cast<int>(step);
+    return index >= 0 && index < static_cast<int>(CleanStep::Count) ? kStepNames[index] : "";
+}
+
+bool isDirectAction(CleanStep step) {
+    return step == CleanStep::EmptyRecycleBinTwice || step == CleanStep::ClearShellRecentDocuments ||
+           step == CleanStep::EmptyClipboard;
+}
+
+const std::vector<TaskRow>& threadedRunRows() {
+    static const std::vector<TaskRow> rows = makeRows();
+    return rows;
+}
+
+const TaskRow& threadedRunRow(int number) {
+    assert(number >= 1 && number <= static_cast<int>(threadedRunRows().size()));
+    return threadedRunRows()[static_cast<std::size_t>(number - 1)];
+}
+
+std::vector<CleanStep> stepsOfRow(const TaskRow& row, const GateValues& values) {
+    if (!row.secondGate) return values.isOn(row.gate) ? row.steps : std::vector<CleanStep>();
+    const bool history = values.isOn(row.gate);
+    const bool collections = values.isOn(row.secondGate);
+    if (history && collections) return {CleanStep::AppsAcrobatHistoryAndCollections};
+    if (history) return {CleanStep::AppsAcrobatHistory};
+    if (collections) return {CleanStep::AppsAcrobatCollections};
+    return {};
+}
+
+std::vector<CleanStep> stepsOfRows(int first, int last, const GateValues& values) {
+    std::vector<CleanStep> steps;
+    for (int number = first; number <= last; ++number) append(steps, stepsOfRow(threadedRunRow(number), values));
+    return steps;
+}
+
+std::vector<CleanStep> directBrowserSteps(const GateValues& values) {
+    std::vector<CleanStep> steps = stepsOfRows(1, 38, values);
+    if (values.isOn("ie.compatCacheIndexDat") || values.isOn("ie.privacIEIndexDat"))
+        steps.push_back(CleanStep::IeExtraIndexDatFiles);
+    append(steps, stepsOfRows(39, 41, values));
+    if (values.isOn("firefox.purgeDeleted")) steps.push_back(CleanStep::FirefoxPurgeDeleted);
+    return steps;
+}
+
+std::vector<CleanStep> directWindowsSteps(const GateValues& values) {
+    return stepsOfRows(51, 61, values);
+}
+
+std::vector<CleanStep> directApplicationStepsBeforeSkype(const GateValues& values) {
+    return stepsOfRows(42, 45, values);
+}
+
+bool wantsSkypeSteps(const GateValues& values) {
+    return values.isOn("apps.skypeCalls") || values.isOn("apps.skypeChats") || values.isOn("apps.skypePurge");
+}
+
+std::vector<CleanStep> directSkypeSteps(const GateValues& values) {
+    std::vector<CleanStep> steps = stepsOfRows(46, 47, values);
+    if (values.isOn("apps.skypePurge")) steps.push_back(CleanStep::AppsSkypePurge);
+    return steps;
+}
+
+std::vector<CleanStep> directApplicationStepsAfterSkype(const GateValues& values) {
+    return stepsOfRows(48, 50, values);
+}
