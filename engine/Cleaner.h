@@ -64,8 +64,9 @@ class Cleaner {
   protected:
     // Reads the stop flag, first holding while the worker is paused.
     bool stopRequested();
-    // Every chunk of an overwrite pass goes through here.
+    // Every chunk of an overwrite pass goes through here, and the end of every pass.
     virtual bool writePassChunk(File& file, const std::uint8_t* data, DWORD size);
+    virtual bool endPass(File& file);
 
   private:
     const ShredMethod* selectedMethod() const;

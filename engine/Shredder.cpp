@@ -89,8 +89,7 @@ int Cleaner::overwritePass(const std::string& path, std::uint8_t byte) {
     }
     setBarPosition(counter + 1);
     writePassChunk(file, buffer, static_cast<DWORD>(size + kChunk - written));
-    // The pass must reach the disk before the next one, or the cache merges the passes into one.
-    file.flush();
+    endPass(file);
     return kOverwritten;
 }
 
@@ -121,6 +120,11 @@ int Cleaner::verifyPass(const std::string& path, std::uint8_t byte) {
 
 bool Cleaner::writePassChunk(File& file, const std::uint8_t* data, DWORD size) {
     return file.write(data, size);
+}
+
+bool Cleaner::endPass(File& file) {
+    // The pass must reach the disk before the next one, or the cache merges the passes into one.
+    return file.flush();
 }
 
 // The bar belongs to the user-interface thread: sent messages make the worker wait for it.

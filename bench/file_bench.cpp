@@ -1,0 +1,78 @@
+// Times the cleaner's file work on data the bench script prepared:
+//   file_bench shred <file>       shreds the file (three passes, then deletion)
+//   file_bench shred-bar <file>   the same on a worker, with a progress bar on this thread
+//   file_bench clear <folder>     empties the folder tree without shredding
+// Prints "seconds <x>".
+#include "engine/Cleaner.h"
+#include "framework/Thread.h"
+#include "options/OptionSet.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+double secondsSince(const LARGE_INTEGER& start) {
+    LARGE_INTEGER now, frequency;
+    ::QueryPerformanceCounter(&now);
+    ::QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+class ShredWorker : public Thread {
+  public:
+    ShredWorker(Cleaner& cleaner, std::string path) : cleaner_(cleaner), path_(std::move(path)) {}
+
+  protected:
+    void Run() override { cleaner_.removeFile(path_); }
+
+  private:
+    Cleaner& cleaner_;
+    std::string path_;
+};
+
+// The bar sits in a window of this thread, which pumps messages while the worker shreds.
+void shredWithBar(Cleaner& cleaner, const std::string& path) {
+    INITCOMMONCONTROLSEX init = {sizeof(init), ICC_PROGRESS_CLASS};
+    ::InitCommonControlsEx(&init);
+    const HWND window = ::CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW, 0, 0, 400, 100, nullptr,
+                                          nullptr, nullptr, nullptr);
+    const HWND bar = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 300, 20, window,
+                                       nullptr, nullptr, nullptr);
+    cleaner.setProgress(nullptr, bar);
+    ShredWorker worker(cleaner, path);
+    worker.Start();
+    worker.Resume();
+    worker.Join();
+    ::DestroyWindow(window);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: file_bench shred|shred-bar|clear <path>\n");
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const std::string path = argv[2]; // the bench script's paths are plain ASCII
+    OptionSet options;
+    options.resetToDefaults();
+    options.shredder.shred = 1;
+    Cleaner cleaner(options);
+
+    LARGE_INTEGER start;
+    ::QueryPerformanceCounter(&start);
+    if (mode == "shred")
+        cleaner.removeFile(path);
+    else if (mode == "shred-bar")
+        shredWithBar(cleaner, path);
+    else if (mode == "clear")
+        cleaner.clearFolderTree(path, false);
+    else
+        return 2;
+    std::printf("seconds %.3f\n", secondsSince(start));
+    return 0;
+}

@@ -1,0 +1,181 @@
+#include "tests/engine/files/WatchedCleaner.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestWindow.h"
+
+#include "framework/Utf8.h"
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void setReadOnly(const std::wstring& path) {
+    ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+}
+
+bool isReadOnly(const std::wstring& path) {
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+// A progress bar whose range and position messages are recorded as "range N" and "pos N".
+struct RecordedBar {
+    RecordedBar() {
+        INITCOMMONCONTROLSEX init = {sizeof(init), ICC_PROGRESS_CLASS};
+        ::InitCommonControlsEx(&init);
+        bar = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 300, 20, owner.handle(),
+                                nullptr, nullptr, nullptr);
+        original = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrW(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordedBar::procedure)));
+        messages().clear();
+    }
+    static std::vector<std::string>& messages() {
+        static std::vector<std::string> list;
+        return list;
+    }
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == PBM_SETRANGE32) messages().push_back("range " + std::to_string(lParam));
+        if (message == PBM_SETPOS) messages().push_back("pos " + std::to_string(wParam));
+        return ::CallWindowProcW(original, window, message, wParam, lParam);
+    }
+    TestWindow owner;
+    HWND bar = nullptr;
+    static WNDPROC original;
+};
+WNDPROC RecordedBar::original = nullptr;
+
+} // namespace
+
+TEST(Shredder, OverwritePassWritesTheWholeFileInChunksAndEndsEachPassOnDisk) {
+    const struct {
+        std::size_t size;
+        std::vector<std::string> log;
+        std::vector<std::string> bar;
+    } cases[] = {
+        {10000, {"4096", "4096", "1808", "end of pass"}, {"range 2", "pos 0", "pos 1", "pos 2", "pos 3"}},
+        {8192, {"4096", "4096", "end of pass"}, {"range 2", "pos 0", "pos 1", "pos 2"}},
+        {4096, {"4096", "end of pass"}, {"range 1", "pos 0", "pos 1"}},
+        {1000, {"1000", "end of pass"}, {"range 1000", "pos 0", "pos 1001"}},
+        {0, {"0", "end of pass"}, {"range 0", "pos 0", "pos 1"}},
+    };
+    ScratchFolder folder;
+    RecordedBar bar;
+    OptionSet options;
+    shreddingOptions(options);
+    for (const auto& c : cases) {
+        const std::wstring path = folder.wide() + L"\\data.bin";
+        writeTestFile(path, std::string(c.size, 'x'));
+        WatchedCleaner cleaner(options);
+        cleaner.setProgress(nullptr, bar.bar);
+        RecordedBar::messages().clear();
+        EXPECT_EQ(Cleaner::kOverwritten, cleaner.overwritePass(narrow(path), 0xA5)) << c.size;
+        EXPECT_EQ(c.log, cleaner.log) << c.size;
+        EXPECT_EQ(c.bar, RecordedBar::messages()) << c.size;
+        EXPECT_EQ(std::string(c.size, '\xA5'), readTestFile(path)) << c.size;
+    }
+}
+
+TEST(Shredder, RemoveFileShredsWithThreePassesThenDeletesEvenAReadOnlyFile) {
+    ScratchFolder folder;
+    OptionSet options;
+    shreddingOptions(options);
+    TestWindow progressWindow;
+    WatchedCleaner cleaner(options);
+    cleaner.setProgress(progressWindow.handle(), nullptr);
+    const std::wstring path = folder.wide() + L"\\secret.txt";
+    writeTestFile(path, std::string(5000, 's'));
+    setReadOnly(path);
+
+    cleaner.removeFile(narrow(path));
+
+    EXPECT_FALSE(pathExists(path));
+    EXPECT_EQ((std::vector<std::string>{"4096", "904", "end of pass", "4096", "904", "end of pass", "4096", "904",
+                                        "end of pass"}),
+              cleaner.log);
+    const std::vector<std::uint8_t>& bytes = cleaner.currentPassBytes();
+    ASSERT_EQ(3u, bytes.size());
+    EXPECT_EQ(bytes, cleaner.written);
+    EXPECT_EQ(255, bytes[0] + bytes[1]);
+    EXPECT_LT(bytes[0], 255);
+    EXPECT_LT(bytes[2], 255);
+    EXPECT_EQ(narrow(path), options.shredStatusText.get());
+    MSG message;
+    EXPECT_TRUE(::PeekMessageW(&message, progressWindow.handle(), kMsgShreddingFile, kMsgShreddingFile, PM_REMOVE));
+}
+
+TEST(Shredder, StopInTheFirstPassLeavesTheFilePartlyOverwrittenAndWritable) {
+    ScratchFolder folder;
+    OptionSet options;
+    shreddingOptions(options);
+    WatchedCleaner cleaner(options);
+    cleaner.stopAfterChunks = 1;
+    const std::wstring path = folder.wide() + L"\\secret.txt";
+    writeTestFile(path, std::string(10000, 's'));
+    setReadOnly(path);
+
+    cleaner.removeFile(narrow(path));
+
+    EXPECT_EQ((std::vector<std::string>{"4096"}), cleaner.log);
+    ASSERT_TRUE(pathExists(path));
+    EXPECT_FALSE(isReadOnly(path));
+    const std::string content = readTestFile(path);
+    ASSERT_EQ(10000u, content.size());
+    EXPECT_EQ(std::string(4096, static_cast<char>(cleaner.currentPassBytes()[0])), content.substr(0, 4096));
+    EXPECT_EQ(std::string(10000 - 4096, 's'), content.substr(4096));
+
+    // The rest of a stopped task's files are deleted plainly.
+    const std::wstring next = folder.wide() + L"\\next.txt";
+    writeTestFile(next, "more");
+    cleaner.removeFile(narrow(next));
+    EXPECT_FALSE(pathExists(next));
+    EXPECT_EQ(1u, cleaner.log.size());
+}
+
+TEST(Shredder, FileInUseIsLeftUntouchedAndShreddingOffDeletesPlainly) {
+    ScratchFolder folder;
+    OptionSet options;
+    shreddingOptions(options);
+    WatchedCleaner cleaner(options);
+    const std::wstring path = folder.wide() + L"\\locked.txt";
+    writeTestFile(path, "in use");
+    const HANDLE holder = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, holder);
+    cleaner.removeFile(narrow(path));
+    ::CloseHandle(holder);
+    EXPECT_EQ("in use", readTestFile(path));
+    EXPECT_TRUE(cleaner.log.empty());
+
+    options.shredder.shred = 0;
+    cleaner.removeFile(narrow(path));
+    EXPECT_FALSE(pathExists(path));
+    EXPECT_TRUE(cleaner.log.empty());
+
+    // A file that vanished before its turn is skipped.
+    options.shredder.shred = 1;
+    cleaner.removeFile(narrow(folder.wide() + L"\\gone.txt"));
+    EXPECT_TRUE(cleaner.log.empty());
+}
+
+TEST(Shredder, VerificationComparesEveryByteAndGuardsTheDeletion) {
+    ScratchFolder folder;
+    OptionSet options;
+    shreddingOptions(options);
+    const std::wstring path = folder.wide() + L"\\v.bin";
+    const std::string path8 = narrow(path);
+    Cleaner cleaner(options);
+
+    writeTestFile(path, std::string(9000, '\x11'));
+    EXPECT_EQ(Cleaner::kVerified, cleaner.verifyPass(path8, 0x11));
+    std::string oneOff(9000, '\x11');
+    oneOff[8999] = '\x12';
+    writeTestFile(path, oneOff);
+    EXPECT_EQ(Cleaner::kDiffers, cleaner.verifyPass(path8, 0x11));
+    EXPECT_EQ(Cleaner::kVerifyNotOpened, cleaner.verifyPass(narrow(folder.wide() + L"\\none"), 0x11));
+
+    // A literal method verified after every pass, deleting only verified files.
+    options.shredMethods = {ShredMethod{"Ones", 2, 2, 1, {"11111111", "0x0F"}}};
+    cleaner.removeFile(path8);
+    EXPECT_FALSE(pathExists(path));
+    EXPECT_EQ((std::vector<std::uint8_t>{0xFF, 0x0F}), cleaner.currentPassBytes());
+}

@@ -1,0 +1,21 @@
+#include "tests/engine/files/WatchedCleaner.h"
+
+bool WatchedCleaner::writePassChunk(File& file, const std::uint8_t* data, DWORD size) {
+    log.push_back(std::to_string(size));
+    if (!passStarted_ && size > 0) written.push_back(data[0]);
+    passStarted_ = true;
+    const bool ok = Cleaner::writePassChunk(file, data, size);
+    if (stopAfterChunks > 0 && --stopAfterChunks == 0) options().stopRequested = 1;
+    return ok;
+}
+
+bool WatchedCleaner::endPass(File& file) {
+    log.push_back("end of pass");
+    passStarted_ = false;
+    return Cleaner::endPass(file);
+}
+
+void shreddingOptions(OptionSet& options) {
+    options.resetToDefaults();
+    options.shredder.shred = 1;
+}

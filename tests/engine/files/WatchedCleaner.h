@@ -1,0 +1,27 @@
+// A cleaner whose overwrite passes are recorded: the size of every chunk written and the end of
+// every pass, and which can ask for a stop after a given number of chunks.
+#pragma once
+
+#include "engine/Cleaner.h"
+
+#include <string>
+#include <vector>
+
+class WatchedCleaner : public Cleaner {
+  public:
+    using Cleaner::Cleaner;
+
+    std::vector<std::string> log;       // "4096", "1808", ..., "end of pass"
+    std::vector<std::uint8_t> written;  // the first byte of each pass's first chunk
+    int stopAfterChunks = -1;           // sets stopRequested once this many chunks are written
+
+  protected:
+    bool writePassChunk(File& file, const std::uint8_t* data, DWORD size) override;
+    bool endPass(File& file) override;
+
+  private:
+    bool passStarted_ = false;
+};
+
+// An option set with the defaults and shredding on.
+void shreddingOptions(OptionSet& options);

@@ -1,0 +1,248 @@
+#include "engine/CDeleteThread.h"
+#include "engine/CleanRun.h"
+#include "engine/Cleaner.h"
+#include "engine/OptionSetGates.h"
+#include "framework/Handle.h"
+#include "options/OptionTable.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/TestWindow.h"
+
+#include "framework/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <mutex>
+
+namespace {
+
+// Records the steps it is asked to perform instead of cleaning; a hook can act at a given step.
+class RecordingCleaner : public Cleaner {
+  public:
+    using Cleaner::Cleaner;
+
+    bool perform(CleanStep step, HWND clipboardOwner) override {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            steps_.push_back(cleanStepName(step));
+            owners_.push_back(clipboardOwner);
+            inProgress_.push_back(static_cast<Flag>(options().cleanInProgress));
+        }
+        if (hook) hook(step);
+        return true;
+    }
+    std::vector<std::string> steps() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return steps_;
+    }
+    std::vector<HWND> owners() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return owners_;
+    }
+    std::vector<Flag> inProgress() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return inProgress_;
+    }
+    std::function<void(CleanStep)> hook;
+
+    using Cleaner::stopRequested; // for the pause test, as a task would meet it
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> steps_;
+    std::vector<HWND> owners_;
+    std::vector<Flag> inProgress_;
+};
+
+void everyOptionOn(OptionSet& options) {
+    options.resetToDefaults();
+    for (const OptionRef& option : checkboxOptions()) setOn(options, option, true);
+}
+
+std::vector<std::string> names(const std::vector<CleanStep>& steps) {
+    std::vector<std::string> list;
+    for (CleanStep step : steps) list.push_back(cleanStepName(step));
+    return list;
+}
+
+// A window that keeps the private and command messages it receives, as "10008" or "command 2066".
+class RecordingWindow : public TestWindow {
+  public:
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
+        if (message == WM_COMMAND) received.push_back("command " + std::to_string(LOWORD(wParam)));
+        if (message >= WM_USER) received.push_back(std::to_string(message));
+        return TestWindow::OnMessage(message, wParam, lParam, result);
+    }
+    // What arrived, after handling whatever is still queued.
+    std::vector<std::string> messages() {
+        MSG msg;
+        while (::PeekMessageW(&msg, handle(), 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+        return received;
+    }
+    std::vector<std::string> received;
+};
+
+// A threaded run as the progress window starts it: owner, main window and worker.
+struct ThreadedRun {
+    explicit ThreadedRun(OptionSet& options) : options(options), cleaner(options) {
+        options.stopRequested = 0;
+        options.cleanInProgress = 1;
+    }
+    void start() {
+        thread = startThreadedCleanRun(options, cleaner, mainWindow.handle(), owner.handle(), nullptr);
+        ASSERT_TRUE(thread);
+    }
+    void finish() {
+        ASSERT_TRUE(thread->Join(60000));
+    }
+    OptionSet& options;
+    RecordingCleaner cleaner;
+    RecordingWindow mainWindow;
+    RecordingWindow owner;
+    std::unique_ptr<CDeleteThread> thread;
+};
+
+} // namespace
+
+TEST(ThreadedRun, RunsEveryRowInOrderThenEndsTheRun) {
+    OptionSet options;
+    everyOptionOn(options);
+    ThreadedRun run(options);
+    run.start();
+    run.finish();
+
+    EXPECT_EQ(names(stepsOfRows(1, 61, OptionSetGates(options))), run.cleaner.steps());
+    for (HWND owner : run.cleaner.owners()) EXPECT_EQ(run.owner.handle(), owner) << "the clipboard's owner";
+    EXPECT_EQ((std::vector<std::string>{"10008"}), run.owner.messages());
+    EXPECT_EQ(1, options.stopRequested);
+    EXPECT_EQ(0, options.cleanInProgress);
+    EXPECT_EQ((std::vector<std::string>{}), run.mainWindow.messages());
+}
+
+TEST(ThreadedRun, StopDuringSkypeChatsStillRunsTheAcrobatRowsAndExitsWhenAsked) {
+    OptionSet options;
+    everyOptionOn(options);
+    options.apps.acrobatCollections = 0;
+    options.exitAfterClean = 1;
+    ThreadedRun run(options);
+    run.cleaner.hook = [&](CleanStep step) {
+        if (step == CleanStep::AppsSkypeChats) options.stopRequested = 1;
+    };
+    run.start();
+    run.finish();
+
+    std::vector<std::string> expected = names(stepsOfRows(1, 47, OptionSetGates(options)));
+    expected.insert(expected.end(), {"apps.acrobatReaderRecent", "apps.acrobatRecent", "apps.acrobatHistory"});
+    EXPECT_EQ(expected, run.cleaner.steps());
+    EXPECT_EQ((std::vector<std::string>{"10008"}), run.owner.messages());
+    EXPECT_EQ((std::vector<std::string>{"command 2066"}), run.mainWindow.messages());
+    EXPECT_EQ(0, options.cleanInProgress);
+}
+
+TEST(ThreadedRun, PausedWorkerHoldsAtTheNextCheckpointUntilContinued) {
+    OptionSet options;
+    options.resetToDefaults();
+    options.browser.history = kBitIe | kBitFirefox;
+    options.windows.tempFolders = 1;
+    ThreadedRun run(options);
+    KernelHandle inFirstTask(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    KernelHandle paused(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    int checks = 0;
+    run.cleaner.hook = [&](CleanStep step) {
+        if (step != CleanStep::IeHistory) return;
+        ::SetEvent(inFirstTask.get());
+        ::WaitForSingleObject(paused.get(), INFINITE);
+        // Inside a task the worker holds wherever it reads the stop flag, e.g. after a chunk.
+        run.cleaner.stopRequested();
+        ++checks;
+    };
+    run.start();
+    ASSERT_EQ(WAIT_OBJECT_0, ::WaitForSingleObject(inFirstTask.get(), 60000));
+    run.thread->Pause();
+    ::SetEvent(paused.get());
+    ASSERT_TRUE(run.thread->WaitUntilHeld(60000));
+    EXPECT_EQ(0, checks) << "held inside the task, at its own stop test";
+    EXPECT_EQ((std::vector<std::string>{"ie.history"}), run.cleaner.steps());
+
+    // The user answered Yes to the cancel question while the worker was held.
+    options.stopRequested = 1;
+    run.thread->Continue();
+    run.finish();
+    EXPECT_EQ(1, checks);
+    EXPECT_EQ((std::vector<std::string>{"ie.history"}), run.cleaner.steps());
+    EXPECT_EQ((std::vector<std::string>{"10008"}), run.owner.messages());
+}
+
+TEST(DirectClean, RunsBrowsersThenWindowsThenApplicationsWithTheSkypeGuard) {
+    OptionSet options;
+    everyOptionOn(options);
+    TestWindow windowsPage;
+    const OptionSetGates gates(options);
+    std::vector<std::string> expected = names(directBrowserSteps(gates));
+    const std::vector<std::string> windows = names(directWindowsSteps(gates));
+    expected.insert(expected.end(), windows.begin(), windows.end());
+    const std::vector<std::string> before = names(directApplicationStepsBeforeSkype(gates));
+    const std::vector<std::string> skype = names(directSkypeSteps(gates));
+    const std::vector<std::string> after = names(directApplicationStepsAfterSkype(gates));
+    expected.insert(expected.end(), before.begin(), before.end());
+
+    const struct {
+        bool skypeClosed;
+        Flag exiting;
+        bool expectSkype;
+        int expectAsked;
+    } cases[] = {{true, 0, true, 1}, {false, 0, false, 1}, {true, 1, false, 0}};
+    for (const auto& c : cases) {
+        RecordingCleaner cleaner(options);
+        options.exiting = c.exiting;
+        int asked = 0;
+        runDirectClean(cleaner, windowsPage.handle(), [&] {
+            ++asked;
+            return c.skypeClosed;
+        });
+        std::vector<std::string> all = expected;
+        if (c.expectSkype) all.insert(all.end(), skype.begin(), skype.end());
+        all.insert(all.end(), after.begin(), after.end());
+        EXPECT_EQ(all, cleaner.steps()) << "skype closed " << c.skypeClosed << ", exiting " << int(c.exiting);
+        EXPECT_EQ(c.expectAsked, asked);
+        for (Flag flag : cleaner.inProgress()) EXPECT_EQ(1, flag);
+        EXPECT_EQ(0, options.cleanInProgress);
+    }
+    // Without a guard to ask, Skype's files are not touched.
+    RecordingCleaner cleaner(options);
+    options.exiting = 0;
+    runDirectApplicationsPart(cleaner, gates, nullptr);
+    std::vector<std::string> noSkype = before;
+    noSkype.insert(noSkype.end(), after.begin(), after.end());
+    EXPECT_EQ(noSkype, cleaner.steps());
+}
+
+TEST(CleanSteps, DirectActionsWorkAndTasksNotBuiltYetReportThemselvesAbsent) {
+    OptionSet options;
+    options.resetToDefaults();
+    Cleaner cleaner(options);
+    TestWindow owner;
+    ASSERT_TRUE(::OpenClipboard(owner.handle()));
+    ::EmptyClipboard();
+    const char text[] = "copied secret";
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, sizeof(text));
+    std::memcpy(::GlobalLock(memory), text, sizeof(text));
+    ::GlobalUnlock(memory);
+    ::SetClipboardData(CF_TEXT, memory);
+    ::CloseClipboard();
+    ASSERT_TRUE(::IsClipboardFormatAvailable(CF_TEXT));
+
+    EXPECT_TRUE(cleaner.perform(CleanStep::EmptyClipboard, owner.handle()));
+    EXPECT_FALSE(::IsClipboardFormatAvailable(CF_TEXT));
+
+    std::vector<std::string> absent;
+    for (int i = 0; i < static_cast<int>(CleanStep::Count); ++i) {
+        const CleanStep step = static_cast<CleanStep>(i);
+        EXPECT_EQ(Cleaner::hasTask(step), isDirectAction(step) || cleaner.perform(step, owner.handle()))
+            << cleanStepName(step);
+        if (!Cleaner::hasTask(step)) absent.push_back(cleanStepName(step));
+    }
+    // The browser, Windows and application tasks take their places as they are built.
+    EXPECT_EQ(static_cast<std::size_t>(CleanStep::Count) - 3, absent.size());
+}
