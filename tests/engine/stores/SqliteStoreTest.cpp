@@ -1,0 +1,120 @@
+#include "engine/StoreScrub.h"
+#include "framework/Utf8.h"
+#include "tests/engine/stores/StoreTestFiles.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A connection of the test's own, standing for the program that owns the database.
+class Connection {
+  public:
+    explicit Connection(const std::wstring& path) {
+        const int opened = sqlite3_open_v2(narrow(path).c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        EXPECT_EQ(opened, SQLITE_OK) << narrow(path);
+    }
+    ~Connection() { sqlite3_close(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    int exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
+    std::string text(const char* sql) {
+        std::string result;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr), SQLITE_OK) << sql;
+        if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        return result;
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+void createNumbers(const std::wstring& path, const char* journalMode = "DELETE") {
+    Connection db(path);
+    EXPECT_EQ(db.exec((std::string("PRAGMA journal_mode=") + journalMode).c_str()), SQLITE_OK);
+    EXPECT_EQ(db.exec("CREATE TABLE t (a INTEGER); INSERT INTO t VALUES (1), (2), (3)"), SQLITE_OK);
+}
+
+const char kAll[] = "SELECT group_concat(a, ',') FROM (SELECT a FROM t ORDER BY a)";
+
+} // namespace
+
+TEST(SqliteStore, RunsEveryStatementInOrderWhateverFailsBefore) {
+    ScratchFolder folder;
+    const std::wstring path = folder.wide() + L"\\main.db";
+    createNumbers(path);
+    scrubSqliteStore(narrow(path), {
+                                       "DELETE FROM missing_table WHERE 1=1",
+                                       "INSERT INTO t VALUES (4)",
+                                       "not a statement",
+                                       "UPDATE t SET a=a*10",
+                                       "INSERT INTO t VALUES (\"                                \")",
+                                       "DELETE FROM t WHERE a=20",
+                                   });
+    EXPECT_EQ(Connection(path).text(kAll), "10,30,40,                                ");
+    // Deleting fails while any connection still holds the file open.
+    EXPECT_TRUE(::DeleteFileW(path.c_str())) << "the database was left open";
+}
+
+TEST(SqliteStore, NeverCreatesAMissingDatabase) {
+    ScratchFolder folder;
+    scrubSqliteStore(folder.utf8() + "\\places.sqlite", {"CREATE TABLE x (a)", "VACUUM"});
+    scrubSqliteStore(folder.utf8() + "\\missing\\places.sqlite", {"CREATE TABLE x (a)"});
+    EXPECT_EQ(folderListing(folder.wide()), L"");
+}
+
+TEST(SqliteStore, LeavesAFileThatIsNotADatabaseUntouched) {
+    ScratchFolder folder;
+    const std::wstring path = folder.wide() + L"\\places.sqlite";
+    const std::string content = "user_pref(\"browser.download.dir\", \"C:\\\\Downloads\");\r\n" + std::string(5000, 'z');
+    writeTestFile(path, content);
+    ageTestFile(path);
+    const FILETIME before = lastWriteTime(path);
+    scrubSqliteStore(narrow(path), {"CREATE TABLE x (a)", "DELETE FROM moz_historyvisits WHERE 1=1", "VACUUM"});
+    EXPECT_EQ(readTestFile(path), content);
+    const FILETIME after = lastWriteTime(path);
+    EXPECT_EQ(::CompareFileTime(&before, &after), 0);
+    EXPECT_EQ(folderListing(folder.wide()), L"places.sqlite|");
+    EXPECT_TRUE(::DeleteFileW(path.c_str())) << "the file was left open";
+}
+
+TEST(SqliteStore, ChangesNothingWhileAnotherConnectionWrites) {
+    for (const char* mode : {"DELETE", "WAL"}) {
+        ScratchFolder folder;
+        const std::wstring path = folder.wide() + L"\\main.db";
+        createNumbers(path, mode);
+        Connection owner(path);
+        ASSERT_EQ(owner.exec("BEGIN IMMEDIATE; INSERT INTO t VALUES (4)"), SQLITE_OK) << mode;
+
+        // Without a busy timeout each statement fails at once instead of waiting for the owner.
+        scrubSqliteStore(narrow(path), {"DELETE FROM t WHERE 1=1", "UPDATE t SET a=0", "VACUUM"});
+
+        // The owner's commit needs every other connection gone (rollback journal) and its
+        // transaction intact.
+        EXPECT_EQ(owner.exec("COMMIT"), SQLITE_OK) << mode;
+        EXPECT_EQ(owner.text(kAll), "1,2,3,4") << mode;
+    }
+}
+
+TEST(SqliteStore, OpensTheExistingDatabaseOnANonAsciiPath) {
+    ScratchFolder scratch;
+    const std::wstring folder = scratch.wide() + L"\\" + kNonAsciiName;
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+    // Made and read back under ASCII names, so that only the scrub itself meets the name.
+    const std::wstring ascii = scratch.wide() + L"\\ascii.db";
+    const std::wstring named = folder + L"\\" + kNonAsciiName + L".sqlite";
+    createNumbers(ascii);
+    ASSERT_TRUE(::MoveFileW(ascii.c_str(), named.c_str()));
+
+    scrubSqliteStore(narrow(named), {"DELETE FROM t WHERE a<>2"});
+
+    EXPECT_EQ(folderListing(folder), std::wstring(kNonAsciiName) + L".sqlite|");
+    ASSERT_TRUE(::MoveFileW(named.c_str(), ascii.c_str()));
+    EXPECT_EQ(Connection(ascii).text(kAll), "2");
+}
