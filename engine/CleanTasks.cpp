@@ -1,23 +1,19 @@
 #include "engine/CleanTasks.h"
 
-#include "engine/Cleaner.h"
-
 namespace {
 
-struct CleanTaskEntry {
-    CleanStep step;
-    CleanTaskMember member;
-};
-
-// The tasks of the browser, Windows and application cleaners are added here as they are built.
-const CleanTaskEntry kCleanTasks[] = {
-    {CleanStep::Count, nullptr},
-};
+std::vector<CleanTask> makeIndex() {
+    std::vector<CleanTask> index(static_cast<std::size_t>(CleanStep::Count), nullptr);
+    for (const auto& area : {internetExplorerTasks(), mozillaFamilyTasks(), otherBrowserTasks(),
+                             windowsHistoryTasks(), applicationHistoryTasks()})
+        for (const CleanTaskEntry& entry : area) index[static_cast<std::size_t>(entry.step)] = entry.task;
+    return index;
+}
 
 } // namespace
 
-CleanTaskMember cleanTaskOf(CleanStep step) {
-    for (const CleanTaskEntry& entry : kCleanTasks)
-        if (entry.step == step) return entry.member;
-    return nullptr;
+CleanTask cleanTaskOf(CleanStep step) {
+    static const std::vector<CleanTask> index = makeIndex();
+    const std::size_t at = static_cast<std::size_t>(step);
+    return at < index.size() ? index[at] : nullptr;
 }

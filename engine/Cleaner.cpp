@@ -31,9 +31,9 @@ bool Cleaner::perform(CleanStep step, HWND clipboardOwner) {
     default:
         break;
     }
-    const CleanTaskMember task = cleanTaskOf(step);
+    const CleanTask task = cleanTaskOf(step);
     if (!task) return false;
-    (this->*task)();
+    task(*this);
     return true;
 }
 
