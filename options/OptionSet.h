@@ -47,7 +47,7 @@ constexpr std::uint32_t makeHotKeyWord(std::uint32_t virtualKey, std::uint32_t m
 }
 enum HotKeyModifier : std::uint32_t { kHotKeyShift = 1, kHotKeyCtrl = 2, kHotKeyAlt = 4, kHotKeyExtended = 8 };
 
-class ProgressWindow; // the threaded run's window; only referenced here
+class CWindowProgressDelete; // the threaded run's window; only referenced here
 
 struct OptionSet {
     BrowserWords browser;
@@ -142,7 +142,7 @@ struct OptionSet {
     // Run state, never saved.
     Flag exiting = 0;
     std::string programFolder;
-    ProgressWindow* progressWindow = nullptr;
+    CWindowProgressDelete* progressWindow = nullptr;
     volatile Flag stopRequested = 0;
     volatile Flag cleanInProgress = 0;
     volatile Flag exitAfterClean = 0;
