@@ -23,23 +23,29 @@ std::string className(HWND window) {
     return narrow(name);
 }
 
-bool isProgramBox(HWND window) {
+struct BoxSearch {
+    DWORD processId;
+    HWND found;
+};
+
+bool isProgramBox(HWND window, DWORD processId) {
     DWORD process = 0;
     ::GetWindowThreadProcessId(window, &process);
-    return process == ::GetCurrentProcessId() && ::IsWindowVisible(window) && className(window) == "#32770" &&
+    return process == processId && ::IsWindowVisible(window) && className(window) == "#32770" &&
            ::GetDlgItem(window, IDC_BOX_TEXT) != nullptr;
 }
 
-BOOL CALLBACK collectBox(HWND window, LPARAM found) {
-    if (!isProgramBox(window)) return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
+BOOL CALLBACK collectBox(HWND window, LPARAM searchParam) {
+    auto& search = *reinterpret_cast<BoxSearch*>(searchParam);
+    if (!isProgramBox(window, search.processId)) return TRUE;
+    search.found = window;
     return FALSE;
 }
 
-HWND findBox() {
-    HWND found = nullptr;
-    ::EnumWindows(collectBox, reinterpret_cast<LPARAM>(&found));
-    return found;
+HWND findBox(DWORD processId) {
+    BoxSearch search = {processId, nullptr};
+    ::EnumWindows(collectBox, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 RECT rectInClient(HWND child, HWND box) {
@@ -109,11 +115,16 @@ SeenBox record(HWND box) {
     seen.text = withoutCarriageReturns(text.GetText());
     seen.textControl = rectInClient(text.handle(), box);
     seen.textStyle = static_cast<DWORD>(::GetWindowLongPtrW(text.handle(), GWL_STYLE));
-    CHARFORMATW format = {};
-    format.cbSize = sizeof format;
-    text.Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
-    seen.textColour = (format.dwEffects & CFE_AUTOCOLOR) ? CLR_DEFAULT : format.crTextColor;
-    seen.textFace = narrow(format.szFaceName);
+    // The character format travels by pointer, which only works inside one process.
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(box, &process);
+    if (process == ::GetCurrentProcessId()) {
+        CHARFORMATW format = {};
+        format.cbSize = sizeof format;
+        text.Send(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+        seen.textColour = (format.dwEffects & CFE_AUTOCOLOR) ? CLR_DEFAULT : format.crTextColor;
+        seen.textFace = narrow(format.szFaceName);
+    }
 
     if (HWND focus = focusIn(box)) seen.focusId = ::GetDlgCtrlID(focus);
 
@@ -141,8 +152,9 @@ void settle(HWND box) {
 
 } // namespace
 
-BoxAnswerer::BoxAnswerer(Answer how, int buttonId, std::string screenshotName)
-    : how_(how), buttonId_(buttonId), screenshotName_(std::move(screenshotName)),
+BoxAnswerer::BoxAnswerer(Answer how, int buttonId, std::string screenshotName, DWORD processId)
+    : how_(how), buttonId_(buttonId), processId_(processId ? processId : ::GetCurrentProcessId()),
+      screenshotName_(std::move(screenshotName)),
       stop_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
       answeredOne_(::CreateEventW(nullptr, FALSE, FALSE, nullptr)), watcher_(*this) {
     watcher_.Start();
@@ -198,7 +210,7 @@ bool BoxAnswerer::answer(HWND box) const {
 
 void BoxAnswerer::watch() {
     while (::WaitForSingleObject(stop_.get(), kPollMs) == WAIT_TIMEOUT) {
-        HWND box = findBox();
+        HWND box = findBox(processId_);
         if (!box) continue;
         settle(box);
         SeenBox seen = record(box);

@@ -1,6 +1,7 @@
-// Answers the program's own message boxes as a user would, from a thread of its own, and keeps
-// what each box looked like. Boxes are the top-level dialogs of this process that hold the text
-// control 151; each is recorded, optionally photographed, then answered.
+// Answers the program's message boxes as a user would, from a thread of its own, and keeps what
+// each box looked like. Boxes are the top-level dialogs that hold the text control 151, of this
+// process or of the one named (a program the test started); each is recorded, optionally
+// photographed, then answered.
 #pragma once
 
 #include "framework/Handle.h"
@@ -45,7 +46,7 @@ enum class Answer { button, enter, escape, close };
 
 class BoxAnswerer {
 public:
-    explicit BoxAnswerer(Answer how, int buttonId = 0, std::string screenshotName = {});
+    explicit BoxAnswerer(Answer how, int buttonId = 0, std::string screenshotName = {}, DWORD processId = 0);
     ~BoxAnswerer();
     BoxAnswerer(const BoxAnswerer&) = delete;
     BoxAnswerer& operator=(const BoxAnswerer&) = delete;
@@ -69,6 +70,7 @@ private:
 
     Answer how_;
     int buttonId_;
+    DWORD processId_;
     std::string screenshotName_;
     KernelHandle stop_;
     KernelHandle answeredOne_;
