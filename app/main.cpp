@@ -1,45 +1,20 @@
-// Start-up until the application shell arrives: the program folder, the settings and a plain
-// main window whose closing saves them.
+// Start-up: the program's own folder, one running copy, the libraries, the main window and the
+// message loop.
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "app/PasswordGate.h"
+#include "engine/Cleaner.h"
+#include "framework/Handle.h"
 #include "framework/Utf8.h"
-#include "framework/Window.h"
 #include "options/OptionSet.h"
 #include "options/SettingsFile.h"
 
 #include <windows.h>
+#include <commctrl.h>
+#include <ole2.h>
+#include <winsock2.h>
 
 namespace {
-
-const wchar_t kClassName[] = L"QuillonvastrenePortable";
-const char kTitle[] = "Quillonvastrene Portable";
-
-class StartWindow : public Window {
-public:
-    explicit StartWindow(OptionSet& options) : options_(options) {}
-
-protected:
-    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
-        return dispatchMessageMap(*this, message, wParam, lParam, result);
-    }
-
-private:
-    LRESULT OnClose(WPARAM, LPARAM) {
-        saveSettings(options_);
-        Destroy();
-        return 0;
-    }
-    LRESULT OnDestroy(WPARAM, LPARAM) {
-        ::PostQuitMessage(0);
-        return 0;
-    }
-
-    OptionSet& options_;
-
-public:
-    static constexpr MessageEntry<StartWindow> kMessages[] = {
-        {WM_CLOSE, &StartWindow::OnClose},
-        {WM_DESTROY, &StartWindow::OnDestroy},
-    };
-};
 
 std::string executableFolder() {
     wchar_t path[MAX_PATH] = {};
@@ -49,34 +24,71 @@ std::string executableFolder() {
     return narrow(folder);
 }
 
-} // namespace
+// The running copy's window, found by its class as well as its title: a box of the running copy
+// carries the title too, and showing that instead would leave the window hidden.
+HWND runningCopyWindow() {
+    return ::FindWindowW(kWindowClassName, widen(kApplicationTitle).c_str());
+}
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
-    static OptionSet options;
-    options.programFolder = executableFolder();
-    ::SetCurrentDirectoryW(widen(options.programFolder).c_str());
+void handOverToRunningCopy(const std::string& folder) {
+    HWND found = runningCopyWindow();
+    if (!found) return;
+    OptionSet options;
+    options.programFolder = folder;
     loadSettings(options);
+    if (options.settings.passwordProtect && !::IsWindowVisible(found)) {
+        if (PasswordGate(nullptr, options)) ::ShowWindow(found, SW_SHOWNORMAL);
+    } else {
+        ::ShowWindow(found, ::IsIconic(found) ? SW_RESTORE : SW_SHOWNORMAL);
+    }
+    ::SetForegroundWindow(found);
+}
+
+void initialiseLibraries() {
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS |
+                                                          ICC_TREEVIEW_CLASSES | ICC_HOTKEY_CLASS | ICC_UPDOWN_CLASS};
+    ::InitCommonControlsEx(&controls);
+    ::OleInitialize(nullptr);
+    ::LoadLibraryW(L"Riched20.dll");
+    WSADATA sockets;
+    ::WSAStartup(MAKEWORD(1, 1), &sockets);
+}
+
+int runProgram(HINSTANCE instance, const std::string& folder) {
+    static OptionSet options;
+    static Cleaner cleaner(options);
+    initialiseLibraries();
+    CMainWindow window(options, cleaner);
+    options.programFolder = folder;
 
     WNDCLASSEXW windowClass = {};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.hInstance = instance;
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kClassName;
+    windowClass.cbWndExtra = DLGWINDOWEXTRA;
+    windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(IDI_PROGRAM));
+    windowClass.lpszClassName = kWindowClassName;
     Window::RegisterWindowClass(windowClass);
+    setHelpFilePath(folder + "\\vorn.chm");
 
-    StartWindow window(options);
-    const OptionSet::General& g = options.general;
-    if (!window.CreateEx(0, kClassName, kTitle, WS_OVERLAPPEDWINDOW, static_cast<int>(g.windowLeft),
-                         static_cast<int>(g.windowTop), static_cast<int>(g.windowWidth),
-                         static_cast<int>(g.windowHeight), nullptr))
-        return 1;
-    setMainWindow(window.handle());
-    window.Show(show);
+    if (!window.CreateEx(0, kWindowClassName, kApplicationTitle, WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, nullptr)) return 1;
+    window.Initialise();
 
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (window.PreTranslateMessage(message)) continue;
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }
     return 0;
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
+    const std::string folder = executableFolder();
+    ::SetCurrentDirectoryW(widen(folder).c_str());
+    KernelHandle mutex(::CreateMutexW(nullptr, TRUE, kInstanceMutexName));
+    if (::GetLastError() == ERROR_ALREADY_EXISTS) {
+        handOverToRunningCopy(folder);
+        return 0;
+    }
+    return runProgram(instance, folder);
 }

@@ -1,0 +1,230 @@
+// The main window's commands: cleaning, the views, Quick select, saving, opening and exiting.
+#include "app/MainWindow.h"
+
+#include "app/Application.h"
+#include "app/NothingSelected.h"
+#include "app/PasswordGate.h"
+#include "app/ProcessGuardStandIn.h"
+#include "engine/CleanRun.h"
+#include "engine/Cleaner.h"
+#include "engine/OptionSetGates.h"
+#include "options/OptionTable.h"
+#include "options/SettingsFile.h"
+#include "pages/MessageBoxes.h"
+#include "pages/PageIds.h"
+#include "pages/WhatToClearPage.h"
+
+namespace {
+
+const char kNothingSelected[] = "Please select items you want to clear in 'What to clear' windows.";
+const char kAllDeleted[] = "All selected items have been deleted.";
+const char kResetQuestion[] = "You didn't apply any changes. Do you want to reset them?";
+const char kQuickSelectDone[] =
+    "Most options have been selected.\nNote: The 'Shredder' option and 'Clear Speed Dial' option for Opera are not "
+    "selected by default.\nYou can select them manually if necessary.\n";
+
+} // namespace
+
+bool CMainWindow::CheckUnappliedChanges() {
+    COptionPage* page = PageOnView();
+    if (!page || !page->dirty()) return true;
+    if (!AskYesNo(handle(), "Warning", "", kResetQuestion, IDI_ASK)) return false;
+    page->Reset();
+    return true;
+}
+
+bool CMainWindow::AnythingSelected() const {
+    return anythingSelected(heldValues_);
+}
+
+// The three Clear All Now routines of the pages, in order. The Windows and Applications pages
+// are not part of the program yet: their share runs on the option set's values.
+void CMainWindow::ClearAllNow() {
+    if (whatToClear_)
+        whatToClear_->ClearAllNow();
+    else
+        runDirectBrowserPart(cleaner_, heldValues_);
+    const OptionSetGates applied(options_);
+    runDirectWindowsPart(cleaner_, applied, handle());
+    runDirectApplicationsPart(cleaner_, applied, process_guard_stand_in::askToExitSkype());
+}
+
+CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
+    if (!AnythingSelected()) {
+        ShowMessage(handle(), "Warning", "", kNothingSelected, IDI_MESSAGE);
+        return CleanStart::refused;
+    }
+    if (options_.cleanInProgress) return CleanStart::alreadyRunning;
+    if (options_.shredder.shred) {
+        options_.stopRequested = 0;
+        options_.cleanInProgress = 1;
+        process_guard_stand_in::askToCloseSelectedBrowsers(options_, handle());
+        if (!progressWindow_.Open(handle())) {
+            options_.cleanInProgress = 0;
+            return CleanStart::refused;
+        }
+        if (options_.shredder.showProgress) progressWindow_.Show(SW_SHOW);
+        return CleanStart::threaded;
+    }
+    options_.cleanInProgress = 1;
+    process_guard_stand_in::askToCloseSelectedBrowsers(options_, handle());
+    ClearAllNow();
+    options_.cleanInProgress = 0;
+    // Only a finished direct clean is confirmed: a threaded run may still be working.
+    if (confirm == Confirm::yes && !options_.shredder.showProgress)
+        ShowMessage(handle(), kApplicationTitle, "", kAllDeleted, IDI_MESSAGE);
+    return CleanStart::direct;
+}
+
+void CMainWindow::OnClearHistory() {
+    StartClean(options_.general.confirmAfterClear ? Confirm::yes : Confirm::no);
+}
+
+void CMainWindow::OnClearAll() {
+    if (options_.exiting) return;
+    StartClean(options_.general.confirmAfterClear ? Confirm::yes : Confirm::no);
+}
+
+void CMainWindow::OpenMainWindow() {
+    ++showCounter_;
+    if (options_.settings.passwordProtect && !IsVisible()) {
+        if (!PasswordGate(nullptr, options_)) {
+            options_.general.windowShow = 0;
+            return;
+        }
+        if (options_.general.windowShow == 0) options_.general.windowShow = 1;
+    }
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    ::GetWindowPlacement(handle(), &placement);
+    if (showCounter_ == 1 || (IsVisible() && !::IsIconic(handle())) || options_.settings.passwordProtect)
+        Show(static_cast<int>(options_.general.windowShow));
+    else
+        Show(SW_SHOWNORMAL);
+    ::SetForegroundWindow(handle());
+}
+
+void CMainWindow::OnOpenMainWindow() {
+    OpenMainWindow();
+}
+
+void CMainWindow::ShowView(int toolbarCommand, int view, int pageId) {
+    CheckViewButton(toolbarCommand);
+    leftPanel_.BuildView(view);
+    if (pageId) leftPanel_.SelectPage(pageId);
+}
+
+void CMainWindow::OnOptionsView() {
+    if (CheckUnappliedChanges()) ShowView(IDM_TOOL_OPTIONS, kTreeViewOptions, 0);
+}
+
+void CMainWindow::OnHelpView() {
+    if (CheckUnappliedChanges()) ShowView(IDM_TOOL_HELP, kTreeViewHelp, 0);
+}
+
+// The help-view commands of the tray; their rows exist only once their page does.
+void CMainWindow::OnCheckUpdate() {
+    if (!HasPage(kPageCheckUpdates) || !CheckUnappliedChanges()) return;
+    OpenMainWindow();
+    ShowView(IDM_TOOL_HELP, kTreeViewHelp, kPageCheckUpdates);
+}
+
+void CMainWindow::OnAbout() {
+    if (!HasPage(kPageAbout) || !CheckUnappliedChanges()) return;
+    OpenMainWindow();
+    ShowView(IDM_TOOL_HELP, kTreeViewHelp, kPageAbout);
+}
+
+void CMainWindow::OnHelp() {
+    if (!HasPage(kPageHelp) || !CheckUnappliedChanges()) return;
+    OpenMainWindow();
+    ShowView(IDM_TOOL_HELP, kTreeViewHelp, kPageHelp);
+}
+
+void CMainWindow::OnQuickSelect() {
+    if (!CheckUnappliedChanges()) return;
+    // Each page ticks its share; the share of a page the program does not have yet goes to the
+    // option set directly, as that page's Apply would.
+    for (const QuickSelectShare& share : quickSelectSet()) {
+        bool done = false;
+        for (COptionPage* page : pageList_)
+            if (page->templateId() == share.dialogId) done = page->QuickSelect();
+        if (done) continue;
+        for (const char* name : share.optionNames)
+            if (const OptionRef* option = findOption(name)) setOn(options_, *option, true);
+    }
+    ShowMessage(handle(), kApplicationTitle, "", kQuickSelectDone, IDI_MESSAGE);
+}
+
+void CMainWindow::OnSave() {
+    // A failed save has shown its own box already.
+    if (saveSettings(options_)) ShowMessage(handle(), kApplicationTitle, "", "All settings have been saved.", IDI_MESSAGE);
+}
+
+void CMainWindow::OnExit() {
+    if (!CheckUnappliedChanges()) return;
+    options_.exitAfterClean = 1;
+    if (!options_.settings.clearOnExit) {
+        ExitSequence();
+        return;
+    }
+    switch (StartClean(Confirm::exit)) {
+    case CleanStart::direct:
+        ExitSequence();
+        break;
+    case CleanStart::refused:
+        // The program keeps running: a later run must not end it.
+        options_.exitAfterClean = 0;
+        break;
+    case CleanStart::threaded:
+    case CleanStart::alreadyRunning:
+        break; // the run's end brings command 2066
+    }
+}
+
+LRESULT CMainWindow::OnSysCommand(WPARAM wParam, LPARAM lParam) {
+    if ((wParam & 0xFFF0) == SC_CLOSE) {
+        // Closing only hides the window: the program goes on in the tray.
+        if (CheckUnappliedChanges()) Show(SW_HIDE);
+        return 0;
+    }
+    return ::DefWindowProcW(handle(), WM_SYSCOMMAND, wParam, lParam);
+}
+
+LRESULT CMainWindow::OnEndSession(WPARAM wParam, LPARAM lParam) {
+    ::DefWindowProcW(handle(), WM_ENDSESSION, wParam, lParam);
+    ExitSequence();
+    return 0;
+}
+
+void CMainWindow::ExitSequence() {
+    StopSchedulerTimer();
+    if (options_.exiting) return;
+    options_.exiting = 1;
+    if (options_.settings.clearOnExit) ClearAllNow();
+    RemoveTrayIconAndMenu();
+
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof placement;
+    ::GetWindowPlacement(handle(), &placement);
+    const RECT& normal = placement.rcNormalPosition;
+    options_.general.windowLeft = static_cast<std::uint32_t>(normal.left);
+    options_.general.windowTop = static_cast<std::uint32_t>(normal.top);
+    options_.general.windowWidth = static_cast<std::uint32_t>(normal.right - normal.left);
+    options_.general.windowHeight = static_cast<std::uint32_t>(normal.bottom - normal.top);
+    options_.general.windowShow = IsVisible() ? placement.showCmd : 0;
+    if (splitter_) {
+        RECT bar = splitter_.WindowRect();
+        ::MapWindowPoints(nullptr, handle(), reinterpret_cast<POINT*>(&bar), 2);
+        options_.general.splitterPosition = bar.left;
+    }
+
+    UnregisterHotKeysAndRemoveHook();
+    process_guard_stand_in::showHiddenBrowserWindows();
+    leftPanel_.SaveTreeState();
+    pageMap_.clear();
+    currentPageId_ = 0;
+    saveSettings(options_);
+    ::Sleep(1500);
+    Destroy();
+}

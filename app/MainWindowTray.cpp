@@ -1,0 +1,262 @@
+// The tray icon and its owner-drawn menu: a title row, a gradient side bar and rows with images.
+#include "app/MainWindow.h"
+
+#include "app/Application.h"
+#include "framework/Handle.h"
+#include "framework/Utf8.h"
+#include "pages/PageIds.h"
+
+#include <shellapi.h>
+
+namespace {
+
+const int kTitleRowHeight = 25;
+const int kItemRowHeight = 20;
+const int kSeparatorRowHeight = 6;
+const int kMinimumTextWidth = 100;
+const int kSideBarWidth = 25;
+const int kImageColumnWidth = 20;
+
+const COLORREF kDark = RGB(30, 30, 136);
+const COLORREF kLight = RGB(129, 129, 255);
+
+struct RowImage {
+    int command;
+    int bitmap;
+};
+const RowImage kRowImages[] = {
+    {IDM_OPEN_MAIN_WINDOW, IDB_TRAY_OPEN}, {IDM_CLEAR_HISTORY, IDB_TRAY_CLEAR}, {IDM_ABOUT, IDB_TRAY_ABOUT},
+    {IDM_HELP, IDB_TRAY_HELP},             {IDM_CHECK_UPDATE, IDB_TRAY_UPDATE}, {IDM_EXIT, IDB_TRAY_EXIT},
+};
+
+int imageOf(int command) {
+    for (const RowImage& row : kRowImages)
+        if (row.command == command) return row.bitmap;
+    return 0;
+}
+
+// The page a tray command shows; 0 for commands that need none.
+int pageOfCommand(int command) {
+    switch (command) {
+    case IDM_ABOUT: return kPageAbout;
+    case IDM_HELP: return kPageHelp;
+    case IDM_CHECK_UPDATE: return kPageCheckUpdates;
+    }
+    return 0;
+}
+
+void gradient(HDC dc, const RECT& rect, bool vertical) {
+    TRIVERTEX ends[2] = {};
+    ends[0] = {rect.left, rect.top, static_cast<COLOR16>(GetRValue(kDark) << 8),
+               static_cast<COLOR16>(GetGValue(kDark) << 8), static_cast<COLOR16>(GetBValue(kDark) << 8), 0};
+    ends[1] = {rect.right, rect.bottom, static_cast<COLOR16>(GetRValue(kLight) << 8),
+               static_cast<COLOR16>(GetGValue(kLight) << 8), static_cast<COLOR16>(GetBValue(kLight) << 8), 0};
+    GRADIENT_RECT span = {0, 1};
+    ::GradientFill(dc, ends, 2, &span, 1, vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
+}
+
+void fill(HDC dc, const RECT& rect, COLORREF colour) {
+    GdiObject brush(::CreateSolidBrush(colour));
+    ::FillRect(dc, &rect, static_cast<HBRUSH>(brush.get()));
+}
+
+void frame(HDC dc, const RECT& rect, COLORREF colour) {
+    GdiObject brush(::CreateSolidBrush(colour));
+    ::FrameRect(dc, &rect, static_cast<HBRUSH>(brush.get()));
+}
+
+FontHandle variablePitchFont(int height, int weight, bool italic, int escapement, const wchar_t* face) {
+    LOGFONTW font = {};
+    ::GetObjectW(::GetStockObject(ANSI_VAR_FONT), sizeof font, &font);
+    if (height) font.lfHeight = height;
+    font.lfWidth = 0;
+    font.lfWeight = weight;
+    font.lfItalic = italic;
+    font.lfEscapement = font.lfOrientation = escapement;
+    if (face) ::lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
+    return FontHandle(::CreateFontIndirectW(&font));
+}
+
+} // namespace
+
+void CMainWindow::BuildTrayMenu() {
+    trayPopup_ = ::GetSubMenu(trayMenu_, 0);
+    if (!trayPopup_) return;
+    // Rows of pages the program does not have yet are left out, and a separator left next to
+    // another one with them.
+    for (int i = ::GetMenuItemCount(trayPopup_) - 1; i >= 0; --i) {
+        const int page = pageOfCommand(static_cast<int>(::GetMenuItemID(trayPopup_, i)));
+        if (page && !HasPage(page)) ::DeleteMenu(trayPopup_, static_cast<UINT>(i), MF_BYPOSITION);
+    }
+    for (int i = ::GetMenuItemCount(trayPopup_) - 1; i > 0; --i) {
+        if (::GetMenuItemID(trayPopup_, i) == 0 && ::GetMenuItemID(trayPopup_, i - 1) == 0)
+            ::DeleteMenu(trayPopup_, static_cast<UINT>(i), MF_BYPOSITION);
+    }
+
+    const int count = ::GetMenuItemCount(trayPopup_);
+    for (int i = 0; i < count; ++i) {
+        auto data = std::make_unique<CMenuItemData>();
+        const UINT id = ::GetMenuItemID(trayPopup_, i);
+        wchar_t text[128] = {};
+        ::GetMenuStringW(trayPopup_, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+        data->text = narrow(text);
+        data->separator = id == 0;
+        data->image = imageOf(static_cast<int>(id));
+        data->hasImage = data->image != 0;
+        ::ModifyMenuW(trayPopup_, static_cast<UINT>(i), MF_BYPOSITION | MF_OWNERDRAW | (data->separator ? MF_DISABLED : 0),
+                      id, reinterpret_cast<LPCWSTR>(data.get()));
+        menuItems_.push_back(std::move(data));
+    }
+    auto title = std::make_unique<CMenuItemData>();
+    title->title = true;
+    ::InsertMenuW(trayPopup_, 0, MF_BYPOSITION | MF_OWNERDRAW | MF_DISABLED, ::GetMenuItemID(trayPopup_, 0),
+                  reinterpret_cast<LPCWSTR>(title.get()));
+    menuItems_.push_back(std::move(title));
+}
+
+void CMainWindow::AddTrayIcon() {
+    NOTIFYICONDATAW data = {};
+    data.cbSize = sizeof data;
+    data.hWnd = handle();
+    data.uID = IDC_TRAY_ICON;
+    data.uFlags = NIF_ICON | NIF_MESSAGE;
+    data.uCallbackMessage = kMsgTrayIcon;
+    data.hIcon = trayIcon_;
+    trayIconAdded_ = ::Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+    data.uFlags = NIF_TIP;
+    ::lstrcpynW(data.szTip, widen(std::string(kApplicationTitle) + " \n").c_str(), ARRAYSIZE(data.szTip));
+    ::Shell_NotifyIconW(NIM_MODIFY, &data);
+}
+
+void CMainWindow::RemoveTrayIconAndMenu() {
+    NOTIFYICONDATAW data = {};
+    data.cbSize = sizeof data;
+    data.hWnd = handle();
+    data.uID = IDC_TRAY_ICON;
+    ::Shell_NotifyIconW(NIM_DELETE, &data);
+    trayIconAdded_ = false;
+    if (trayMenu_) ::DestroyMenu(trayMenu_);
+    trayMenu_ = trayPopup_ = nullptr;
+    menuItems_.clear();
+}
+
+LRESULT CMainWindow::OnTrayIcon(WPARAM wParam, LPARAM lParam) {
+    if (wParam != IDC_TRAY_ICON) return 0;
+    if (lParam == WM_LBUTTONDBLCLK) {
+        ::SetForegroundWindow(handle());
+        OpenMainWindow();
+    } else if (lParam == WM_RBUTTONDOWN && trayPopup_) {
+        POINT cursor = {};
+        ::GetCursorPos(&cursor);
+        ::SetForegroundWindow(handle());
+        ::TrackPopupMenu(trayPopup_, TPM_BOTTOMALIGN | TPM_VERNEGANIMATION | TPM_HORNEGANIMATION, cursor.x, cursor.y, 0,
+                         handle(), nullptr);
+        Post(WM_NULL);
+    }
+    return 0;
+}
+
+int CMainWindow::TrayMenuHeight() const {
+    int total = 0;
+    for (const auto& item : menuItems_)
+        total += item->title ? kTitleRowHeight : item->separator ? kSeparatorRowHeight : kItemRowHeight;
+    return total;
+}
+
+LRESULT CMainWindow::OnMeasureItem(WPARAM, LPARAM lParam) {
+    auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    if (measure->CtlType != ODT_MENU) return FALSE;
+    const auto* data = reinterpret_cast<const CMenuItemData*>(measure->itemData);
+    if (!data) return FALSE;
+    measure->itemHeight = data->title ? kTitleRowHeight : data->separator ? kSeparatorRowHeight : kItemRowHeight;
+    HDC dc = ::GetDC(handle());
+    HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(DEVICE_DEFAULT_FONT));
+    const std::wstring text = widen(data->text);
+    SIZE size = {};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(handle(), dc);
+    measure->itemWidth = static_cast<UINT>(kSideBarWidth + kImageColumnWidth + std::max<long>(kMinimumTextWidth, size.cx));
+    return TRUE;
+}
+
+LRESULT CMainWindow::OnDrawItem(WPARAM, LPARAM lParam) {
+    auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    if (draw->CtlType != ODT_MENU) return FALSE;
+    const auto* data = reinterpret_cast<const CMenuItemData*>(draw->itemData);
+    if (!data) return FALSE;
+    HDC dc = draw->hDC;
+    const RECT row = draw->rcItem;
+    const int menuBottom = TrayMenuHeight();
+    ::SetBkMode(dc, TRANSPARENT);
+
+    if (draw->itemAction & ODA_DRAWENTIRE) {
+        fill(dc, RECT{row.left + 26, row.top, row.right, row.bottom}, ::GetSysColor(COLOR_MENU));
+        RECT bar = {0, kTitleRowHeight, kSideBarWidth, menuBottom};
+        gradient(dc, bar, true);
+        FontHandle font = variablePitchFont(18, FW_NORMAL, true, 900, L"Tahoma");
+        HGDIOBJ old = ::SelectObject(dc, font.get());
+        ::SetTextColor(dc, RGB(255, 255, 255));
+        // Rotated text grows upwards from its origin: start at the bottom of the bar.
+        ::TextOutW(dc, 3, menuBottom - 4, L" Tandrel", 8);
+        ::SelectObject(dc, old);
+        if (data->title) {
+            gradient(dc, row, false);
+            FontHandle bold = variablePitchFont(0, FW_BOLD, false, 0, nullptr);
+            HGDIOBJ oldBold = ::SelectObject(dc, bold.get());
+            RECT text = row;
+            const std::wstring title = widen(kApplicationTitle);
+            ::DrawTextW(dc, title.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            ::SelectObject(dc, oldBold);
+            frame(dc, row, kDark);
+            return TRUE;
+        }
+        if (data->separator) {
+            const int middle = (row.top + row.bottom) / 2;
+            fill(dc, RECT{row.left + 28, middle, row.right - 2, middle + 1}, ::GetSysColor(COLOR_3DSHADOW));
+            fill(dc, RECT{row.left + 28, middle + 1, row.right - 2, middle + 2}, ::GetSysColor(COLOR_3DHILIGHT));
+            return TRUE;
+        }
+    }
+    if (data->title || data->separator) return TRUE;
+
+    COLORREF fillColour = ::GetSysColor(COLOR_MENU);
+    COLORREF textColour = ::GetSysColor(COLOR_MENUTEXT);
+    COLORREF frameColour = fillColour;
+    const bool selected = (draw->itemState & ODS_SELECTED) != 0;
+    const RECT cell = {row.left + 26, row.top, row.left + 46, row.bottom};
+    const RECT selection = {data->hasImage ? row.left + 46 : row.left + 26, row.top, row.right, row.bottom};
+    if (selected && (draw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) {
+        fillColour = ::GetSysColor(COLOR_HIGHLIGHT);
+        textColour = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
+        frameColour = RGB(255, 255, 255);
+    } else if (!selected && (draw->itemAction & ODA_SELECT)) {
+        fill(dc, RECT{row.left + 26, row.top, row.right, row.bottom}, ::GetSysColor(COLOR_MENU));
+        fill(dc, cell, ::GetSysColor(COLOR_MENU));
+    }
+    if (draw->itemState & (ODS_GRAYED | ODS_DISABLED)) textColour = ::GetSysColor(COLOR_GRAYTEXT);
+    fill(dc, selection, fillColour);
+    frame(dc, selection, frameColour);
+    if (selected && data->hasImage) {
+        RECT edge = cell;
+        ::DrawEdge(dc, &edge, EDGE_BUMP, BF_RIGHT | BF_BOTTOM);
+        ::DrawEdge(dc, &edge, EDGE_ETCHED, BF_LEFT | BF_TOP);
+    }
+    ::SetTextColor(dc, textColour);
+    RECT text = {row.left + 50, row.top, row.right, row.bottom};
+    const std::wstring label = widen(data->text);
+    ::DrawTextW(dc, label.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER);
+    if (data->hasImage) {
+        HBITMAP bitmap = static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(data->image),
+                                                           IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        BITMAP info = {};
+        ::GetObjectW(bitmap, sizeof info, &info);
+        HDC source = ::CreateCompatibleDC(dc);
+        HGDIOBJ old = ::SelectObject(source, bitmap);
+        ::TransparentBlt(dc, row.left + 26, row.top, 20, 20, source, 0, 0, info.bmWidth, info.bmHeight, RGB(0, 0, 0));
+        ::SelectObject(source, old);
+        ::DeleteDC(source);
+        ::DeleteObject(bitmap);
+    }
+    return TRUE;
+}

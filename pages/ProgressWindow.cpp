@@ -1,0 +1,82 @@
+#include "pages/ProgressWindow.h"
+
+#include "engine/Cleaner.h"
+#include "pages/MessageBoxes.h"
+#include "pages/ProgressWindowIds.h"
+
+CWindowProgressDelete::CWindowProgressDelete(OptionSet& options, Cleaner& cleaner)
+    : Dialog(IDD_PROGRESS), options_(options), cleaner_(cleaner) {}
+
+bool CWindowProgressDelete::Open(HWND mainWindow) {
+    mainWindow_ = mainWindow;
+    return Create(mainWindow);
+}
+
+bool CWindowProgressDelete::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+    case WM_INITDIALOG:
+        OnOpen();
+        result = TRUE;
+        return true;
+    case kMsgCleanRunEnded:
+        OnRunEnded();
+        result = 0;
+        return true;
+    case kMsgShreddingFile:
+        OnShreddingFile();
+        result = 0;
+        return true;
+    case WM_NCDESTROY:
+        if (options_.progressWindow == this) options_.progressWindow = nullptr;
+        return false;
+    }
+    return dispatchMessageMap(*this, message, wParam, lParam, result);
+}
+
+void CWindowProgressDelete::OnOpen() {
+    for (int id : {IDC_PROGRESS_STATUS, IDC_PROGRESS_UNUSED1, IDC_PROGRESS_UNUSED2, IDC_PROGRESS_UNUSED3})
+        Window(GetItem(id)).Show(SW_HIDE);
+    Window(GetItem(IDC_PROGRESS_CANCEL)).Enable(true);
+    options_.progressWindow = this;
+    asking_ = false;
+    endedWhileAsking_ = false;
+    worker_ = startThreadedCleanRun(options_, cleaner_, mainWindow_, handle(), GetItem(IDC_PROGRESS_BAR));
+    if (!worker_) {
+        // No worker, no run: end it the way a finished run ends.
+        options_.cleanInProgress = 0;
+        Post(kMsgCleanRunEnded);
+    }
+}
+
+void CWindowProgressDelete::OnRunEnded() {
+    // The question box is still open on this window: close once it has been answered.
+    if (asking_) {
+        endedWhileAsking_ = true;
+        return;
+    }
+    Destroy();
+    worker_.reset(); // the run has ended; this only collects the thread
+}
+
+void CWindowProgressDelete::OnShreddingFile() {
+    Window status(GetItem(IDC_PROGRESS_STATUS));
+    status.Show(SW_SHOW);
+    status.SetText(options_.shredStatusText.get());
+}
+
+void CWindowProgressDelete::OnCancel() {
+    if (options_.stopRequested || asking_ || !worker_) return;
+    asking_ = true;
+    // Held at a checkpoint, never frozen by the system: the worker may be inside a heap lock.
+    worker_->Pause();
+    const DWORD kPollMs = 50;
+    while (!worker_->WaitUntilHeld(kPollMs)) {
+        if (::WaitForSingleObject(worker_->handle(), 0) == WAIT_OBJECT_0) break; // the run ended meanwhile
+    }
+    if (::WaitForSingleObject(worker_->handle(), 0) != WAIT_OBJECT_0 &&
+        AskYesNo(handle(), "Warning", "", "Do you want to cancel shredding?", IDI_ASK))
+        options_.stopRequested = 1;
+    worker_->Continue();
+    asking_ = false;
+    if (endedWhileAsking_) OnRunEnded();
+}

@@ -1,0 +1,42 @@
+// "Files Shredding": the modeless window of a threaded clean run. It starts the worker, shows the
+// file being shredded and lets the user stop the run.
+#pragma once
+
+#include "engine/CDeleteThread.h"
+#include "framework/Dialog.h"
+
+#include <memory>
+
+class Cleaner;
+struct OptionSet;
+
+class CWindowProgressDelete : public Dialog {
+  public:
+    CWindowProgressDelete(OptionSet& options, Cleaner& cleaner);
+
+    // Creates the window hidden, owned by the main window; its opening starts the run.
+    bool Open(HWND mainWindow);
+
+
+  protected:
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+  private:
+    void OnOpen();
+    void OnRunEnded();
+    void OnShreddingFile();
+    void OnCancel();
+
+    OptionSet& options_;
+    Cleaner& cleaner_;
+    HWND mainWindow_ = nullptr;
+    std::unique_ptr<CDeleteThread> worker_;
+    bool asking_ = false;
+    bool endedWhileAsking_ = false;
+
+  public:
+    static constexpr CommandEntry<CWindowProgressDelete> kCommands[] = {
+        {15, BN_CLICKED, &CWindowProgressDelete::OnCancel},
+        {IDCANCEL, BN_CLICKED, &CWindowProgressDelete::OnCancel},
+    };
+};
