@@ -55,6 +55,7 @@ class CMainWindow : public Window {
     void PlaceWindow();
     void Layout();
     void SetSplitterRange();
+    void KeepSplitterInRange();
     void SizePageToPanel();
     COptionPage* PageOnView() const;
     LRESULT OnSize(WPARAM, LPARAM);

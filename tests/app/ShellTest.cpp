@@ -337,6 +337,9 @@ TEST_F(ShellTest, WildGeometryStillOpensAUsableWindowOnTheScreen) {
         RECT pageRect = {};
         ::GetWindowRect(page, &pageRect);
         EXPECT_GE(pageRect.right - pageRect.left, 200) << g.name << ": the page keeps room";
+        RECT treeRect = {};
+        ::GetWindowRect(treeOf(main), &treeRect);
+        EXPECT_GE(treeRect.right - treeRect.left, 190) << g.name << ": the tree keeps its minimum";
     }
 }
 

@@ -112,7 +112,12 @@ SeenBox record(HWND box) {
     seen.client = window.ClientRect();
 
     Window text(window.GetItem(IDC_BOX_TEXT));
-    seen.text = withoutCarriageReturns(text.GetText());
+    // Asked with WM_GETTEXT: for a window of another process GetWindowText gives only the caption
+    // the system keeps, which a text control does not have.
+    const LRESULT length = text.Send(WM_GETTEXTLENGTH);
+    std::wstring content(static_cast<size_t>(length) + 1, L'\0');
+    content.resize(static_cast<size_t>(text.Send(WM_GETTEXT, content.size(), reinterpret_cast<LPARAM>(&content[0]))));
+    seen.text = withoutCarriageReturns(narrow(content));
     seen.textControl = rectInClient(text.handle(), box);
     seen.textStyle = static_cast<DWORD>(::GetWindowLongPtrW(text.handle(), GWL_STYLE));
     // The character format travels by pointer, which only works inside one process.
