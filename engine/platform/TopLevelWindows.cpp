@@ -4,13 +4,18 @@
 
 namespace {
 
+// Not GetWindowTextLength: it sends a message even to other programs' windows and so waits
+// forever on a program that has stopped answering. GetWindowText reads their title directly.
 std::string windowTitle(HWND window) {
-    const int length = ::GetWindowTextLengthW(window);
-    if (length <= 0) return std::string();
-    std::wstring title(length + 1, L'\0');
-    const int copied = ::GetWindowTextW(window, &title[0], length + 1);
-    title.resize(copied > 0 ? copied : 0);
-    return narrow(title);
+    std::wstring title(256, L'\0');
+    for (;;) {
+        const int copied = ::GetWindowTextW(window, &title[0], static_cast<int>(title.size()));
+        if (copied <= 0) return std::string();
+        // A full buffer may mean a cut title: read again with more room, up to a bound.
+        if (static_cast<size_t>(copied) + 1 < title.size() || title.size() >= 65536)
+            return narrow(title.substr(0, copied));
+        title.resize(title.size() * 2);
+    }
 }
 
 std::string windowClassName(HWND window) {
