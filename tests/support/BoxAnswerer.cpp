@@ -9,6 +9,7 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -166,6 +167,15 @@ BoxAnswerer::BoxAnswerer(Answer how, int buttonId, std::string screenshotName, D
     watcher_.Resume();
 }
 
+BoxAnswerer::BoxAnswerer(std::vector<int> buttonIds, std::function<void(size_t)> beforeAnswer)
+    : how_(Answer::button), buttonId_(0), processId_(::GetCurrentProcessId()), buttonIds_(std::move(buttonIds)),
+      beforeAnswer_(std::move(beforeAnswer)),
+      stop_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      answeredOne_(::CreateEventW(nullptr, FALSE, FALSE, nullptr)), watcher_(*this) {
+    watcher_.Start();
+    watcher_.Resume();
+}
+
 BoxAnswerer::~BoxAnswerer() {
     ::SetEvent(stop_.get());
     watcher_.Join();
@@ -195,7 +205,12 @@ bool BoxAnswerer::answer(HWND box) const {
     Window window(box);
     switch (how_) {
     case Answer::button: {
-        HWND button = window.GetItem(buttonId_);
+        int id = buttonId_;
+        if (!buttonIds_.empty()) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            id = buttonIds_[std::min(seen_.size(), buttonIds_.size() - 1)];
+        }
+        HWND button = window.GetItem(id);
         return button && ::PostMessageW(button, BM_CLICK, 0, 0);
     }
     case Answer::enter:
@@ -226,6 +241,14 @@ void BoxAnswerer::watch() {
                 if (!seen_.empty()) name += "-" + std::to_string(seen_.size() + 1);
             }
             saveScreenshot(box, name);
+        }
+        if (beforeAnswer_) {
+            size_t number = 0;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                number = seen_.size();
+            }
+            beforeAnswer_(number);
         }
         seen.answered = answer(box) && waitClosed(box);
         if (!seen.answered) {

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ enum class Answer { button, enter, escape, close };
 class BoxAnswerer {
 public:
     explicit BoxAnswerer(Answer how, int buttonId = 0, std::string screenshotName = {}, DWORD processId = 0);
+    // Boxes of this process, pressing these buttons in turn and the last one in every further box.
+    // The hook, when set, runs on the answering thread just before box number n (from 0) is answered.
+    explicit BoxAnswerer(std::vector<int> buttonIds, std::function<void(size_t)> beforeAnswer = {});
     ~BoxAnswerer();
     BoxAnswerer(const BoxAnswerer&) = delete;
     BoxAnswerer& operator=(const BoxAnswerer&) = delete;
@@ -71,6 +75,8 @@ private:
     Answer how_;
     int buttonId_;
     DWORD processId_;
+    std::vector<int> buttonIds_;
+    std::function<void(size_t)> beforeAnswer_;
     std::string screenshotName_;
     KernelHandle stop_;
     KernelHandle answeredOne_;
