@@ -177,6 +177,12 @@ BoxAnswerer::BoxAnswerer(std::vector<int> buttonIds, std::function<void(size_t)>
 }
 
 BoxAnswerer::~BoxAnswerer() {
+    finish();
+}
+
+void BoxAnswerer::finish() {
+    if (finished_) return;
+    finished_ = true;
     ::SetEvent(stop_.get());
     watcher_.Join();
 }

@@ -56,6 +56,9 @@ public:
     BoxAnswerer& operator=(const BoxAnswerer&) = delete;
 
     std::vector<SeenBox> seen() const;
+    // Stops answering once the box in hand is done. Every box that was answered is then in seen(),
+    // so a test can also tell that no box came.
+    void finish();
     // Waits (pumping messages) until at least n boxes were answered; false after a long timeout.
     bool waitFor(size_t n);
 
@@ -78,6 +81,7 @@ private:
     std::vector<int> buttonIds_;
     std::function<void(size_t)> beforeAnswer_;
     std::string screenshotName_;
+    bool finished_ = false;
     KernelHandle stop_;
     KernelHandle answeredOne_;
     mutable std::mutex mutex_;
