@@ -1,0 +1,61 @@
+// What the process guard knows without asking Windows: the programs it looks for, how a window's
+// executable and title are recognised, which windows its lists record, the prompt texts and which
+// browsers a clean selects.
+#pragma once
+
+#include "engine/TaskTable.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct GuardedProgram {
+    const char* displayName; // shown in the prompts
+    const char* executable;  // file name of the program's executable
+};
+
+// The ten browsers in the order in which they are offered for closing and polled; the first four
+// are the Internet Explorer family.
+const int kBrowserCount = 10;
+const std::vector<GuardedProgram>& browserTable();
+
+extern const GuardedProgram kSkype;
+extern const GuardedProgram kSkypePm;
+extern const char kAolExplorer[];  // its companion is closed along with it
+extern const char kAolCompanionExecutable[];
+extern const char kMsnExplorer[];  // cannot be closed from outside: the user quits it
+extern const char kProgramManager[]; // the desktop's shell window, never touched
+
+// True when the part of the path after its last backslash is the executable's name, regardless
+// of (ASCII) case.
+bool matchesExecutable(const std::string& path, const std::string& executable);
+
+// The browser title suffix that ends this title, or nullptr. A suffix counts only when its first
+// occurrence in the title is the one at the end ("Opera - Opera" is no browser window). No suffix
+// is the end of another, so at most one matches.
+const char* browserTitleSuffix(const std::string& title);
+
+// The recording rules of the window lists: a window is recorded when it has a title, is not the
+// shell's own window, has a title not yet recorded and an executable path. The caller hands in
+// the title as the list keeps it (upper-cased for the all-window list) and the name to exclude
+// in the same form.
+class WindowRecordRule {
+  public:
+    explicit WindowRecordRule(std::string excludedTitle) : excludedTitle_(std::move(excludedTitle)) {}
+    // Remembers the title when the window is recorded.
+    bool admit(const std::string& title, const std::string& path);
+
+  private:
+    std::string excludedTitle_;
+    std::set<std::string> titles_;
+};
+
+// The question asked before closing a program.
+std::string closeProgramPrompt(const std::string& displayName);
+extern const char kSkypePrompt[];
+extern const char kSkypeDeclinedMessage[];
+
+// Rows of the browser table (0-based) whose windows the pre-check of a clean offers to close with
+// these option values: the groups with at least one of their options on, in the groups' order.
+std::vector<int> browserRowsSelectedBy(const GateValues& values);

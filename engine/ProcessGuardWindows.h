@@ -1,0 +1,25 @@
+// The process guard's two window lists: which programs have top-level windows, and which windows.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+struct ListedWindow {
+    std::string title;
+    std::string path; // the executable of the window's process
+    HWND handle = nullptr;
+    DWORD pid = 0;
+};
+using WindowList = std::vector<ListedWindow>;
+
+// Visible top-level windows, title and path as read. Windows without a title, the shell's
+// "Program Manager", a title already listed and windows whose executable cannot be read are left
+// out, so every title appears once (the first window in enumeration order).
+WindowList ListVisibleWindows();
+// Every top-level window under the same rules, title and path upper-cased (titles compared so).
+WindowList ListAllWindows();
+
+// The first window of the list whose executable has this file name (any case), or nullptr.
+const ListedWindow* findWindowOf(const WindowList& windows, const std::string& executable);

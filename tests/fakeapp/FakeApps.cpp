@@ -1,0 +1,118 @@
+#include "tests/fakeapp/FakeApps.h"
+
+#include "framework/Utf8.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+// Generous: under emulated 32-bit code a program takes up to a minute and a half to start.
+const DWORD kLongWaitMs = 180000;
+const DWORD kPollMs = 20;
+const UINT kMsgPing = WM_APP + 1;
+
+std::wstring besideTestProgram(const wchar_t* name) {
+    wchar_t module[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, module, MAX_PATH);
+    std::wstring path = module;
+    return path.substr(0, path.rfind(L'\\') + 1) + name;
+}
+
+struct WindowSearch {
+    DWORD pid;
+    HWND found;
+};
+
+BOOL CALLBACK matchWindow(HWND window, LPARAM searchParam) {
+    auto& search = *reinterpret_cast<WindowSearch*>(searchParam);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(window, &pid);
+    wchar_t className[32] = {};
+    ::GetClassNameW(window, className, 32);
+    if (pid != search.pid || std::wstring(className) != L"QvFakeApp") return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+HWND windowOfProcess(DWORD pid) {
+    WindowSearch search = {pid, nullptr};
+    ::EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+} // namespace
+
+FakeApps::FakeApps() : logPath_(folder_.wide() + L"\\events.log") {}
+
+FakeApps::~FakeApps() {
+    endAll();
+}
+
+HWND FakeApps::start(const std::string& executable, const std::string& title, const std::string& arguments) {
+    const std::wstring path = folder_.wide() + L"\\" + widen(executable);
+    if (::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
+        !::CopyFileW(besideTestProgram(L"fake_app.exe").c_str(), path.c_str(), TRUE))
+        return nullptr;
+    std::wstring commandLine = L"\"" + path + L"\" --title \"" + widen(title) + L"\" --log \"" + logPath_ + L"\" " +
+                               widen(arguments);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (!::CreateProcessW(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder_.wide().c_str(),
+                          &startup, &info))
+        return nullptr;
+    ::CloseHandle(info.hThread);
+    KernelHandle process(info.hProcess);
+    ::WaitForInputIdle(process.get(), kLongWaitMs);
+    HWND window = nullptr;
+    for (DWORD waited = 0; !window && waited < kLongWaitMs; waited += kPollMs) {
+        window = windowOfProcess(info.dwProcessId);
+        if (!window && ::WaitForSingleObject(process.get(), kPollMs) == WAIT_OBJECT_0) break;
+    }
+    started_.push_back({window, std::move(process)});
+    return window;
+}
+
+HANDLE FakeApps::process(HWND window) const {
+    for (const Started& app : started_)
+        if (window && app.window == window) return app.process.get();
+    return nullptr;
+}
+
+bool FakeApps::waitExited(HWND window) const {
+    const HANDLE handle = process(window);
+    return handle && ::WaitForSingleObject(handle, kLongWaitMs) == WAIT_OBJECT_0;
+}
+
+bool FakeApps::sync(HWND window, const std::string& title) const {
+    const std::string line = "ping " + title;
+    auto pings = [&] {
+        const auto lines = logLines();
+        return std::count(lines.begin(), lines.end(), line);
+    };
+    const auto before = pings();
+    if (!::PostMessageW(window, kMsgPing, 0, 0)) return false;
+    for (DWORD waited = 0; waited < kLongWaitMs; waited += kPollMs) {
+        if (pings() > before) return true;
+        ::Sleep(kPollMs);
+    }
+    return false;
+}
+
+void FakeApps::endAll() {
+    for (Started& app : started_) {
+        if (::WaitForSingleObject(app.process.get(), 0) == WAIT_TIMEOUT) {
+            ::TerminateProcess(app.process.get(), 1);
+            ::WaitForSingleObject(app.process.get(), kLongWaitMs);
+        }
+    }
+    started_.clear();
+}
+
+std::vector<std::string> FakeApps::logLines() const {
+    std::istringstream text(readTestFile(logPath_));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}

@@ -1,0 +1,103 @@
+#include "engine/OptionSetGates.h"
+#include "engine/ProcessGuardRules.h"
+#include "options/OptionTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(ProcessGuardRules, ExecutableIsTheFileNameAfterTheLastBackslashInAnyCase) {
+    struct Case {
+        const char* path;
+        const char* executable;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE", "iexplore.exe", true},
+        {"C:\\PROGRAM FILES\\OPERA\\OPERA.EXE", "Opera.exe", true},
+        {"firefox.exe", "firefox.exe", true}, // the process snapshot of Windows 9x gives the name alone
+        {"C:\\Apps\\firefox.exe.old", "firefox.exe", false},
+        {"C:\\Apps\\myfirefox.exe", "firefox.exe", false},
+        {"C:\\firefox.exe\\other.exe", "firefox.exe", false},
+        {"", "firefox.exe", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(matchesExecutable(c.path, c.executable), c.matches) << c.path;
+}
+
+TEST(ProcessGuardRules, BrowserTitlesEndWithTheFirstOccurrenceOfASuffix) {
+    struct Case {
+        const char* title;
+        const char* suffix; // nullptr: no browser window
+    };
+    const Case cases[] = {
+        {"Home - Windows Internet Explorer", "Internet Explorer"},
+        {"Notes - Mozilla Firefox", "Mozilla Firefox"}, // not a Mozilla window
+        {"Start - Mozilla", "Mozilla"},
+        {"Mozilla", "Mozilla"},
+        {"Speed Dial - Opera", "Opera"},
+        {"Opera - Opera", nullptr}, // the first "Opera" is not the one at the end
+        {"Mozilla Firefox - Mozilla", nullptr},
+        {"News - Netscape", "Netscape"},
+        {"Netscape Navigator", nullptr},
+        {"Home - windows internet explorer", nullptr}, // titles are compared as written
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* suffix = browserTitleSuffix(c.title);
+        EXPECT_EQ(suffix ? std::string(suffix) : "(none)", c.suffix ? c.suffix : "(none)") << c.title;
+    }
+}
+
+TEST(ProcessGuardRules, WindowIsRecordedOnceByTitleAndOnlyWithItsExecutable) {
+    WindowRecordRule visible(kProgramManager);
+    EXPECT_FALSE(visible.admit("", "C:\\a.exe"));
+    EXPECT_FALSE(visible.admit("Program Manager", "C:\\explorer.exe"));
+    EXPECT_FALSE(visible.admit("Letter", "")) << "unreadable executable";
+    EXPECT_TRUE(visible.admit("Letter", "C:\\writer.exe")) << "the refused window did not take the title";
+    EXPECT_FALSE(visible.admit("Letter", "C:\\reader.exe")) << "second window of the same title";
+    EXPECT_TRUE(visible.admit("letter", "C:\\reader.exe")) << "titles compare with case";
+    EXPECT_TRUE(visible.admit("program manager", "C:\\p.exe")) << "only the exact name is the shell's";
+
+    WindowRecordRule all("PROGRAM MANAGER");
+    EXPECT_FALSE(all.admit("PROGRAM MANAGER", "C:\\EXPLORER.EXE"));
+    EXPECT_TRUE(all.admit("LETTER", "C:\\WRITER.EXE"));
+}
+
+TEST(ProcessGuardRules, PromptsNameTheProgram) {
+    EXPECT_EQ(closeProgramPrompt("Firefox"),
+              "Firefox is open.\nTo Quillonvastrene tracks it's necessary to close it.\nDo you want to close "
+              "Firefox now?\nIf you select 'No', only some part of history will be cleaned.");
+    EXPECT_EQ(closeProgramPrompt("MSN Explorer"),
+              "MSN Explorer is open.\nTo Quillonvastrene tracks it's necessary to EXIT it.\nTo exit MSN Explorer, "
+              "right-click on its tray icon and select Exit MSN Explorer.\nIf you have already exited MSN "
+              "Explorer click 'Yes'.\nOtherwise select 'No', but only some part of history will be cleaned.");
+}
+
+TEST(ProcessGuardRules, CleanSelectsTheBrowserGroupsOfItsOptionsInGroupOrder) {
+    struct Case {
+        std::vector<const char*> on;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{"ie.mostPopularSites", "ie.lastSession", "ie.compatCacheIndexDat", "ie.privacIEIndexDat",
+          "firefox.bookmarks", "apps.toolbarSearch", "windows.clipboard"},
+         {}},
+        {{"opera.speedDial", "ie.cookiesIndexDat"}, {0, 1, 2, 3, 5}},
+        {{"chrome.passwords", "netscape.cache", "mozilla.history", "firefox.purgeDeleted", "safari.downloads"},
+         {4, 8, 6, 7, 9}},
+        {{"ie.history", "ie.downloads", "opera.cookies"}, {0, 1, 2, 3, 5}},
+    };
+    for (const Case& c : cases) {
+        OptionSet options;
+        options.resetToDefaults();
+        for (const OptionRef& option : checkboxOptions()) setOn(options, option, false);
+        std::string names;
+        for (const char* name : c.on) {
+            setOn(options, *findOption(name), true);
+            names += std::string(name) + " ";
+        }
+        EXPECT_EQ(browserRowsSelectedBy(OptionSetGates(options)), c.rows) << names;
+    }
+}
