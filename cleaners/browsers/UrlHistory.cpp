@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <objbase.h>
+#include <shlguid.h>
 #include <urlhist.h>
 
 bool clearUrlHistory() {

@@ -52,7 +52,8 @@ class ProtectedStorage : public ::testing::Test {
         for (const std::string& item : kItems) makeKey(HKEY_CURRENT_USER, subtype + "\\" + item + "\\Value");
         typeKey(data_ + "\\" + kMsnType + "\\{OTHER-SUBTYPE}", "Other");
         makeKey(HKEY_CURRENT_USER, data_ + "\\" + kMsnType + "\\{OTHER-SUBTYPE}\\searches");
-        for (const char* lookAlike : {"msn", "MSN ", nullptr}) {
+        const char* const lookAlikes[] = {"msn", "MSN ", nullptr};
+        for (const char* lookAlike : lookAlikes) {
             const std::string type = data_ + "\\{LOOK-ALIKE " + (lookAlike ? lookAlike : "none") + "}";
             typeKey(type, lookAlike);
             typeKey(type + "\\sub", "MSN");
@@ -150,6 +151,8 @@ TEST_F(ProtectedStorage, AutoCompleteTypeGoesForTheUserInBothPlaces) {
     EXPECT_EQ(accessListOf(HKEY_CURRENT_USER, userKey_), userKeyList);
     // A 64-bit program reaches one view of the machine's part; a 32-bit one on 64-bit Windows both.
     EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, machineUser, kDefaultView));
-    if (sizeof(void*) == 4) EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, machineUser, kView64));
+    if (sizeof(void*) == 4) {
+        EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, machineUser, kView64));
+    }
     for (REGSAM view : views) EXPECT_TRUE(keyExists(HKEY_LOCAL_MACHINE, otherUser, view)) << view;
 }

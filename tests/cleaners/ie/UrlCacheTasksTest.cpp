@@ -71,7 +71,7 @@ TEST_F(UrlCacheTasks, CacheLeavesTheCookiesAndCookiesLeaveTheCache) {
         void (*task)(Cleaner&);
         int pagesLeft, cookiesLeft;
     };
-    const Case cases[] = {{"cache", clearIeCache, 0, 2}, {"cookies", clearIeCookies, 2, 0}};
+    const Case cases[] = {{"cookies", clearIeCookies, 2, 0}, {"cache", clearIeCache, 0, 2}};
     for (const Case& c : cases) {
         addPage("http://qv-ie-test.invalid/page.htm");
         addPage("http://qv-ie-test.invalid/" + std::string(5000, 'q') + ".htm");
