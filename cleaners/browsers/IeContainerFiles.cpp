@@ -80,7 +80,8 @@ void clearIeCookiesIndexDat(Cleaner& cleaner) {
 
 void clearIeDownloads(Cleaner& cleaner) {
     cleaner.removeFileInFolders(
-        "index.dat", withSubfolders(cleaner, specialFolderPath(CSIDL_APPDATA, "\\Microsoft\\Windows\\IEDownloadHistory")));
+        "index.dat",
+        withSubfolders(cleaner, specialFolderPath(CSIDL_APPDATA, "\\Microsoft\\Windows\\IEDownloadHistory")));
 }
 
 void deleteIeExtraIndexDatFiles(Cleaner& cleaner) {

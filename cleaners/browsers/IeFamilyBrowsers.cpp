@@ -25,7 +25,8 @@ void cutTypedUrls(const FolderList& folders) {
 // the file names, which Windows reads as one.
 FolderList withSubfolder(const FolderList& folders, const std::string& below) {
     FolderList result;
-    for (const std::string& folder : folders) result.push_back(folder + below);
+    for (const std::string& folder : folders)
+        result.push_back(folder + below);
     return result;
 }
 

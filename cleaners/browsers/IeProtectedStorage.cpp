@@ -56,8 +56,8 @@ void clearAutoCompleteStore() {
     // Without a name the path would name another key than the user's.
     const std::string user = userName();
     if (!user.empty())
-        registry_removal::deleteKeyTree(HKEY_LOCAL_MACHINE,
-                                        std::string(kProtectedStorage) + "\\" + user + "\\" + kAutoCompleteType);
+        registry_removal::deleteKeyTree(HKEY_LOCAL_MACHINE, std::string(kProtectedStorage) + "\\" + user +
+                                                                "\\" + kAutoCompleteType);
 }
 
 void clearMsnStoredItems(const OptionSet& options) {

@@ -25,7 +25,8 @@ std::optional<Span> typedUrlsSection(const std::string& text) {
 }
 
 bool isSiteAddressName(const std::string& itemName) {
-    return beginsWith(itemName, "http://") || beginsWith(itemName, "https://") || beginsWith(itemName, "ftp://");
+    return beginsWith(itemName, "http://") || beginsWith(itemName, "https://") ||
+           beginsWith(itemName, "ftp://");
 }
 
 bool msnItemIsRemoved(const std::string& itemName, bool passwordsOn, bool historyOn) {

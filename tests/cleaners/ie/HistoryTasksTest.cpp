@@ -55,7 +55,8 @@ TEST_F(IeTasks, HistoryClearsTypedAddressesFoldersValuesAndTheFamilysStores) {
     const std::wstring aol = folderOf(CSIDL_LOCAL_APPDATA) + L"\\Aol";
     makeFile(aol + L"\\UserProfiles\\someone\\history.dat");
     const std::string autoComplete = std::string("Software\\Microsoft\\Protected Storage System Provider\\") +
-                                     sidToString(getCurrentUserSid()) + "\\Data\\e161255a-37c3-11d2-bcaa-00c04fd929db";
+                                     sidToString(getCurrentUserSid()) +
+                                     "\\Data\\e161255a-37c3-11d2-bcaa-00c04fd929db";
     makeKey(HKEY_CURRENT_USER, autoComplete + "\\item");
     setOn(options_, *findOption("ie.history"), true);
 
@@ -108,7 +109,8 @@ TEST_F(IeTasks, LastSessionRemovesDatFilesOfTheClosedSessionsOnly) {
                           {L"\\High\\Active", true},
                           {L"\\High\\Last Active", true}};
     for (const Case& c : cases)
-        for (const wchar_t* name : names) makeFile(recovery + c.folder + name);
+        for (const wchar_t* name : names)
+            makeFile(recovery + c.folder + name);
 
     clearIeLastSession(cleaner_);
 

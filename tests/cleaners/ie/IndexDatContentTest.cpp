@@ -18,7 +18,8 @@ namespace {
 // Never zero, so that every cleared byte shows.
 std::string pattern(std::size_t size) {
     std::string content(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) content[i] = static_cast<char>(1 + i % 251);
+    for (std::size_t i = 0; i < size; ++i)
+        content[i] = static_cast<char>(1 + i % 251);
     return content;
 }
 
@@ -32,7 +33,7 @@ bool clearedExactly(const std::string& content, std::size_t from, std::size_t to
 
 FileHandle holdInUse(const std::wstring& path) {
     return FileHandle(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, 0, nullptr));
+                                    OPEN_EXISTING, 0, nullptr));
 }
 
 class IndexDatContent : public ::testing::Test {
@@ -62,12 +63,9 @@ TEST_F(IndexDatContent, DataIsZeroedUpToTheLimitHeaderAndLengthStayAndLargeFiles
         const char* warnedMegabytes;
     };
     const Case cases[] = {
-        {1, 20, 0, nullptr},
-        {1, 32, 0, nullptr},
-        {1, 33, 33, nullptr},
-        {1, 1000000, 1000000, nullptr},
-        {1, 1000001, 1000001, "1"},
-        {1, 2000000, 1000992, "2"},
+        {1, 20, 0, nullptr},        {1, 32, 0, nullptr},
+        {1, 33, 33, nullptr},       {1, 1000000, 1000000, nullptr},
+        {1, 1000001, 1000001, "1"}, {1, 2000000, 1000992, "2"},
     };
     for (const Case& c : cases) {
         const std::string context = std::to_string(c.size) + " bytes";
@@ -91,10 +89,11 @@ TEST_F(IndexDatContent, DataIsZeroedUpToTheLimitHeaderAndLengthStayAndLargeFiles
         EXPECT_TRUE(boxes[0].answered) << context;
         EXPECT_EQ(boxes[0].caption, "Warning") << context;
         EXPECT_EQ(boxes[0].label, "") << context;
-        EXPECT_EQ(boxes[0].text, narrow(path) + " is too large (" + c.warnedMegabytes +
-                                     "MB), only part of it has been cleaned. You can change 'Max index.dat file "
-                                     "size for clearing' in program Settings or you can use 'Delete index.dat' "
-                                     "feature")
+        EXPECT_EQ(boxes[0].text,
+                  narrow(path) + " is too large (" + c.warnedMegabytes +
+                      "MB), only part of it has been cleaned. You can change 'Max index.dat file "
+                      "size for clearing' in program Settings or you can use 'Delete index.dat' "
+                      "feature")
             << context;
     }
 }
@@ -109,7 +108,8 @@ TEST_F(IndexDatContent, FoldersWithoutTheFileAreSkippedAndAFileThatCouldBeRemove
     const std::string root = scratch_.utf8();
 
     BoxAnswerer answerer(Answer::button, IDC_MESSAGE_OK);
-    clearIndexDatContent(cleaner_, {"", root + "\\0 empty", root + "\\1 in use", root + "\\2 free", root + "\\3 in use"});
+    clearIndexDatContent(
+        cleaner_, {"", root + "\\0 empty", root + "\\1 in use", root + "\\2 free", root + "\\3 in use"});
 
     EXPECT_TRUE(clearedExactly(readTestFile(first), 32, 4096));
     EXPECT_FALSE(pathExists(free));

@@ -61,7 +61,8 @@ TEST_F(IndexDatTasks, HistoryCacheAndCookiesFilesAreClearedInTheFolderAndEveryFo
 
         c.task(cleaner_);
 
-        for (const std::wstring& file : files) EXPECT_EQ(readTestFile(file), cleared) << narrow(file);
+        for (const std::wstring& file : files)
+            EXPECT_EQ(readTestFile(file), cleared) << narrow(file);
         EXPECT_EQ(readTestFile(folder + L"\\Content\\other.dat"), content) << narrow(c.shellFolder);
     }
 }
@@ -112,16 +113,21 @@ TEST_F(IndexDatTasks, ExtraIndexDatFilesGoByTheirOptions) {
         const std::vector<std::wstring> others = {appData + L"\\index.dat", appData + L"\\Other\\index.dat",
                                                   windows + L"\\index.dat"};
         for (const auto* group : {&compat, &privacIE, &dom, &others})
-            for (const std::wstring& file : *group) makeFile(file);
+            for (const std::wstring& file : *group)
+                makeFile(file);
         const RedirectedShellFolder redirected(L"AppData", appData);
         options_.ie.compatCacheIndexDat = c.compat;
         options_.ie.privacIEIndexDat = c.privacIE;
 
         deleteIeExtraIndexDatFiles(cleaner_);
 
-        for (const std::wstring& file : compat) EXPECT_EQ(pathExists(file), !c.compatGoes) << c.what;
-        for (const std::wstring& file : privacIE) EXPECT_EQ(pathExists(file), !c.privacIEGoes) << c.what;
-        for (const std::wstring& file : dom) EXPECT_EQ(pathExists(file), !c.domStoreGoes) << c.what;
-        for (const std::wstring& file : others) EXPECT_TRUE(pathExists(file)) << c.what << " " << narrow(file);
+        for (const std::wstring& file : compat)
+            EXPECT_EQ(pathExists(file), !c.compatGoes) << c.what;
+        for (const std::wstring& file : privacIE)
+            EXPECT_EQ(pathExists(file), !c.privacIEGoes) << c.what;
+        for (const std::wstring& file : dom)
+            EXPECT_EQ(pathExists(file), !c.domStoreGoes) << c.what;
+        for (const std::wstring& file : others)
+            EXPECT_TRUE(pathExists(file)) << c.what << " " << narrow(file);
     }
 }

@@ -17,8 +17,9 @@ namespace {
 
 const wchar_t* const kRemoved[] = {L"Dynamic.ini", L"Form.dat", L"History.dat", L"LastSession.ini"};
 
-const std::string kTyped = "[main]\r\nx=1\r\n[typedurls]\r\nurl1=http://a.example/\r\nurl2=http://b.example/\r\n"
-                           "[other]\r\ny=2\r\n";
+const std::string kTyped =
+    "[main]\r\nx=1\r\n[typedurls]\r\nurl1=http://a.example/\r\nurl2=http://b.example/\r\n"
+    "[other]\r\ny=2\r\n";
 const std::string kTypedCut = "[main]\r\nx=1\r\n[typedurls]\r\n[other]\r\ny=2\r\n";
 
 void makeFile(const std::wstring& path, const std::string& content = "trace") {
@@ -57,7 +58,8 @@ class Maxthon : public ::testing::Test {
 
 TEST_F(Maxthon, HistoryFilesAndTypedAddressesGoInTheInstallFolderAndTheVirtualStore) {
     for (const std::wstring& folder : {install_, virtualStore_}) {
-        for (const wchar_t* name : kRemoved) makeFile(data(folder) + name);
+        for (const wchar_t* name : kRemoved)
+            makeFile(data(folder) + name);
         makeFile(data(folder) + L"Bookmarks.dat");
         makeFile(data(folder) + L"Config.ini", kTyped);
         makeFile(config(folder) + L"Config.ini", kTyped);
@@ -66,7 +68,8 @@ TEST_F(Maxthon, HistoryFilesAndTypedAddressesGoInTheInstallFolderAndTheVirtualSt
     clearMaxthon(cleaner_);
 
     for (const std::wstring& folder : {install_, virtualStore_}) {
-        for (const wchar_t* name : kRemoved) EXPECT_FALSE(pathExists(data(folder) + name)) << narrow(folder + name);
+        for (const wchar_t* name : kRemoved)
+            EXPECT_FALSE(pathExists(data(folder) + name)) << narrow(folder + name);
         EXPECT_TRUE(pathExists(data(folder) + L"Bookmarks.dat")) << narrow(folder);
         EXPECT_EQ(readTestFile(data(folder) + L"Config.ini"), kTypedCut) << narrow(folder);
         EXPECT_EQ(readTestFile(config(folder) + L"Config.ini"), kTypedCut) << narrow(folder);
@@ -76,7 +79,8 @@ TEST_F(Maxthon, HistoryFilesAndTypedAddressesGoInTheInstallFolderAndTheVirtualSt
 TEST_F(Maxthon, WithoutTheFolderValueOnlyTheVirtualStoreIsCleaned) {
     wipeKey(HKEY_CURRENT_USER, L"Software\\Maxthon2", kDefaultView);
     makeKey(HKEY_CURRENT_USER, "Software\\Maxthon2");
-    for (const std::wstring& folder : {install_, virtualStore_}) makeFile(data(folder) + L"History.dat");
+    for (const std::wstring& folder : {install_, virtualStore_})
+        makeFile(data(folder) + L"History.dat");
 
     clearMaxthon(cleaner_);
 
@@ -99,7 +103,8 @@ TEST_F(Maxthon, TypedAddressSectionRule) {
          "[main]\n[typedurls]\nsite=a\n[other]\nz=1\n"},
         {"header at the first byte", "[typedurls]\nurl1=a\n[other]\n", "[typedurls]\nurl1=a\n[other]\n"},
         {"empty section", "[main]\n[typedurls]\n[other]\nurl=x\n", "[main]\n[typedurls]\n[other]\nurl=x\n"},
-        {"header case differs", "[main]\n[TypedURLs]\nurl1=a\n[other]\n", "[main]\n[TypedURLs]\nurl1=a\n[other]\n"},
+        {"header case differs", "[main]\n[TypedURLs]\nurl1=a\n[other]\n",
+         "[main]\n[TypedURLs]\nurl1=a\n[other]\n"},
     };
     for (const Case& c : cases) {
         makeFile(data(install_) + L"Config.ini", c.before);

@@ -19,8 +19,9 @@ const std::string kAutoComplete = "e161255a-37c3-11d2-bcaa-00c04fd929db";
 const std::string kMsnType = "{MSN-TYPE}";
 const std::string kMsnSubtype = "{MSN-SUBTYPE}";
 
-const std::vector<std::string> kItems = {"http://mail.example/", "https://secure.example/", "ftp://files.example/",
-                                         "HTTP://UPPER.EXAMPLE/", "MARSUSERPROTECTEDINFO", "searches"};
+const std::vector<std::string> kItems = {"http://mail.example/",  "https://secure.example/",
+                                         "ftp://files.example/",  "HTTP://UPPER.EXAMPLE/",
+                                         "MARSUSERPROTECTEDINFO", "searches"};
 
 std::string userName() {
     char name[257] = {};
@@ -49,7 +50,8 @@ class ProtectedStorage : public ::testing::Test {
         const std::string subtype = data_ + "\\" + kMsnType + "\\" + kMsnSubtype;
         typeKey(data_ + "\\" + kMsnType, "MSN");
         typeKey(subtype, "MSN");
-        for (const std::string& item : kItems) makeKey(HKEY_CURRENT_USER, subtype + "\\" + item + "\\Value");
+        for (const std::string& item : kItems)
+            makeKey(HKEY_CURRENT_USER, subtype + "\\" + item + "\\Value");
         typeKey(data_ + "\\" + kMsnType + "\\{OTHER-SUBTYPE}", "Other");
         makeKey(HKEY_CURRENT_USER, data_ + "\\" + kMsnType + "\\{OTHER-SUBTYPE}\\searches");
         const char* const lookAlikes[] = {"msn", "MSN ", nullptr};
@@ -77,8 +79,8 @@ class ProtectedStorage : public ::testing::Test {
             << context;
         for (const char* lookAlike : {"msn", "MSN ", "none"})
             for (const char* item : {"searches", "http://mail.example/"})
-                EXPECT_TRUE(keyExists(HKEY_CURRENT_USER,
-                                      data_ + "\\{LOOK-ALIKE " + lookAlike + "}\\sub\\" + item))
+                EXPECT_TRUE(
+                    keyExists(HKEY_CURRENT_USER, data_ + "\\{LOOK-ALIKE " + lookAlike + "}\\sub\\" + item))
                     << context << " " << lookAlike << " " << item;
     }
 
@@ -98,8 +100,10 @@ TEST_F(ProtectedStorage, MsnItemsGoByTheTwoOptionsAndTheUserKeyGetsItsListBack) 
     };
     const Case cases[] = {
         {true, false, {"HTTP://UPPER.EXAMPLE/", "MARSUSERPROTECTEDINFO", "searches"}},
-        {false, true, {"http://mail.example/", "https://secure.example/", "ftp://files.example/",
-                       "MARSUSERPROTECTEDINFO"}},
+        {false,
+         true,
+         {"http://mail.example/", "https://secure.example/", "ftp://files.example/",
+          "MARSUSERPROTECTEDINFO"}},
         {true, true, {"MARSUSERPROTECTEDINFO"}},
         {false, false, {kItems.begin(), kItems.end()}},
     };
@@ -132,7 +136,8 @@ TEST_F(ProtectedStorage, AutoCompleteTypeGoesForTheUserInBothPlaces) {
     const std::string autoComplete = data_ + "\\" + kAutoComplete;
     makeKey(HKEY_CURRENT_USER, autoComplete + "\\sub\\item");
     typeKey(data_ + "\\" + kMsnType, "MSN");
-    for (const std::string& key : {autoComplete + "\\sub\\item", autoComplete + "\\sub", autoComplete, data_, userKey_})
+    for (const std::string& key :
+         {autoComplete + "\\sub\\item", autoComplete + "\\sub", autoComplete, data_, userKey_})
         denyAll(HKEY_CURRENT_USER, key);
     const std::vector<BYTE> userKeyList = accessListOf(HKEY_CURRENT_USER, userKey_);
 
@@ -154,5 +159,6 @@ TEST_F(ProtectedStorage, AutoCompleteTypeGoesForTheUserInBothPlaces) {
     if (sizeof(void*) == 4) {
         EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, machineUser, kView64));
     }
-    for (REGSAM view : views) EXPECT_TRUE(keyExists(HKEY_LOCAL_MACHINE, otherUser, view)) << view;
+    for (REGSAM view : views)
+        EXPECT_TRUE(keyExists(HKEY_LOCAL_MACHINE, otherUser, view)) << view;
 }
