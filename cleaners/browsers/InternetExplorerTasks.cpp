@@ -1,6 +1,22 @@
 // The clean tasks of Internet Explorer and its family, by the step each performs.
 #include "engine/CleanTasks.h"
 
+#include "cleaners/browsers/IeCache.h"
+#include "cleaners/browsers/IeContainerFiles.h"
+#include "cleaners/browsers/InternetExplorerHistory.h"
+
 std::vector<CleanTaskEntry> internetExplorerTasks() {
-    return {};
+    return {
+        {CleanStep::IeHistory, clearIeHistory},
+        {CleanStep::IeHistoryIndexDat, clearIeHistoryIndexDat},
+        {CleanStep::IeCache, clearIeCache},
+        {CleanStep::IeCacheIndexDat, clearIeCacheIndexDat},
+        {CleanStep::IeCookies, clearIeCookies},
+        {CleanStep::IeCookiesIndexDat, clearIeCookiesIndexDat},
+        {CleanStep::IePasswords, clearIePasswords},
+        {CleanStep::IeDownloads, clearIeDownloads},
+        {CleanStep::IeMostPopularSites, clearIeMostPopularSites},
+        {CleanStep::IeLastSession, clearIeLastSession},
+        {CleanStep::IeExtraIndexDatFiles, deleteIeExtraIndexDatFiles},
+    };
 }

@@ -1,0 +1,51 @@
+#include "cleaners/browsers/IeFamilyBrowsers.h"
+
+#include "cleaners/browsers/IeRules.h"
+#include "engine/Cleaner.h"
+#include "engine/RegistryRemoval.h"
+#include "engine/StoreScrub.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/SpecialFolders.h"
+
+#include <shlobj.h>
+
+namespace {
+
+// Cuts the typed addresses of each folder's "Config.ini". A file that exists but cannot be opened
+// ends the pass: Maxthon holds them all locked while it runs.
+void cutTypedUrls(const FolderList& folders) {
+    for (const std::string& folder : folders) {
+        const std::string path = folder + "\\Config.ini";
+        if (!fileExists(path)) continue;
+        if (!editTextStore(path, typedUrlsSection)) return;
+    }
+}
+
+// Each Maxthon folder with `below` appended; its trailing backslash gives a doubled one before
+// the file names, which Windows reads as one.
+FolderList withSubfolder(const FolderList& folders, const std::string& below) {
+    FolderList result;
+    for (const std::string& folder : folders)
+        result.push_back(folder + below);
+    return result;
+}
+
+} // namespace
+
+void clearMaxthon(Cleaner& cleaner) {
+    FolderList maxthon;
+    registry_removal::readFolderValue("Software\\Maxthon2", maxthon);
+    const std::string appData = specialFolderPath(CSIDL_APPDATA);
+    if (!appData.empty()) maxthon.push_back(maxthonVirtualStoreFolder(appData));
+
+    const FolderList data = withSubfolder(maxthon, "\\SharedAccount\\Data\\");
+    for (const char* name : {"Dynamic.ini", "Form.dat", "History.dat", "LastSession.ini"})
+        cleaner.removeFileInFolders(name, data);
+    cutTypedUrls(data);
+    cutTypedUrls(withSubfolder(maxthon, "\\SharedAccount\\Config\\"));
+}
+
+void clearAolExplorer(Cleaner& cleaner) {
+    const std::string profiles = specialFolderPath(CSIDL_LOCAL_APPDATA, "\\Aol\\UserProfiles");
+    if (!profiles.empty()) cleaner.clearFolderTree(profiles, true);
+}
