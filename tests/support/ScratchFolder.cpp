@@ -17,13 +17,7 @@ ScratchFolder::ScratchFolder() {
 }
 
 ScratchFolder::~ScratchFolder() {
-    // SHFileOperation wants a list ended by two nulls.
-    std::wstring from = path_ + L'\0';
-    SHFILEOPSTRUCTW operation = {};
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = from.c_str();
-    operation.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-    ::SHFileOperationW(&operation);
+    removeTestTree(path_);
 }
 
 std::string ScratchFolder::utf8() const {
@@ -38,6 +32,17 @@ void writeTestFile(const std::wstring& path, const std::string& content) {
     ::WriteFile(file, content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
     ::CloseHandle(file);
     ASSERT_EQ(written, content.size());
+}
+
+void removeTestTree(const std::wstring& path) {
+    if (!pathExists(path)) return;
+    // SHFileOperation wants a list ended by two nulls.
+    std::wstring from = path + L'\0';
+    SHFILEOPSTRUCTW operation = {};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
+    ::SHFileOperationW(&operation);
 }
 
 bool pathExists(const std::wstring& path) {
