@@ -2,6 +2,7 @@
 #include "framework/Utf8.h"
 #include "pages/MessageBoxIds.h"
 #include "tests/cleaners/mozilla/MozillaTestProfiles.h"
+#include "tests/support/AppDataRedirect.h"
 #include "tests/support/BoxAnswerer.h"
 
 namespace {
@@ -43,23 +44,19 @@ TEST_F(MozillaFamilyTest, SuiteFolderListsTakeEveryRegisteredInstallDirectoryAnd
     ASSERT_EQ(::RegSetValueW(HKEY_CURRENT_USER, L"Software\\mozilla.org\\Mozilla\\1.9 (en)", REG_SZ, L"x", 1),
               ERROR_SUCCESS);
 
-    const auto utf8 = [](const std::wstring& path) { return narrow(path); };
-    const FolderList mozillaDeep = {utf8(mozillaRoot() + L"\\default"),
-                                    utf8(mozillaRoot() + L"\\default\\ab12cd34.slt"),
-                                    utf8(mozillaInstall + L"\\defaults"),
-                                    utf8(mozillaInstall + L"\\defaults\\profile"),
-                                    utf8(mozillaInstall + L"\\defaults"),
-                                    utf8(mozillaInstall + L"\\defaults\\profile")};
+    // Each level holds a single folder, so that the walk's order is the only one possible.
+    const auto deep = [](const std::wstring& root, const std::wstring& profile, const std::wstring& install) {
+        const std::wstring defaults = install + L"\\defaults";
+        return FolderList{narrow(root + L"\\default"), narrow(root + L"\\default\\" + profile),
+                          narrow(defaults),             narrow(defaults + L"\\profile"),
+                          narrow(defaults),             narrow(defaults + L"\\profile")};
+    };
+    const FolderList mozillaDeep = deep(mozillaRoot(), L"ab12cd34.slt", mozillaInstall);
+    const FolderList netscapeDeep = deep(netscapeRoot(), L"ef56gh78.slt", netscapeInstall);
     FolderList mozillaRootAndDeep = mozillaDeep;
-    mozillaRootAndDeep.insert(mozillaRootAndDeep.begin(), utf8(mozillaRoot()));
-    const FolderList netscapeDeep = {utf8(netscapeRoot() + L"\\default"),
-                                     utf8(netscapeRoot() + L"\\default\\ef56gh78.slt"),
-                                     utf8(netscapeInstall + L"\\defaults"),
-                                     utf8(netscapeInstall + L"\\defaults\\profile"),
-                                     utf8(netscapeInstall + L"\\defaults"),
-                                     utf8(netscapeInstall + L"\\defaults\\profile")};
+    mozillaRootAndDeep.insert(mozillaRootAndDeep.begin(), narrow(mozillaRoot()));
     FolderList netscapeRootAndDeep = netscapeDeep;
-    netscapeRootAndDeep.insert(netscapeRootAndDeep.begin(), utf8(netscapeRoot()));
+    netscapeRootAndDeep.insert(netscapeRootAndDeep.begin(), narrow(netscapeRoot()));
 
     EXPECT_EQ(mozillaDeepFolders(cleaner_), mozillaDeep);
     EXPECT_EQ(mozillaRootAndDeepFolders(cleaner_), mozillaRootAndDeep);
@@ -196,4 +193,21 @@ TEST_F(MozillaFamilyTest, SuiteCookiesPasswordsAndDownloadsTakeTheirFilesFromThe
         {CleanStep::NetscapeDownloads, netscapeDefaults + L"\\downloads.rdf", true},
         {CleanStep::NetscapeDownloads, netscapeInstall + L"\\downloads.rdf", false},
     });
+}
+
+// Without the roaming profile root the lists keep what does not depend on it, and nothing below
+// the drive's root stands in for it.
+TEST_F(MozillaFamilyTest, AnUnresolvedApplicationDataFolderLeavesOnlyTheOtherFolders) {
+    const std::wstring install = outside() + L"\\Mozilla";
+    registerInstall(kMozillaInstallKey, "1.7.13 (en)", install);
+    makeTestFolders(install + L"\\defaults");
+    makeTestFolders(firefoxLocalRoot() + L"\\k3x9a1b2.default");
+    AppDataRedirect appData;
+    appData.redirect(outside() + L"\\missing");
+
+    EXPECT_EQ(firefoxProfilesRoot(), "");
+    EXPECT_EQ(firefoxRootAndProfileFolders(cleaner_), FolderList{});
+    EXPECT_EQ(firefoxCacheProfileFolders(cleaner_), FolderList{narrow(firefoxLocalRoot() + L"\\k3x9a1b2.default")});
+    EXPECT_EQ(mozillaRootAndDeepFolders(cleaner_), FolderList{narrow(install + L"\\defaults")});
+    EXPECT_EQ(netscapeRootAndDeepFolders(cleaner_), FolderList{});
 }
