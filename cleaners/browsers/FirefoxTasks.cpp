@@ -1,0 +1,79 @@
+// The Firefox tasks. Its profiles lie directly below one root; the places database keeps the
+// history together with the bookmarks, so it is scrubbed rather than removed unless the bookmarks
+// go too.
+#include "cleaners/browsers/FirefoxPlacesStatements.h"
+#include "cleaners/browsers/MozillaFamilyTasks.h"
+#include "cleaners/browsers/MozillaProfileFiles.h"
+#include "cleaners/browsers/MozillaProfiles.h"
+#include "engine/StoreScrub.h"
+#include "engine/platform/FileSystem.h"
+
+namespace {
+
+// Two of the statements blank texts before the rows go, but on the older schema they fail on
+// its unique addresses whenever more than one place is affected; deleting then leaves the old
+// addresses and titles readable in the file's free space. Secure delete makes SQLite overwrite
+// whatever it removes, on this connection only.
+const std::vector<std::string>& placesScrub() {
+    static const std::vector<std::string> statements = [] {
+        std::vector<std::string> list = {"PRAGMA secure_delete=ON"};
+        list.insert(list.end(), kFirefoxPlacesStatements.begin(), kFirefoxPlacesStatements.end());
+        return list;
+    }();
+    return statements;
+}
+
+void scrubPlacesIn(const FolderList& folders, const std::vector<std::string>& statements) {
+    for (const std::string& folder : folders) {
+        const std::string places = folder + "\\places.sqlite";
+        if (fileExists(places)) scrubSqliteStore(places, statements);
+    }
+}
+
+} // namespace
+
+void firefoxHistory(Cleaner& cleaner) {
+    const FolderList folders = firefoxDeepFolders(cleaner);
+    cleaner.removeFileInFolders("history.dat", folders);
+    if (cleaner.options().browser.bookmarks & kBitFirefox) {
+        cleaner.removeFileInFolders("places.sqlite", folders);
+        for (const std::string& folder : folders)
+            cleaner.removeFilesByPrefix(folder + "\\bookmarkbackups", "bookmarks-", 1, true);
+    } else {
+        scrubPlacesIn(folders, placesScrub());
+    }
+    cleaner.removeFileInFolders("formhistory.dat", folders);
+    cleaner.removeFileInFolders("formhistory.sqlite", folders);
+    clearDownloadFolderPrefs(folders);
+}
+
+void firefoxPurgeDeleted(Cleaner& cleaner) {
+    scrubPlacesIn(firefoxProfileFolders(cleaner), {"VACUUM"});
+}
+
+void firefoxCache(Cleaner& cleaner) {
+    for (const std::string& folder : firefoxCacheProfileFolders(cleaner)) {
+        FolderList files;
+        cleaner.listFiles(folder + "\\Cache", files);
+        for (const std::string& path : files)
+            if (fileExists(path)) cleaner.removeFile(path);
+    }
+}
+
+void firefoxCookies(Cleaner& cleaner) {
+    for (const std::string& folder : firefoxProfileFolders(cleaner)) {
+        cleaner.removeFileInFolders("cookies.txt", {folder});
+        cleaner.removeFileInFolders("cookies.sqlite", {folder});
+    }
+}
+
+void firefoxPasswords(Cleaner& cleaner) {
+    const FolderList folders = firefoxProfileFolders(cleaner);
+    for (const char* name : {"signons.txt", "signons2.txt", "signons3.txt"}) cleaner.removeFileInFolders(name, folders);
+}
+
+void firefoxDownloads(Cleaner& cleaner) {
+    const FolderList folders = firefoxRootAndProfileFolders(cleaner);
+    cleaner.removeFileInFolders("downloads.rdf", folders);
+    cleaner.removeFileInFolders("downloads.sqlite", folders);
+}

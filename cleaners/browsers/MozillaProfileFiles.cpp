@@ -1,0 +1,45 @@
+#include "cleaners/browsers/MozillaProfileFiles.h"
+
+#include "cleaners/browsers/MozillaTextRules.h"
+#include "engine/StoreScrub.h"
+#include "engine/platform/FileSystem.h"
+#include "framework/File.h"
+#include "options/FileErrorCause.h"
+#include "pages/MessageBoxes.h"
+
+void clearDownloadFolderPrefs(const FolderList& folders) {
+    for (const std::string& folder : folders) {
+        const std::string prefs = folder + "\\prefs.js";
+        if (!fileExists(prefs)) continue;
+        for (const std::string& key : downloadFolderKeys())
+            if (!editTextStore(prefs, downloadFolderRule(key))) return;
+    }
+}
+
+void clearUrlBarHistory(const FolderList& folders) {
+    for (const std::string& folder : folders) {
+        const std::string store = folder + "\\localstore.rdf";
+        if (fileExists(store) && !editTextStore(store, urlBarHistoryRule())) return;
+    }
+}
+
+void clearCustomCache(Cleaner& cleaner, const std::string& prefsPath) {
+    File file;
+    if (!file.openRead(prefsPath, File::Share::Exclusive)) {
+        ShowMessage(nullptr, "Error", "",
+                    "File open error " + std::to_string(static_cast<int>(fileErrorCause(file.lastError()))),
+                    IDI_MESSAGE);
+        return;
+    }
+    std::string text;
+    char buffer[16384];
+    DWORD got = 0;
+    while (file.read(buffer, sizeof(buffer), got) && got > 0) text.append(buffer, got);
+    file.close();
+
+    const std::string parent = customCacheParent(text);
+    if (parent.empty()) return;
+    FolderList files;
+    cleaner.listFiles(parent + "\\Cache", files);
+    for (const std::string& path : files) cleaner.removeFile(path);
+}

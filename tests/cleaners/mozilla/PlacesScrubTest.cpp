@@ -1,0 +1,155 @@
+#include "cleaners/browsers/FirefoxPlacesStatements.h"
+#include "engine/StoreScrub.h"
+#include "framework/Utf8.h"
+#include "tests/cleaners/mozilla/MozillaTestProfiles.h"
+#include "tests/cleaners/mozilla/PlacesDatabases.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+const PlacesGeneration kGenerations[] = {PlacesGeneration::Old, PlacesGeneration::Current};
+const char kSpaces[] = "                                "; // 32
+
+const char kUrls[] = "SELECT url FROM moz_places ORDER BY id";
+const char kTitles[] = "SELECT title FROM moz_places ORDER BY id";
+const char kVisits[] = "SELECT count(*) FROM moz_historyvisits";
+const char kBookmarks[] = "SELECT count(*) FROM moz_bookmarks";
+
+// The removed texts that can still be read in the file's bytes.
+std::string readableRemovedTexts(const std::wstring& path) {
+    const std::string bytes = readTestFile(path);
+    std::string found;
+    for (const std::string& text : kRemovedTexts)
+        if (bytes.find(text) != std::string::npos) found += "[" + text + "]";
+    return found;
+}
+
+void expectHistoryGoneAndBookmarksKept(const std::wstring& places, PlacesGeneration generation) {
+    const char* name = nameOf(generation);
+    EXPECT_EQ(querySql(places, kUrls), kKeptAddresses[0] + "|" + kKeptAddresses[1]) << name;
+    EXPECT_EQ(querySql(places, kTitles), "Kept bookmark|Most visited") << name;
+    EXPECT_EQ(querySql(places, kVisits), "0") << name;
+    EXPECT_EQ(querySql(places, kBookmarks), "3") << name;
+    if (generation == PlacesGeneration::Old) {
+        EXPECT_EQ(querySql(places, "SELECT url FROM moz_favicons"), "http://bookmarked.example/favicon.ico");
+    }
+}
+
+} // namespace
+
+TEST_F(MozillaFamilyTest, FirefoxHistoryScrubsPlacesSoThatRemovedHistoryCannotBeReadInTheFile) {
+    for (const PlacesGeneration generation : kGenerations) {
+        const char* name = nameOf(generation);
+        const std::wstring profile = firefoxRoot() + L"\\k3x9a1b2.default";
+        const std::wstring places = profile + L"\\places.sqlite";
+        createPlaces(places, generation);
+        const std::string favicons = readTestFile(profile + L"\\favicons.sqlite");
+
+        run(CleanStep::FirefoxHistory);
+
+        // The database file alone holds everything: no log or journal is left beside it.
+        EXPECT_FALSE(pathExists(places + L"-wal")) << name;
+        EXPECT_FALSE(pathExists(places + L"-journal")) << name;
+        EXPECT_EQ(readableRemovedTexts(places), "") << name;
+        // The raw search does find what is still there.
+        EXPECT_NE(readTestFile(places).find(kKeptAddresses[0]), std::string::npos) << name;
+        EXPECT_EQ(readTestFile(profile + L"\\favicons.sqlite"), favicons) << name;
+        expectHistoryGoneAndBookmarksKept(places, generation);
+        removeTestTree(profile);
+    }
+}
+
+// Why the scrub switches secure delete on: the statements alone remove the rows, yet the removed
+// addresses and titles stay in the database file's free space.
+TEST_F(MozillaFamilyTest, PlacesStatementsAloneLeaveRemovedHistoryInTheFile) {
+    for (const PlacesGeneration generation : kGenerations) {
+        const std::wstring places = firefoxRoot() + L"\\p\\places.sqlite";
+        createPlaces(places, generation);
+        scrubSqliteStore(narrow(places), kFirefoxPlacesStatements);
+        EXPECT_FALSE(pathExists(places + L"-wal")) << nameOf(generation);
+        EXPECT_NE(readableRemovedTexts(places), "") << nameOf(generation);
+        expectHistoryGoneAndBookmarksKept(places, generation);
+        removeTestTree(firefoxRoot() + L"\\p");
+    }
+}
+
+// The statements write their texts in double quotes: only an SQLite that takes double-quoted
+// strings as literals (where no column has that name) runs them at all. On the older schema the
+// blanking works only when a single place is affected; with more, its unique addresses refuse it.
+TEST_F(MozillaFamilyTest, PlacesStatementsBlankTheTextsOfASinglePlace) {
+    const std::wstring places = firefoxRoot() + L"\\p\\places.sqlite";
+    createPlaces(places, PlacesGeneration::Old);
+    ASSERT_TRUE(execSql(places, "DELETE FROM moz_places WHERE id IN (4, 5); DELETE FROM moz_favicons WHERE id=3"));
+
+    scrubSqliteStore(narrow(places), {kFirefoxPlacesStatements[0], kFirefoxPlacesStatements[2]});
+
+    const std::string blank = kSpaces;
+    EXPECT_EQ(querySql(places, "SELECT url || '|' || data FROM moz_favicons WHERE id=2"), blank + "|" + blank);
+    EXPECT_EQ(querySql(places, "SELECT url || '|' || title || '|' || rev_host FROM moz_places WHERE id=3"),
+              blank + "|" + blank + "|" + blank);
+    EXPECT_EQ(querySql(places, "SELECT url FROM moz_places WHERE id=1"), kKeptAddresses[0]);
+}
+
+TEST_F(MozillaFamilyTest, FirefoxHistoryWithBookmarksRemovesPlacesWholeAndRunsNoSql) {
+    options_.browser.bookmarks |= kBitFirefox;
+    const std::wstring profile = firefoxRoot() + L"\\k3x9a1b2.default";
+    const std::wstring removed = profile + L"\\places.sqlite";
+    const std::wstring held = profile + L"\\older\\places.sqlite";
+    createPlaces(removed, PlacesGeneration::Current);
+    createPlaces(held, PlacesGeneration::Old);
+    const std::string heldContent = readTestFile(held);
+    // The owner's open connection keeps the file from being deleted, not from being written.
+    sqlite3* owner = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(narrow(held).c_str(), &owner, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(owner, "SELECT count(*) FROM moz_places", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::wstring backups = profile + L"\\bookmarkbackups";
+    put(backups + L"\\bookmarks-2009-05-01.json");
+    put(backups + L"\\bookmarks-2009-05-02.json");
+    put(backups + L"\\other-bookmarks-2009.json");
+    put(profile + L"\\older\\bookmarkbackups\\bookmarks-2008-01-01.json");
+    put(profile + L"\\bookmarks.html");
+
+    run(CleanStep::FirefoxHistory);
+
+    EXPECT_FALSE(pathExists(removed));
+    EXPECT_TRUE(pathExists(profile + L"\\favicons.sqlite"));
+    EXPECT_EQ(readTestFile(held), heldContent);
+    sqlite3_close(owner);
+    EXPECT_EQ(querySql(held, kVisits), "6");
+    EXPECT_FALSE(pathExists(backups + L"\\bookmarks-2009-05-01.json"));
+    EXPECT_FALSE(pathExists(backups + L"\\bookmarks-2009-05-02.json"));
+    EXPECT_FALSE(pathExists(profile + L"\\older\\bookmarkbackups\\bookmarks-2008-01-01.json"));
+    EXPECT_TRUE(pathExists(backups + L"\\other-bookmarks-2009.json"));
+    EXPECT_TRUE(pathExists(profile + L"\\bookmarks.html"));
+
+    // Without the bookmarks option the same held database is scrubbed and the backups stay.
+    put(backups + L"\\bookmarks-2009-05-03.json");
+    ASSERT_EQ(sqlite3_open_v2(narrow(held).c_str(), &owner, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    options_.browser.bookmarks &= ~kBitFirefox;
+    run(CleanStep::FirefoxHistory);
+    sqlite3_close(owner);
+    expectHistoryGoneAndBookmarksKept(held, PlacesGeneration::Old);
+    EXPECT_TRUE(pathExists(backups + L"\\bookmarks-2009-05-03.json"));
+}
+
+TEST_F(MozillaFamilyTest, FirefoxPurgeCompactsThePlacesOfEachProfile) {
+    const std::wstring profile = firefoxRoot() + L"\\k3x9a1b2.default";
+    const std::wstring places = profile + L"\\places.sqlite";
+    const std::wstring deeper = profile + L"\\older\\places.sqlite";
+    for (const std::wstring& path : {places, deeper}) {
+        createPlaces(path, PlacesGeneration::Old);
+        ASSERT_TRUE(execSql(path, "CREATE TABLE filler (a BLOB); INSERT INTO filler VALUES (zeroblob(200000));"
+                                  "DROP TABLE filler"));
+        ASSERT_NE(querySql(path, "PRAGMA freelist_count"), "0");
+    }
+    const std::wstring notADatabase = firefoxRoot() + L"\\other\\places.sqlite";
+    put(notADatabase, "not a database");
+
+    run(CleanStep::FirefoxPurgeDeleted);
+
+    EXPECT_EQ(querySql(places, "PRAGMA freelist_count"), "0");
+    EXPECT_EQ(querySql(places, kVisits), "6");
+    EXPECT_NE(querySql(deeper, "PRAGMA freelist_count"), "0"); // only the profiles' own databases
+    EXPECT_EQ(readTestFile(notADatabase), "not a database");
+}
