@@ -1,8 +1,7 @@
 #include "tests/support/ScratchFolder.h"
 
 #include "framework/Utf8.h"
-
-#include <shellapi.h>
+#include "tests/support/FileTree.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +16,7 @@ ScratchFolder::ScratchFolder() {
 }
 
 ScratchFolder::~ScratchFolder() {
-    // SHFileOperation wants a list ended by two nulls.
-    std::wstring from = path_ + L'\0';
-    SHFILEOPSTRUCTW operation = {};
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = from.c_str();
-    operation.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-    ::SHFileOperationW(&operation);
+    removeTestTree(path_);
 }
 
 std::string ScratchFolder::utf8() const {
