@@ -20,7 +20,8 @@ class BrowserFixture : public ::testing::Test {
     static void removeBrowserFolders();
 };
 
-// Shredding on; every file overwritten is recorded by its path.
+// Puts the option set to its defaults with shredding on; every file overwritten is recorded by
+// its path.
 class RecordingCleaner : public Cleaner {
   public:
     explicit RecordingCleaner(OptionSet& options);
