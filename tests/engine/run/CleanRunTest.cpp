@@ -244,5 +244,5 @@ TEST(CleanSteps, DirectActionsWorkAndTasksNotBuiltYetReportThemselvesAbsent) {
         if (!Cleaner::hasTask(step)) absent.push_back(cleanStepName(step));
     }
     // The browser, Windows and application tasks take their places as they are built.
-    EXPECT_EQ(static_cast<std::size_t>(CleanStep::Count) - 3 - 11 - 16, absent.size());
+    EXPECT_EQ(static_cast<std::size_t>(CleanStep::Count) - 3 - 11 - 16 - 15, absent.size());
 }

@@ -1,0 +1,33 @@
+#include "cleaners/browsers/SafariPrefs.h"
+
+#include "cleaners/browsers/SafariPlistRule.h"
+#include "engine/StoreScrub.h"
+#include "engine/platform/FileSystem.h"
+
+namespace {
+
+struct PlistEdit {
+    const char* fileName;
+    const char* key;
+    const char* emptyValue;
+};
+
+const PlistEdit kEdits[] = {
+    {"com.apple.Safari.plist", "<key>RecentSearchStrings</key>", "\t<array/>\n"},
+    {"Preferences.plist", "<key>DownloadPath</key>", "\t<string/>\n"},
+};
+
+} // namespace
+
+void clearSafariPrefs(const FolderList& folders) {
+    for (const PlistEdit& edit : kEdits) {
+        const SpanRule rule = [&edit](const std::string& text) {
+            return plistValueSpan(text, edit.key, edit.emptyValue);
+        };
+        for (const std::string& folder : folders) {
+            if (folder.empty()) continue;
+            const std::string path = folder + "\\" + edit.fileName;
+            if (fileExists(path) && !editTextStore(path, rule)) return;
+        }
+    }
+}

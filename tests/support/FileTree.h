@@ -1,0 +1,13 @@
+// Test-side folder trees on the Win32 calls directly: building one, listing one, removing one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Builds entries under `root` from relative paths; names ending in "\" are folders, and each file
+// holds "content of " and its relative path.
+void makeTree(const std::wstring& root, const std::vector<std::wstring>& entries);
+// Every path under the folder, relative, sorted; folders end in "\". Links are listed, not entered.
+std::vector<std::string> treeOf(const std::wstring& folder, const std::wstring& prefix = L"");
+// Removes the folder with everything in it; nothing when it does not exist.
+void removeTestTree(const std::wstring& folder);
