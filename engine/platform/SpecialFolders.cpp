@@ -13,3 +13,8 @@ std::string specialFolderPath(int csidl) {
         path.pop_back();
     return path;
 }
+
+std::string specialFolderPath(int csidl, const std::string& relative) {
+    const std::string folder = specialFolderPath(csidl);
+    return folder.empty() ? folder : folder + relative;
+}

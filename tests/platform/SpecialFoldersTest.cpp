@@ -131,11 +131,13 @@ TEST_F(RedirectedAppData, TrailingBackslashOfTheSettingIsDropped) {
     ASSERT_TRUE(::CreateDirectoryW((scratch_.wide() + L"\\Roaming").c_str(), nullptr));
     redirect(scratch_.wide() + L"\\Roaming\\");
     EXPECT_EQ(specialFolderPath(CSIDL_APPDATA), scratch_.utf8() + "\\Roaming");
+    EXPECT_EQ(specialFolderPath(CSIDL_APPDATA, "\\Opera"), scratch_.utf8() + "\\Roaming\\Opera");
 }
 
 TEST_F(RedirectedAppData, MissingFolderIsNotCreated) {
     const std::wstring missing = scratch_.wide() + L"\\not-there";
     redirect(missing);
     EXPECT_EQ(specialFolderPath(CSIDL_APPDATA), "");
+    EXPECT_EQ(specialFolderPath(CSIDL_APPDATA, "\\Opera"), "");
     EXPECT_FALSE(pathExists(missing));
 }
