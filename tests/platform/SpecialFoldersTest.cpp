@@ -3,6 +3,7 @@
 #include "framework/File.h"
 #include "framework/FileFind.h"
 #include "framework/Utf8.h"
+#include "tests/support/RedirectedShellFolder.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <shlobj.h>
@@ -35,56 +36,14 @@ TEST(SpecialFolders, UnresolvableFoldersGiveAnEmptyPath) {
 
 namespace {
 
-const wchar_t kExplorer[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\";
-
-// One registry value, saved when constructed and put back as it was when destroyed.
-class SavedValue {
-  public:
-    SavedValue(const std::wstring& keyPath, const wchar_t* name) : name_(name) {
-        EXPECT_EQ(
-            ::RegOpenKeyExW(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key_),
-            ERROR_SUCCESS);
-        DWORD size = 0;
-        existed_ = ::RegQueryValueExW(key_, name_, nullptr, &type_, nullptr, &size) == ERROR_SUCCESS;
-        data_.resize(size);
-        if (existed_) ::RegQueryValueExW(key_, name_, nullptr, &type_, data_.data(), &size);
-    }
-    ~SavedValue() {
-        if (existed_)
-            ::RegSetValueExW(key_, name_, 0, type_, data_.data(), static_cast<DWORD>(data_.size()));
-        else
-            ::RegDeleteValueW(key_, name_);
-        ::RegCloseKey(key_);
-    }
-    SavedValue(const SavedValue&) = delete;
-    SavedValue& operator=(const SavedValue&) = delete;
-
-    HKEY key() const { return key_; }
-
-  private:
-    const wchar_t* name_;
-    HKEY key_ = nullptr;
-    bool existed_ = false;
-    DWORD type_ = REG_NONE;
-    std::vector<BYTE> data_;
-};
-
-// Points the AppData shell folder elsewhere. The shell writes what it resolves into
-// "Shell Folders", so that value is restored as well.
 class RedirectedAppData : public ::testing::Test {
   protected:
-    void redirect(const std::wstring& folder) {
-        ASSERT_EQ(::RegSetValueExW(setting_.key(), L"AppData", 0, REG_EXPAND_SZ,
-                                   reinterpret_cast<const BYTE*>(folder.c_str()),
-                                   static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t))),
-                  ERROR_SUCCESS);
-    }
+    void redirect(const std::wstring& folder) { appData_.redirect(folder); }
 
     ScratchFolder scratch_;
 
   private:
-    SavedValue setting_{std::wstring(kExplorer) + L"User Shell Folders", L"AppData"};
-    SavedValue resolved_{std::wstring(kExplorer) + L"Shell Folders", L"AppData"};
+    RedirectedShellFolder appData_{L"AppData"};
 };
 
 } // namespace

@@ -17,8 +17,12 @@ ScratchFolder::ScratchFolder() {
 }
 
 ScratchFolder::~ScratchFolder() {
+    removeTestTree(path_);
+}
+
+void removeTestTree(const std::wstring& path) {
     // SHFileOperation wants a list ended by two nulls.
-    std::wstring from = path_ + L'\0';
+    std::wstring from = path + L'\0';
     SHFILEOPSTRUCTW operation = {};
     operation.wFunc = FO_DELETE;
     operation.pFrom = from.c_str();
