@@ -1,5 +1,6 @@
 #include "tests/engine/files/WatchedCleaner.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TestTree.h"
 
 #include "framework/Utf8.h"
 
@@ -8,41 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-// Builds a tree under a scratch folder from relative paths; names ending in "\" are folders.
-void makeTree(const ScratchFolder& root, const std::vector<std::wstring>& entries) {
-    for (const std::wstring& entry : entries) {
-        const std::wstring path = root.wide() + L"\\" + entry;
-        if (entry.back() == L'\\')
-            ::CreateDirectoryW(path.substr(0, path.size() - 1).c_str(), nullptr);
-        else
-            writeTestFile(path, "content of " + narrow(entry));
-    }
-}
-
-// Every path under the folder, relative, sorted; folders end in "\".
-std::vector<std::string> treeOf(const std::wstring& folder, const std::wstring& prefix = L"") {
-    std::vector<std::string> found;
-    WIN32_FIND_DATAW data;
-    const HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return found;
-    do {
-        const std::wstring name = data.cFileName;
-        if (name == L"." || name == L"..") continue;
-        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            found.push_back(narrow(prefix + name + L"\\"));
-            if (!(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-                const std::vector<std::string> inner = treeOf(folder + L"\\" + name, prefix + name + L"\\");
-                found.insert(found.end(), inner.begin(), inner.end());
-            }
-        } else {
-            found.push_back(narrow(prefix + name));
-        }
-    } while (::FindNextFileW(find, &data));
-    ::FindClose(find);
-    std::sort(found.begin(), found.end());
-    return found;
-}
 
 std::vector<std::string> relative(const ScratchFolder& root, std::vector<std::string> paths) {
     for (std::string& path : paths) path = path.substr(root.utf8().size() + 1);
@@ -66,7 +32,7 @@ void expectPreciousIntact(const std::wstring& precious) {
 
 TEST(FolderOperations, ClearFolderTreeKeepsOnlyALockedFileAndItsParents) {
     ScratchFolder root;
-    makeTree(root, {L"a.txt", L"hidden.dat", L"one\\", L"one\\b.txt", L"one\\two\\", L"one\\two\\locked.txt",
+    makeTree(root.wide(), {L"a.txt", L"hidden.dat", L"one\\", L"one\\b.txt", L"one\\two\\", L"one\\two\\locked.txt",
                     L"one\\two\\c.txt", L"one\\two\\three\\", L"one\\two\\three\\d.txt", L"other\\", L"other\\e.txt"});
     ::SetFileAttributesW((root.wide() + L"\\hidden.dat").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     const HANDLE holder = ::CreateFileW((root.wide() + L"\\one\\two\\locked.txt").c_str(), GENERIC_READ, 0, nullptr,
@@ -83,7 +49,7 @@ TEST(FolderOperations, ClearFolderTreeKeepsOnlyALockedFileAndItsParents) {
     EXPECT_TRUE(cleaner.log.empty()) << "shred flag 0 deletes plainly";
 
     // With the shred flag every file goes through the shredder (while shredding is on).
-    makeTree(root, {L"x\\", L"x\\y.txt"});
+    makeTree(root.wide(), {L"x\\", L"x\\y.txt"});
     cleaner.clearFolderTree(root.utf8(), true);
     EXPECT_EQ((std::vector<std::string>{}), treeOf(root.wide()));
     EXPECT_EQ(6u, std::count(cleaner.log.begin(), cleaner.log.end(), "end of pass")) << "locked.txt and y.txt";
@@ -124,14 +90,14 @@ TEST(FolderOperations, LinksInsideACleanedTreeAreNeverFollowed) {
 
 TEST(FolderOperations, SuffixPrefixAndNumberedNameMatching) {
     ScratchFolder root;
-    makeTree(root, {L"a.txt", L"b.TXT", L"c.txtx", L"sub\\", L"sub\\d.txt", L"sub\\deeper\\", L"sub\\deeper\\e.txt"});
+    makeTree(root.wide(), {L"a.txt", L"b.TXT", L"c.txtx", L"sub\\", L"sub\\d.txt", L"sub\\deeper\\", L"sub\\deeper\\e.txt"});
     OptionSet options;
     WatchedCleaner cleaner(options);
     cleaner.removeFilesBySuffix(root.utf8(), ".txt", true);
     EXPECT_EQ((std::vector<std::string>{"b.TXT", "c.txtx", "sub\\", "sub\\deeper\\"}), treeOf(root.wide()));
 
     ScratchFolder prefixed;
-    makeTree(prefixed, {L"signons.txt", L"signons2.txt", L"Signons3.txt", L"my-signons", L"sub\\",
+    makeTree(prefixed.wide(), {L"signons.txt", L"signons2.txt", L"Signons3.txt", L"my-signons", L"sub\\",
                         L"sub\\signons4.txt"});
     cleaner.removeFilesByPrefix(prefixed.utf8(), "signons", 0, true);
     EXPECT_EQ(6u, treeOf(prefixed.wide()).size()) << "match mode 0 matches nothing";
@@ -140,7 +106,7 @@ TEST(FolderOperations, SuffixPrefixAndNumberedNameMatching) {
               treeOf(prefixed.wide()));
 
     ScratchFolder numbered;
-    makeTree(numbered, {L"12345678.s", L"1234a678.s", L"12345678.txt", L".s", L"1.2.s", L"x.S", L"sub\\",
+    makeTree(numbered.wide(), {L"12345678.s", L"1234a678.s", L"12345678.txt", L".s", L"1.2.s", L"x.S", L"sub\\",
                         L"sub\\99.s"});
     cleaner.removeNumberedSignonFiles(numbered.utf8());
     EXPECT_EQ((std::vector<std::string>{"1.2.s", "12345678.txt", "1234a678.s", "sub\\", "x.S"}),
@@ -149,7 +115,7 @@ TEST(FolderOperations, SuffixPrefixAndNumberedNameMatching) {
 
 TEST(FolderOperations, ListsAndRemovalByNameInFolders) {
     ScratchFolder root;
-    makeTree(root, {L"f1", L"a\\", L"a\\inner\\", L"a\\inner\\f2", L"b\\", L"b\\target.dat", L"c\\"});
+    makeTree(root.wide(), {L"f1", L"a\\", L"a\\inner\\", L"a\\inner\\f2", L"b\\", L"b\\target.dat", L"c\\"});
     OptionSet options;
     WatchedCleaner cleaner(options);
 
