@@ -243,6 +243,7 @@ TEST(CleanSteps, DirectActionsWorkAndTasksNotBuiltYetReportThemselvesAbsent) {
             << cleanStepName(step);
         if (!Cleaner::hasTask(step)) absent.push_back(cleanStepName(step));
     }
-    // The browser, Windows and application tasks take their places as they are built.
-    EXPECT_EQ(static_cast<std::size_t>(CleanStep::Count) - 3, absent.size());
+    // The browser, Windows and application tasks take their places as they are built; the nine
+    // Windows tasks are there.
+    EXPECT_EQ(static_cast<std::size_t>(CleanStep::Count) - 3 - 9, absent.size());
 }
