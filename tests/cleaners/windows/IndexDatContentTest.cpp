@@ -49,6 +49,7 @@ TEST(IndexDatContent, AFileInUseIsClearedUpToTheLimitWithAWarning) {
         BoxAnswerer answerer(Answer::button, IDOK);
         clearIndexDatContent(cleaner, {root.utf8() + "\\missing", root.utf8() + "\\tiny", root.utf8() + "\\big",
                                        root.utf8() + "\\small", root.utf8() + "\\untouched"});
+        EXPECT_TRUE(answerer.waitFor(1));
         boxes = answerer.seen();
     }
     ::CloseHandle(bigInUse);
