@@ -1,6 +1,17 @@
 // The clean tasks of Windows, by the step each performs.
+#include "cleaners/system/WindowsHistory.h"
 #include "engine/CleanTasks.h"
 
 std::vector<CleanTaskEntry> windowsHistoryTasks() {
-    return {};
+    return {
+        {CleanStep::WindowsRecentDocuments, windowsRecentDocuments},
+        {CleanStep::WindowsRecentItems, windowsRecentItems},
+        {CleanStep::WindowsTempFolders, windowsTempFolders},
+        {CleanStep::WindowsRunHistory, windowsRunHistory},
+        {CleanStep::WindowsSearchFiles, windowsSearchFiles},
+        {CleanStep::WindowsSearchComputers, windowsSearchComputers},
+        {CleanStep::WindowsUserAssist, windowsUserAssist},
+        {CleanStep::WindowsStreams, windowsStreams},
+        {CleanStep::WindowsOpenSaveMru, windowsOpenSaveMru},
+    };
 }

@@ -1,0 +1,51 @@
+// The folders Windows fills for the current user: the Recent Items folder and the temporary
+// folders. Files in the temporary folders of local application data and of Windows are deleted
+// without shredding even when shredding is on; the other two folders follow the shredding option.
+#include "cleaners/system/WindowsHistory.h"
+#include "cleaners/system/WindowsTempFolderRules.h"
+#include "engine/Cleaner.h"
+#include "engine/IndexDatContent.h"
+#include "engine/platform/SpecialFolders.h"
+
+#include <shlobj.h>
+
+namespace {
+
+const bool kShredAllowed = true;
+const bool kNoShredding = false;
+
+// The Temp folder beside the Internet history folder, then the index.dat files of what is left of
+// it and of the history folder itself.
+void clearTempBesideHistory(Cleaner& cleaner) {
+    const std::string history = specialFolderPath(CSIDL_HISTORY);
+    const std::string temp = tempBesideHistory(history);
+    if (temp.empty()) return;
+    cleaner.clearFolderTree(temp, kShredAllowed);
+    FolderList remaining;
+    cleaner.listSubfoldersRecursive(temp, remaining);
+    remaining.push_back(history);
+    clearIndexDatContent(cleaner, remaining);
+}
+
+void clearTempInLocalAppData(Cleaner& cleaner) {
+    const std::string temp = tempInLocalAppData(specialFolderPath(CSIDL_LOCAL_APPDATA));
+    if (!temp.empty()) cleaner.clearFolderTree(temp, kNoShredding);
+}
+
+void clearWindowsTemp(Cleaner& cleaner) {
+    const std::string temp = specialFolderPath(CSIDL_WINDOWS, "\\Temp");
+    if (!temp.empty()) cleaner.clearFolderTree(temp, kNoShredding);
+}
+
+} // namespace
+
+void windowsRecentItems(Cleaner& cleaner) {
+    const std::string recent = specialFolderPath(CSIDL_APPDATA, "\\Microsoft\\Windows\\Recent");
+    if (!recent.empty()) cleaner.clearFolderTree(recent, kShredAllowed);
+}
+
+void windowsTempFolders(Cleaner& cleaner) {
+    clearTempBesideHistory(cleaner);
+    clearTempInLocalAppData(cleaner);
+    clearWindowsTemp(cleaner);
+}

@@ -1,0 +1,39 @@
+#include "tests/support/TestTree.h"
+
+#include "framework/Utf8.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <algorithm>
+
+void makeTree(const std::wstring& root, const std::vector<std::wstring>& entries) {
+    for (const std::wstring& entry : entries) {
+        const std::wstring path = root + L"\\" + entry;
+        if (entry.back() == L'\\')
+            ::CreateDirectoryW(path.substr(0, path.size() - 1).c_str(), nullptr);
+        else
+            writeTestFile(path, "content of " + narrow(entry));
+    }
+}
+
+std::vector<std::string> treeOf(const std::wstring& folder, const std::wstring& prefix) {
+    std::vector<std::string> found;
+    WIN32_FIND_DATAW data;
+    const HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE) return found;
+    do {
+        const std::wstring name = data.cFileName;
+        if (name == L"." || name == L"..") continue;
+        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            found.push_back(narrow(prefix + name + L"\\"));
+            if (!(data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+                const std::vector<std::string> inner = treeOf(folder + L"\\" + name, prefix + name + L"\\");
+                found.insert(found.end(), inner.begin(), inner.end());
+            }
+        } else {
+            found.push_back(narrow(prefix + name));
+        }
+    } while (::FindNextFileW(find, &data));
+    ::FindClose(find);
+    std::sort(found.begin(), found.end());
+    return found;
+}
