@@ -35,7 +35,8 @@ void closeAolCompanion(const ListedWindow& companion) {
 
 } // namespace
 
-bool ProcessGuard::IsProgramRunning(const std::string& displayName, const std::string& executable, bool anyWindow) {
+bool ProcessGuard::IsProgramRunning(const std::string& displayName, const std::string& executable,
+                                    bool anyWindow) {
     if (anyWindow) return findWindowOf(ListAllWindows(), executable) != nullptr;
     const bool found = findWindowOf(ListVisibleWindows(), executable) != nullptr;
     if (displayName == kAolExplorer) {
@@ -66,7 +67,8 @@ void ProcessGuard::AskToCloseProgram(const std::string& displayName, const std::
 }
 
 void ProcessGuard::AskToCloseAllBrowsers() {
-    for (const GuardedProgram& browser : browserTable()) AskToCloseProgram(browser.displayName, browser.executable);
+    for (const GuardedProgram& browser : browserTable())
+        AskToCloseProgram(browser.displayName, browser.executable);
 }
 
 void ProcessGuard::AskToCloseSelectedBrowsers(const GateValues& values) {

@@ -2,7 +2,8 @@
 
 namespace {
 
-const char* const kBrowserSuffixes[] = {"Internet Explorer", "Opera", "Mozilla Firefox", "Netscape", "Mozilla"};
+const char* const kBrowserSuffixes[] = {"Internet Explorer", "Opera", "Mozilla Firefox", "Netscape",
+                                        "Mozilla"};
 
 struct BrowserGroup {
     std::vector<const char*> options;
@@ -20,10 +21,13 @@ const std::vector<BrowserGroup>& browserGroups() {
           "firefox.purgeDeleted"},
          {4}},
         {{"safari.history", "safari.cache", "safari.cookies", "safari.passwords", "safari.downloads"}, {8}},
-        {{"opera.history", "opera.cache", "opera.cookies", "opera.passwords", "opera.downloads", "opera.speedDial"},
+        {{"opera.history", "opera.cache", "opera.cookies", "opera.passwords", "opera.downloads",
+          "opera.speedDial"},
          {5}},
-        {{"mozilla.history", "mozilla.cache", "mozilla.cookies", "mozilla.passwords", "mozilla.downloads"}, {6}},
-        {{"netscape.history", "netscape.cache", "netscape.cookies", "netscape.passwords", "netscape.downloads"},
+        {{"mozilla.history", "mozilla.cache", "mozilla.cookies", "mozilla.passwords", "mozilla.downloads"},
+         {6}},
+        {{"netscape.history", "netscape.cache", "netscape.cookies", "netscape.passwords",
+          "netscape.downloads"},
          {7}},
         {{"chrome.history", "chrome.cache", "chrome.cookies", "chrome.passwords", "chrome.downloads"}, {9}},
     };
@@ -57,9 +61,15 @@ const char kSkypeDeclinedMessage[] = "You selected not to clear Skype history!";
 
 const std::vector<GuardedProgram>& browserTable() {
     static const std::vector<GuardedProgram> table = {
-        {"Internet Explorer", "iexplore.exe"}, {"MSN Explorer", "msn6.exe"}, {"AOL Explorer", "aexplore.exe"},
-        {"Maxthon2", "Maxthon.exe"},           {"Firefox", "firefox.exe"},   {"Opera", "Opera.exe"},
-        {"Mozilla", "mozilla.exe"},            {"Netscape", "netscape.exe"}, {"Safari", "safari.exe"},
+        {"Internet Explorer", "iexplore.exe"},
+        {"MSN Explorer", "msn6.exe"},
+        {"AOL Explorer", "aexplore.exe"},
+        {"Maxthon2", "Maxthon.exe"},
+        {"Firefox", "firefox.exe"},
+        {"Opera", "Opera.exe"},
+        {"Mozilla", "mozilla.exe"},
+        {"Netscape", "netscape.exe"},
+        {"Safari", "safari.exe"},
         {"Chrome", "chrome.exe"},
     };
     return table;
@@ -77,7 +87,8 @@ bool matchesExecutable(const std::string& path, const std::string& executable) {
 const char* browserTitleSuffix(const std::string& title) {
     for (const char* suffix : kBrowserSuffixes) {
         const size_t at = title.find(suffix);
-        if (at != std::string::npos && at + std::char_traits<char>::length(suffix) == title.size()) return suffix;
+        if (at != std::string::npos && at + std::char_traits<char>::length(suffix) == title.size())
+            return suffix;
     }
     return nullptr;
 }
@@ -88,13 +99,15 @@ bool WindowRecordRule::admit(const std::string& title, const std::string& path) 
 }
 
 std::string closeProgramPrompt(const std::string& displayName) {
-    const std::string text =
-        displayName == kMsnExplorer
-            ? "%s is open.\nTo Quillonvastrene tracks it's necessary to EXIT it.\nTo exit %s, right-click on its "
-              "tray icon and select Exit %s.\nIf you have already exited %s click 'Yes'.\nOtherwise select 'No', "
-              "but only some part of history will be cleaned."
-            : "%s is open.\nTo Quillonvastrene tracks it's necessary to close it.\nDo you want to close %s now?\n"
-              "If you select 'No', only some part of history will be cleaned.";
+    const std::string text = displayName == kMsnExplorer
+                                 ? "%s is open.\nTo Quillonvastrene tracks it's necessary to EXIT it.\nTo "
+                                   "exit %s, right-click on its "
+                                   "tray icon and select Exit %s.\nIf you have already exited %s click "
+                                   "'Yes'.\nOtherwise select 'No', "
+                                   "but only some part of history will be cleaned."
+                                 : "%s is open.\nTo Quillonvastrene tracks it's necessary to close it.\nDo "
+                                   "you want to close %s now?\n"
+                                   "If you select 'No', only some part of history will be cleaned.";
     return replaceAll(text, "%s", displayName);
 }
 
@@ -102,7 +115,8 @@ std::vector<int> browserRowsSelectedBy(const GateValues& values) {
     std::vector<int> rows;
     for (const BrowserGroup& group : browserGroups()) {
         bool selected = false;
-        for (const char* option : group.options) selected = selected || values.isOn(option);
+        for (const char* option : group.options)
+            selected = selected || values.isOn(option);
         if (selected) rows.insert(rows.end(), group.rows.begin(), group.rows.end());
     }
     return rows;

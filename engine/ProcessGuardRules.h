@@ -22,9 +22,9 @@ const std::vector<GuardedProgram>& browserTable();
 
 extern const GuardedProgram kSkype;
 extern const GuardedProgram kSkypePm;
-extern const char kAolExplorer[];  // its companion is closed along with it
+extern const char kAolExplorer[]; // its companion is closed along with it
 extern const char kAolCompanionExecutable[];
-extern const char kMsnExplorer[];  // cannot be closed from outside: the user quits it
+extern const char kMsnExplorer[];    // cannot be closed from outside: the user quits it
 extern const char kProgramManager[]; // the desktop's shell window, never touched
 
 // True when the part of the path after its last backslash is the executable's name, regardless

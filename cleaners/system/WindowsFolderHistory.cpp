@@ -4,7 +4,7 @@
 #include "cleaners/system/WindowsHistory.h"
 #include "cleaners/system/WindowsTempFolderRules.h"
 #include "engine/Cleaner.h"
-#include "engine/IndexDatContent.h"
+#include "cleaners/browsers/IeContainerFiles.h"
 #include "engine/platform/SpecialFolders.h"
 
 #include <shlobj.h>

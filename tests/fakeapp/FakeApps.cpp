@@ -1,15 +1,15 @@
 #include "tests/fakeapp/FakeApps.h"
 
 #include "framework/Utf8.h"
+#include "tests/support/ProgramUnderTest.h"
 
 #include <algorithm>
 #include <sstream>
 
 namespace {
 
-// Generous: under emulated 32-bit code a program takes up to a minute and a half to start.
-const DWORD kLongWaitMs = 180000;
-const DWORD kPollMs = 20;
+// Generous: under emulated 32-bit code a program takes minutes to start on a busy machine.
+const DWORD kLongWaitMs = 600000;
 const UINT kMsgPing = WM_APP + 1;
 
 std::wstring besideTestProgram(const wchar_t* name) {
@@ -54,22 +54,22 @@ HWND FakeApps::start(const std::string& executable, const std::string& title, co
     if (::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
         !::CopyFileW(besideTestProgram(L"fake_app.exe").c_str(), path.c_str(), TRUE))
         return nullptr;
-    std::wstring commandLine = L"\"" + path + L"\" --title \"" + widen(title) + L"\" --log \"" + logPath_ + L"\" " +
-                               widen(arguments);
+    std::wstring commandLine = L"\"" + path + L"\" --title \"" + widen(title) + L"\" --log \"" + logPath_ +
+                               L"\" " + widen(arguments);
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!::CreateProcessW(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder_.wide().c_str(),
-                          &startup, &info))
+    if (!::CreateProcessW(path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                          folder_.wide().c_str(), &startup, &info))
         return nullptr;
     ::CloseHandle(info.hThread);
     KernelHandle process(info.hProcess);
     ::WaitForInputIdle(process.get(), kLongWaitMs);
     HWND window = nullptr;
-    for (DWORD waited = 0; !window && waited < kLongWaitMs; waited += kPollMs) {
+    waitUntil([&] {
         window = windowOfProcess(info.dwProcessId);
-        if (!window && ::WaitForSingleObject(process.get(), kPollMs) == WAIT_OBJECT_0) break;
-    }
+        return window || ::WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0;
+    });
     started_.push_back({window, std::move(process)});
     return window;
 }
@@ -92,12 +92,7 @@ bool FakeApps::sync(HWND window, const std::string& title) const {
         return std::count(lines.begin(), lines.end(), line);
     };
     const auto before = pings();
-    if (!::PostMessageW(window, kMsgPing, 0, 0)) return false;
-    for (DWORD waited = 0; waited < kLongWaitMs; waited += kPollMs) {
-        if (pings() > before) return true;
-        ::Sleep(kPollMs);
-    }
-    return false;
+    return ::PostMessageW(window, kMsgPing, 0, 0) && waitUntil([&] { return pings() > before; });
 }
 
 void FakeApps::endAll() {
@@ -113,6 +108,7 @@ void FakeApps::endAll() {
 std::vector<std::string> FakeApps::logLines() const {
     std::istringstream text(readTestFile(logPath_));
     std::vector<std::string> lines;
-    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
     return lines;
 }

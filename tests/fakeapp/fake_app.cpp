@@ -11,6 +11,8 @@
 //                     shown, hidden, minimized, close (WM_CLOSE received) or ping
 // A posted WM_APP + 1 writes "ping": once a test sees it, everything posted to the window before
 // it has been handled.
+#include "framework/Utf8.h"
+
 #include <windows.h>
 
 #include <shellapi.h>
@@ -31,22 +33,14 @@ struct Settings {
 
 Settings settings;
 
-std::string utf8(const std::wstring& text) {
-    if (text.empty()) return std::string();
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
-    std::string out(size, '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0], size, nullptr, nullptr);
-    return out;
-}
-
 void logEvent(const char* event) {
     if (settings.logPath.empty()) return;
     // Opened per line and shared, so that several copies can write to one log.
-    const HANDLE file = ::CreateFileW(settings.logPath.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                      nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        ::CreateFileW(settings.logPath.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
-    const std::string line = std::string(event) + " " + utf8(settings.title) + "\n";
+    const std::string line = std::string(event) + " " + narrow(settings.title) + "\n";
     DWORD written = 0;
     ::WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
     ::CloseHandle(file);
@@ -107,8 +101,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = L"QvFakeApp";
     if (!::RegisterClassW(&windowClass)) return 1;
-    const HWND window = ::CreateWindowExW(0, L"QvFakeApp", settings.title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                          CW_USEDEFAULT, 320, 200, nullptr, nullptr, instance, nullptr);
+    const HWND window =
+        ::CreateWindowExW(0, L"QvFakeApp", settings.title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                          CW_USEDEFAULT, 320, 200, nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
     if (!settings.hidden) ::ShowWindow(window, SW_SHOWNORMAL);
     MSG message;

@@ -22,7 +22,8 @@ TEST(ProcessGuardRules, ExecutableIsTheFileNameAfterTheLastBackslashInAnyCase) {
         {"C:\\firefox.exe\\other.exe", "firefox.exe", false},
         {"", "firefox.exe", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(matchesExecutable(c.path, c.executable), c.matches) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(matchesExecutable(c.path, c.executable), c.matches) << c.path;
 }
 
 TEST(ProcessGuardRules, BrowserTitlesEndWithTheFirstOccurrenceOfASuffix) {
@@ -68,10 +69,11 @@ TEST(ProcessGuardRules, PromptsNameTheProgram) {
     EXPECT_EQ(closeProgramPrompt("Firefox"),
               "Firefox is open.\nTo Quillonvastrene tracks it's necessary to close it.\nDo you want to close "
               "Firefox now?\nIf you select 'No', only some part of history will be cleaned.");
-    EXPECT_EQ(closeProgramPrompt("MSN Explorer"),
-              "MSN Explorer is open.\nTo Quillonvastrene tracks it's necessary to EXIT it.\nTo exit MSN Explorer, "
-              "right-click on its tray icon and select Exit MSN Explorer.\nIf you have already exited MSN "
-              "Explorer click 'Yes'.\nOtherwise select 'No', but only some part of history will be cleaned.");
+    EXPECT_EQ(
+        closeProgramPrompt("MSN Explorer"),
+        "MSN Explorer is open.\nTo Quillonvastrene tracks it's necessary to EXIT it.\nTo exit MSN Explorer, "
+        "right-click on its tray icon and select Exit MSN Explorer.\nIf you have already exited MSN "
+        "Explorer click 'Yes'.\nOtherwise select 'No', but only some part of history will be cleaned.");
 }
 
 TEST(ProcessGuardRules, CleanSelectsTheBrowserGroupsOfItsOptionsInGroupOrder) {
@@ -85,14 +87,16 @@ TEST(ProcessGuardRules, CleanSelectsTheBrowserGroupsOfItsOptionsInGroupOrder) {
           "firefox.bookmarks", "apps.toolbarSearch", "windows.clipboard"},
          {}},
         {{"opera.speedDial", "ie.cookiesIndexDat"}, {0, 1, 2, 3, 5}},
-        {{"chrome.passwords", "netscape.cache", "mozilla.history", "firefox.purgeDeleted", "safari.downloads"},
+        {{"chrome.passwords", "netscape.cache", "mozilla.history", "firefox.purgeDeleted",
+          "safari.downloads"},
          {4, 8, 6, 7, 9}},
         {{"ie.history", "ie.downloads", "opera.cookies"}, {0, 1, 2, 3, 5}},
     };
     for (const Case& c : cases) {
         OptionSet options;
         options.resetToDefaults();
-        for (const OptionRef& option : checkboxOptions()) setOn(options, option, false);
+        for (const OptionRef& option : checkboxOptions())
+            setOn(options, option, false);
         std::string names;
         for (const char* name : c.on) {
             setOn(options, *findOption(name), true);

@@ -1,5 +1,7 @@
 #include "tests/support/ScratchFolder.h"
 
+#include "tests/support/FileTree.h"
+
 #include "framework/Utf8.h"
 
 #include <shellapi.h>
@@ -18,16 +20,6 @@ ScratchFolder::ScratchFolder() {
 
 ScratchFolder::~ScratchFolder() {
     removeTestTree(path_);
-}
-
-void removeTestTree(const std::wstring& path) {
-    // SHFileOperation wants a list ended by two nulls.
-    std::wstring from = path + L'\0';
-    SHFILEOPSTRUCTW operation = {};
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = from.c_str();
-    operation.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-    ::SHFileOperationW(&operation);
 }
 
 std::string ScratchFolder::utf8() const {

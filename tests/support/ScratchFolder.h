@@ -1,6 +1,8 @@
 // A fresh folder in the prefix's temporary folder, removed with all its content afterwards.
 #pragma once
 
+#include "tests/support/FileTree.h"
+
 #include <windows.h>
 
 #include <string>
@@ -22,7 +24,5 @@ class ScratchFolder {
 // Test-side helpers that use the Win32 calls directly, so that they do not test our layer with itself.
 void writeTestFile(const std::wstring& path, const std::string& content);
 bool pathExists(const std::wstring& path);
-// A folder with everything in it; nothing happens when it does not exist.
-void removeTestTree(const std::wstring& path);
 // The whole file; empty when it cannot be read.
 std::string readTestFile(const std::wstring& path);

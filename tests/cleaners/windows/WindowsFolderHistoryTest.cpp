@@ -8,7 +8,7 @@
 #include "tests/engine/files/WatchedCleaner.h"
 #include "tests/support/RedirectedShellFolder.h"
 #include "tests/support/ScratchFolder.h"
-#include "tests/support/TestTree.h"
+#include "tests/support/FileTree.h"
 
 #include <shlobj.h>
 

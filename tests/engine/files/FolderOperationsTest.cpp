@@ -1,7 +1,6 @@
 #include "tests/engine/files/WatchedCleaner.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
-#include "tests/support/TestTree.h"
 
 #include "framework/Utf8.h"
 

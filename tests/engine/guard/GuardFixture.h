@@ -15,14 +15,13 @@ class GuardFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         options.resetToDefaults();
-        for (const OptionRef& option : checkboxOptions()) setOn(options, option, false);
+        for (const OptionRef& option : checkboxOptions())
+            setOn(options, option, false);
         options.general.askCloseBrowser = 1;
     }
     void TearDown() override { apps.endAll(); }
 
-    bool running(HWND window) const {
-        return ::WaitForSingleObject(apps.process(window), 0) == WAIT_TIMEOUT;
-    }
+    bool running(HWND window) const { return ::WaitForSingleObject(apps.process(window), 0) == WAIT_TIMEOUT; }
     bool logged(const std::string& line) const {
         const auto lines = apps.logLines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();

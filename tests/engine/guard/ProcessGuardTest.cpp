@@ -9,7 +9,8 @@ namespace {
 // The program each prompt named, in order.
 std::vector<std::string> promptedPrograms(const std::vector<SeenBox>& boxes) {
     std::vector<std::string> names;
-    for (const SeenBox& box : boxes) names.push_back(box.text.substr(0, box.text.find(" is open.")));
+    for (const SeenBox& box : boxes)
+        names.push_back(box.text.substr(0, box.text.find(" is open.")));
     return names;
 }
 
@@ -114,7 +115,8 @@ TEST_F(Guard, NothingIsAskedOrClosedWhenAskingIsOffButPollingStillEndsTheCompani
     HWND ie = apps.start("iexplore.exe", "Home - Windows Internet Explorer");
     HWND companion = apps.start("aolsoftware.exe", "AOL companion", "--hidden --ignore-close");
     ASSERT_TRUE(ie && companion);
-    for (const OptionRef& option : checkboxOptions()) setOn(options, option, true);
+    for (const OptionRef& option : checkboxOptions())
+        setOn(options, option, true);
     options.general.askCloseBrowser = 0;
 
     {
@@ -149,17 +151,19 @@ TEST_F(Guard, ToolbarSearchOffersEveryBrowserAndOtherwiseTheSelectedGroups) {
     };
     const Case cases[] = {
         {{"apps.toolbarSearch"},
-         {"Internet Explorer", "MSN Explorer", "AOL Explorer", "Maxthon2", "Firefox", "Opera", "Mozilla", "Netscape",
-          "Safari", "Chrome"}},
+         {"Internet Explorer", "MSN Explorer", "AOL Explorer", "Maxthon2", "Firefox", "Opera", "Mozilla",
+          "Netscape", "Safari", "Chrome"}},
         {{"opera.speedDial", "ie.cookiesIndexDat"},
          {"Internet Explorer", "MSN Explorer", "AOL Explorer", "Maxthon2", "Opera"}},
-        {{"chrome.passwords", "netscape.cache", "mozilla.history", "firefox.purgeDeleted", "safari.downloads"},
+        {{"chrome.passwords", "netscape.cache", "mozilla.history", "firefox.purgeDeleted",
+          "safari.downloads"},
          {"Firefox", "Safari", "Mozilla", "Netscape", "Chrome"}},
         {{"ie.mostPopularSites", "ie.lastSession", "firefox.bookmarks"}, {}},
     };
     for (const Case& c : cases) {
         std::string names;
-        for (const OptionRef& option : checkboxOptions()) setOn(options, option, false);
+        for (const OptionRef& option : checkboxOptions())
+            setOn(options, option, false);
         options.general.askCloseBrowser = 1;
         for (const char* name : c.on) {
             setOn(options, *findOption(name), true);
@@ -209,7 +213,7 @@ TEST_F(Guard, SkypeIsNeverClosedButTheUserIsAskedToQuitIt) {
         BoxAnswerer answerer({IDC_ANSWER_NO, IDC_MESSAGE_OK});
         EXPECT_FALSE(skypeGuardOf(guard)()) << "declined";
         answerer.finish();
-    const auto boxes = answerer.seen();
+        const auto boxes = answerer.seen();
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_EQ(boxes[0].caption, "Try again...");
         EXPECT_EQ(boxes[0].text, kSkypePrompt);

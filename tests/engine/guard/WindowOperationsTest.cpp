@@ -16,10 +16,12 @@ bool endsWith(const std::string& text, const std::string& tail) {
 }
 
 // The log lines that start with the event, after the first `skip` lines.
-std::vector<std::string> eventsAfter(const std::vector<std::string>& lines, size_t skip, const std::string& event) {
+std::vector<std::string> eventsAfter(const std::vector<std::string>& lines, size_t skip,
+                                     const std::string& event) {
     std::vector<std::string> found;
     for (size_t i = skip; i < lines.size(); ++i)
-        if (lines[i].compare(0, event.size() + 1, event + " ") == 0) found.push_back(lines[i].substr(event.size() + 1));
+        if (lines[i].compare(0, event.size() + 1, event + " ") == 0)
+            found.push_back(lines[i].substr(event.size() + 1));
     return found;
 }
 
@@ -36,8 +38,10 @@ TEST_F(WindowLists, EachTitleOnceWithItsExecutableAndNeverTheShell) {
     const ListedWindow* entry = withTitle(visible, "Letter");
     ASSERT_TRUE(entry);
     EXPECT_TRUE(entry->handle == letter || entry->handle == copy);
-    EXPECT_TRUE(endsWith(entry->path, entry->handle == letter ? "\\writer.exe" : "\\reader.exe")) << entry->path;
-    EXPECT_EQ(std::count_if(visible.begin(), visible.end(), [](const ListedWindow& w) { return w.title == "Letter"; }),
+    EXPECT_TRUE(endsWith(entry->path, entry->handle == letter ? "\\writer.exe" : "\\reader.exe"))
+        << entry->path;
+    EXPECT_EQ(std::count_if(visible.begin(), visible.end(),
+                            [](const ListedWindow& w) { return w.title == "Letter"; }),
               1);
     EXPECT_FALSE(withTitle(visible, "Tray helper"));
     EXPECT_FALSE(withTitle(visible, "Program Manager"));
@@ -57,7 +61,8 @@ TEST_F(WindowLists, EachTitleOnceWithItsExecutableAndNeverTheShell) {
 }
 
 TEST_F(WindowOperations, OnlyWindowsWithABrowserTitleAreClosed) {
-    const std::vector<std::string> closing = {"Notes - Mozilla Firefox", "Start - Mozilla", "Speed Dial - Opera"};
+    const std::vector<std::string> closing = {"Notes - Mozilla Firefox", "Start - Mozilla",
+                                              "Speed Dial - Opera"};
     const std::vector<std::string> staying = {"Opera - Opera", "Program Manager", "Letter"};
     std::vector<HWND> closingWindows, stayingWindows;
     closingWindows.push_back(apps.start("firefox.exe", closing[0]));
@@ -66,12 +71,15 @@ TEST_F(WindowOperations, OnlyWindowsWithABrowserTitleAreClosed) {
     stayingWindows.push_back(apps.start("Opera.exe", staying[0]));
     stayingWindows.push_back(apps.start("iexplore.exe", staying[1]));
     stayingWindows.push_back(apps.start("writer.exe", staying[2]));
-    for (HWND window : closingWindows) ASSERT_TRUE(window);
-    for (HWND window : stayingWindows) ASSERT_TRUE(window);
+    for (HWND window : closingWindows)
+        ASSERT_TRUE(window);
+    for (HWND window : stayingWindows)
+        ASSERT_TRUE(window);
 
     guard.CloseAllBrowserWindows();
 
-    for (size_t i = 0; i < closing.size(); ++i) EXPECT_TRUE(apps.waitExited(closingWindows[i])) << closing[i];
+    for (size_t i = 0; i < closing.size(); ++i)
+        EXPECT_TRUE(apps.waitExited(closingWindows[i])) << closing[i];
     for (size_t i = 0; i < staying.size(); ++i) {
         ASSERT_TRUE(apps.sync(stayingWindows[i], staying[i]));
         EXPECT_FALSE(logged("close " + staying[i]));
@@ -104,7 +112,8 @@ TEST_F(WindowOperations, HiddenTwiceThenEveryWindowIsShownOnceInHidingOrder) {
     EXPECT_EQ(hidden.size(), 3u);
     EXPECT_EQ(hidden.back(), "News - Netscape");
     EXPECT_EQ(eventsAfter(apps.logLines(), beforeShowing.size(), "shown"), hidden);
-    for (HWND window : {home, notes, news}) EXPECT_TRUE(::IsWindowVisible(window));
+    for (HWND window : {home, notes, news})
+        EXPECT_TRUE(::IsWindowVisible(window));
 }
 
 TEST_F(WindowOperations, MinimizingLeavesTheShellWindowAlone) {
