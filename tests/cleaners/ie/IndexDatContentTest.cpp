@@ -80,6 +80,7 @@ TEST_F(IndexDatContent, DataIsZeroedUpToTheLimitHeaderAndLengthStayAndLargeFiles
 
         ASSERT_EQ(content.size(), c.size) << context;
         EXPECT_TRUE(clearedExactly(content, 32, c.clearedTo)) << context;
+        answerer.finish(); // the record of a box comes after it closes
         const std::vector<SeenBox> boxes = answerer.seen();
         if (!c.warnedMegabytes) {
             EXPECT_TRUE(boxes.empty()) << context;
