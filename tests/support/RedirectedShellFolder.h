@@ -3,29 +3,12 @@
 // value is saved and put back as well as the "User Shell Folders" setting.
 #pragma once
 
+#include "tests/support/SavedRegistryValue.h"
+
 #include <windows.h>
 
 #include <string>
 #include <vector>
-
-// One registry value of the current user, saved when constructed and put back as it was (or
-// deleted, when it did not exist) when destroyed.
-class SavedValue {
-  public:
-    SavedValue(const std::wstring& keyPath, const std::wstring& name);
-    ~SavedValue();
-    SavedValue(const SavedValue&) = delete;
-    SavedValue& operator=(const SavedValue&) = delete;
-
-    HKEY key() const { return key_; }
-
-  private:
-    std::wstring name_;
-    HKEY key_ = nullptr;
-    bool existed_ = false;
-    DWORD type_ = REG_NONE;
-    std::vector<BYTE> data_;
-};
 
 class RedirectedShellFolder {
   public:
@@ -38,6 +21,6 @@ class RedirectedShellFolder {
 
   private:
     std::wstring valueName_;
-    SavedValue setting_;
-    SavedValue resolved_;
+    SavedRegistryValue setting_;
+    SavedRegistryValue resolved_;
 };

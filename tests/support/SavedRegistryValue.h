@@ -9,7 +9,7 @@
 
 class SavedRegistryValue {
   public:
-    SavedRegistryValue(const std::wstring& keyPath, const wchar_t* name);
+    SavedRegistryValue(const std::wstring& keyPath, const std::wstring& name);
     ~SavedRegistryValue();
     SavedRegistryValue(const SavedRegistryValue&) = delete;
     SavedRegistryValue& operator=(const SavedRegistryValue&) = delete;
@@ -17,7 +17,7 @@ class SavedRegistryValue {
     HKEY key() const { return key_; }
 
   private:
-    const wchar_t* name_;
+    std::wstring name_;
     HKEY key_ = nullptr;
     bool existed_ = false;
     DWORD type_ = REG_NONE;
