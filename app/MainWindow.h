@@ -5,6 +5,7 @@
 #include "app/MainWindowIds.h"
 #include "app/NavigationTree.h"
 #include "app/SplitterBar.h"
+#include "engine/ProcessGuard.h"
 #include "pages/OptionPage.h"
 #include "pages/ProgressWindow.h"
 
@@ -113,6 +114,7 @@ class CMainWindow : public Window {
 
     OptionSet& options_;
     Cleaner& cleaner_;
+    ProcessGuard processGuard_{options_};
     HMENU trayMenu_ = nullptr;
     HMENU trayPopup_ = nullptr;
     HICON trayIcon_ = nullptr;

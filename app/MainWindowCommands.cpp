@@ -4,7 +4,6 @@
 #include "app/Application.h"
 #include "app/NothingSelected.h"
 #include "app/PasswordGate.h"
-#include "app/ProcessGuardStandIn.h"
 #include "engine/CleanRun.h"
 #include "engine/Cleaner.h"
 #include "engine/OptionSetGates.h"
@@ -46,7 +45,7 @@ void CMainWindow::ClearAllNow() {
         runDirectBrowserPart(cleaner_, heldValues_);
     const OptionSetGates applied(options_);
     runDirectWindowsPart(cleaner_, applied, handle());
-    runDirectApplicationsPart(cleaner_, applied, process_guard_stand_in::askToExitSkype());
+    runDirectApplicationsPart(cleaner_, applied, skypeGuardOf(processGuard_));
 }
 
 CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
@@ -58,7 +57,7 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
     if (options_.shredder.shred) {
         options_.stopRequested = 0;
         options_.cleanInProgress = 1;
-        process_guard_stand_in::askToCloseSelectedBrowsers(options_, handle());
+        processGuard_.AskToCloseSelectedBrowsers(heldValues_);
         if (!progressWindow_.Open(handle())) {
             options_.cleanInProgress = 0;
             return CleanStart::refused;
@@ -67,7 +66,7 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
         return CleanStart::threaded;
     }
     options_.cleanInProgress = 1;
-    process_guard_stand_in::askToCloseSelectedBrowsers(options_, handle());
+    processGuard_.AskToCloseSelectedBrowsers(heldValues_);
     ClearAllNow();
     options_.cleanInProgress = 0;
     // Only a finished direct clean is confirmed: a threaded run may still be working.
@@ -220,7 +219,7 @@ void CMainWindow::ExitSequence() {
     }
 
     UnregisterHotKeysAndRemoveHook();
-    process_guard_stand_in::showHiddenBrowserWindows();
+    processGuard_.ShowHiddenBrowserWindows();
     leftPanel_.SaveTreeState();
     pageMap_.clear();
     currentPageId_ = 0;
