@@ -70,6 +70,7 @@ class Cleaner {
 
   private:
     const ShredMethod* selectedMethod() const;
+    bool openPassFile(const std::string& path, File& file, std::uint64_t& size, std::uint64_t& counter);
     // A file, or a link the walk does not follow, removed as the shred flag and options say.
     void removeEntry(const std::string& path, DWORD attributes, bool shred);
     void setBarRange(std::uint64_t high);

@@ -65,18 +65,25 @@ bool Cleaner::shredFile(const std::string& path) {
     return deleteFile(path);
 }
 
-int Cleaner::overwritePass(const std::string& path, std::uint8_t byte) {
+// Both kinds of pass open the file the same way and start the bar: one step per whole chunk, or
+// per byte when the file is smaller than a chunk.
+bool Cleaner::openPassFile(const std::string& path, File& file, std::uint64_t& size, std::uint64_t& counter) {
     clearReadOnly(path);
-    File file;
-    if (!file.openReadWrite(path)) return kNotOpened;
-    std::uint8_t buffer[kChunk];
-    std::memset(buffer, byte, sizeof(buffer));
-    std::uint64_t size = 0;
+    if (!file.openReadWrite(path)) return false;
     file.length(size);
     const std::uint64_t chunks = size / kChunk;
     setBarRange(chunks != 0 ? chunks : size);
     setBarPosition(0);
-    std::uint64_t counter = chunks != 0 ? 0 : size;
+    counter = chunks != 0 ? 0 : size;
+    return true;
+}
+
+int Cleaner::overwritePass(const std::string& path, std::uint8_t byte) {
+    File file;
+    std::uint64_t size = 0, counter = 0;
+    if (!openPassFile(path, file, size, counter)) return kNotOpened;
+    std::uint8_t buffer[kChunk];
+    std::memset(buffer, byte, sizeof(buffer));
 
     std::uint64_t written = kChunk; // end of the chunk about to be written
     if (size > kChunk) {
@@ -94,15 +101,9 @@ int Cleaner::overwritePass(const std::string& path, std::uint8_t byte) {
 }
 
 int Cleaner::verifyPass(const std::string& path, std::uint8_t byte) {
-    clearReadOnly(path);
     File file;
-    if (!file.openReadWrite(path)) return kVerifyNotOpened;
-    std::uint64_t size = 0;
-    file.length(size);
-    const std::uint64_t chunks = size / kChunk;
-    setBarRange(chunks != 0 ? chunks : size);
-    setBarPosition(0);
-    std::uint64_t counter = chunks != 0 ? 0 : size;
+    std::uint64_t size = 0, counter = 0;
+    if (!openPassFile(path, file, size, counter)) return kVerifyNotOpened;
 
     std::uint8_t buffer[kChunk];
     DWORD got = 0;
