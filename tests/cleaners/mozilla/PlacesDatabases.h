@@ -3,6 +3,8 @@
 // logging, its favicons in favicons.sqlite beside it.
 #pragma once
 
+#include "tests/support/TestDatabase.h"
+
 #include <string>
 #include <vector>
 
@@ -17,8 +19,3 @@ void createPlaces(const std::wstring& path, PlacesGeneration generation);
 extern const std::vector<std::string> kKeptAddresses;
 // Addresses, titles, reversed hosts and favicon addresses of the history-only places.
 extern const std::vector<std::string> kRemovedTexts;
-
-// Runs a script on the database (created when missing); false when any statement fails.
-bool execSql(const std::wstring& path, const std::string& script);
-// The first column of every row of a query, joined by "|"; "error" when it cannot run.
-std::string querySql(const std::wstring& path, const std::string& query);

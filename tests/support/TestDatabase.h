@@ -1,0 +1,9 @@
+// SQLite databases for tests, built and read with SQLite directly, independent of the code under test.
+#pragma once
+
+#include <string>
+
+// Runs a script on the database (created when missing); false when any statement fails.
+bool execSql(const std::wstring& path, const std::string& script);
+// The first column of every row of a query, joined by "|"; "error" when it cannot run.
+std::string querySql(const std::wstring& path, const std::string& query);
