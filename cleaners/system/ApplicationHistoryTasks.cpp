@@ -1,6 +1,20 @@
 // The clean tasks of the applications, by the step each performs.
+#include "cleaners/system/ApplicationHistory.h"
 #include "engine/CleanTasks.h"
 
 std::vector<CleanTaskEntry> applicationHistoryTasks() {
-    return {};
+    return {
+        {CleanStep::AppsToolbarSearch, appsToolbarSearch},
+        {CleanStep::AppsOfficeMru, appsOfficeMru},
+        {CleanStep::AppsMediaPlayer, appsMediaPlayer},
+        {CleanStep::AppsGoogleDesktop, appsGoogleDesktop},
+        {CleanStep::AppsSkypeCalls, appsSkypeCalls},
+        {CleanStep::AppsSkypeChats, appsSkypeChats},
+        {CleanStep::AppsSkypePurge, appsSkypePurge},
+        {CleanStep::AppsAcrobatReaderRecent, appsAcrobatReaderRecent},
+        {CleanStep::AppsAcrobatRecent, appsAcrobatRecent},
+        {CleanStep::AppsAcrobatHistory, appsAcrobatHistory},
+        {CleanStep::AppsAcrobatCollections, appsAcrobatCollections},
+        {CleanStep::AppsAcrobatHistoryAndCollections, appsAcrobatHistoryAndCollections},
+    };
 }

@@ -218,7 +218,7 @@ TEST(DirectClean, RunsBrowsersThenWindowsThenApplicationsWithTheSkypeGuard) {
     EXPECT_EQ(noSkype, cleaner.steps());
 }
 
-TEST(CleanSteps, DirectActionsWorkAndTasksNotBuiltYetReportThemselvesAbsent) {
+TEST(CleanSteps, DirectActionsWorkAndEveryStepHasItsTask) {
     OptionSet options;
     options.resetToDefaults();
     Cleaner cleaner(options);
@@ -243,8 +243,8 @@ TEST(CleanSteps, DirectActionsWorkAndTasksNotBuiltYetReportThemselvesAbsent) {
             << cleanStepName(step);
         if (!Cleaner::hasTask(step)) absent.push_back(cleanStepName(step));
     }
-    // The browser, Windows and application tasks take their places as they are built: those of
-    // Internet Explorer (11), the Mozilla family (16), Opera, Safari and Chrome (15) and Windows (9)
-    // are there; the application tasks are not yet.
-    EXPECT_EQ(static_cast<std::size_t>(CleanStep::Count) - 3 - 11 - 16 - 15 - 9, absent.size());
+    // Every cleaner area has handed over its tasks: no step of the table is left without one.
+    std::string names;
+    for (const std::string& name : absent) names += name + " ";
+    EXPECT_TRUE(absent.empty()) << names;
 }

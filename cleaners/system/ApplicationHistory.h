@@ -1,0 +1,35 @@
+// The clean tasks of the histories that applications keep, each named after the option that gates
+// it; the caller tests the option. Every failure is ignored and reported nowhere.
+#pragma once
+
+#include "engine/Cleaner.h"
+
+#include <string>
+#include <vector>
+
+// Registry lists and the folders beside them: ApplicationRegistryHistory.cpp.
+void appsToolbarSearch(Cleaner& cleaner);
+void appsOfficeMru(Cleaner& cleaner);
+void appsMediaPlayer(Cleaner& cleaner);
+void appsAcrobatReaderRecent(Cleaner& cleaner);
+void appsAcrobatRecent(Cleaner& cleaner);
+
+// Asks the user to close Google Desktop while it runs: GoogleDesktopHistory.cpp.
+void appsGoogleDesktop(Cleaner& cleaner);
+
+// The Skype profiles below the Skype folder (never a database in the Skype folder itself):
+// SkypeHistory.cpp. They do not check whether Skype runs; their callers do where it matters.
+void appsSkypeCalls(Cleaner& cleaner);
+void appsSkypeChats(Cleaner& cleaner);
+void appsSkypePurge(Cleaner& cleaner);
+// Empties the dialled-numbers element of each folder's "config.xml"; a file that cannot be opened
+// ends the step for the folders after it.
+void clearLastDialedNumbers(const FolderList& folders);
+
+// The Acrobat organizer: AcrobatOrganizers.cpp. All three do nothing where the application-data
+// folder has no "Roaming" component.
+void appsAcrobatHistory(Cleaner& cleaner);
+void appsAcrobatCollections(Cleaner& cleaner);
+void appsAcrobatHistoryAndCollections(Cleaner& cleaner);
+// Runs the statements on every file below the folder whose name begins with "Organizer".
+void scrubAcrobatOrganizers(const std::string& folder, const std::vector<std::string>& statements);

@@ -1,0 +1,45 @@
+// What the application clean tasks remove, as data: the Office registry steps, the statements run
+// on the Skype and Acrobat databases, and the rules that pick files and folders. No Windows API.
+#pragma once
+
+#include "engine/SpanRule.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One registry step of the Office clean. Below each Office key: the child path is deleted as a tree
+// below every direct sub-key of "Software\Microsoft\Office"; otherwise `path` is a whole key of the
+// current user.
+struct OfficeRegistryStep {
+    bool belowEachOfficeKey;
+    std::string path;
+};
+
+// Every registry step of the Office clean in order: the Office document dialogs, then per product
+// the 19 dialogs with their two histories and the product's own lists, then Paint and WordPad.
+std::vector<OfficeRegistryStep> officeRegistrySteps();
+
+// Statements for the Skype database of a profile.
+std::vector<std::string> skypeCallStatements();
+std::vector<std::string> skypeChatStatements();
+
+// The recently dialled numbers between "<LastDialedNumbers>" and its closing tag: cut, leaving
+// the element empty. Nothing when either tag is missing or the element is already empty.
+std::optional<Span> lastDialedNumbersSpan(const std::string& text);
+
+// Statements for the Acrobat organizer databases: the files outside every collection, or the
+// collections themselves.
+std::vector<std::string> acrobatHistoryStatements();
+std::vector<std::string> acrobatCollectionsStatements();
+
+// Files whose names begin with "Organizer" (case as written) are organizer databases.
+bool isAcrobatOrganizerName(const std::string& fileName);
+
+// The Acrobat folder derived from the roaming application-data folder, with every "Roaming" turned
+// into "LocalLow\Adobe\Acrobat". Empty when the path has no "Roaming" component: the replacement
+// would then leave the application-data folder itself, which the Acrobat tasks must never touch.
+std::string acrobatFolderFromAppData(const std::string& appData);
+
+// The Google Desktop programs, upper case, in the order they are looked for.
+const std::vector<std::string>& googleDesktopPrograms();

@@ -1,0 +1,63 @@
+// Skype keeps one profile folder per account below its folder in the application data: call and
+// chat logs in old-style files, everything in the profile's main.db, recently dialled numbers in
+// its config.xml.
+#include "cleaners/system/ApplicationHistory.h"
+#include "cleaners/system/ApplicationHistoryRules.h"
+#include "engine/StoreScrub.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/SpecialFolders.h"
+
+#include <shlobj.h>
+
+namespace {
+
+// Every folder below the Skype folder, not the Skype folder itself.
+FolderList skypeProfileFolders(Cleaner& cleaner) {
+    FolderList folders;
+    const std::string skype = specialFolderPath(CSIDL_APPDATA, "\\Skype");
+    if (!skype.empty()) cleaner.listSubfoldersRecursive(skype, folders);
+    return folders;
+}
+
+void scrubMainDatabases(const FolderList& folders, const std::vector<std::string>& statements) {
+    for (const std::string& folder : folders) {
+        const std::string database = folder + "\\main.db";
+        if (fileExists(database)) scrubSqliteStore(database, statements);
+    }
+}
+
+} // namespace
+
+void appsSkypeCalls(Cleaner& cleaner) {
+    const FolderList folders = skypeProfileFolders(cleaner);
+    cleaner.removeFileInFolders("call256.dbb", folders);
+    cleaner.removeFileInFolders("callmember256.dbb", folders);
+    scrubMainDatabases(folders, skypeCallStatements());
+    clearLastDialedNumbers(folders);
+}
+
+void appsSkypeChats(Cleaner& cleaner) {
+    const FolderList folders = skypeProfileFolders(cleaner);
+    for (const std::string& folder : folders) {
+        const std::string chatSync = folder + "\\chatsync";
+        const DWORD attributes = fileAttributes(chatSync);
+        // A link there leads outside the profile: it is left alone, like every link the walks meet.
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            cleaner.clearFolderTree(chatSync, true);
+    }
+    for (const char* name : {"chat512.dbb", "chatmember256.dbb", "chatmsg256.dbb", "chat256.dbb"})
+        cleaner.removeFileInFolders(name, folders);
+    scrubMainDatabases(folders, skypeChatStatements());
+}
+
+void appsSkypePurge(Cleaner& cleaner) {
+    scrubMainDatabases(skypeProfileFolders(cleaner), {"VACUUM"});
+}
+
+void clearLastDialedNumbers(const FolderList& folders) {
+    for (const std::string& folder : folders) {
+        const std::string config = folder + "\\config.xml";
+        if (!fileExists(config)) continue;
+        if (!editTextStore(config, lastDialedNumbersSpan)) return;
+    }
+}
