@@ -5,10 +5,19 @@
 
 #include <windows.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
+void makeTestFolders(const std::wstring& path) {
+    const int made = ::SHCreateDirectoryExW(nullptr, path.c_str(), nullptr);
+    ASSERT_TRUE(made == ERROR_SUCCESS || made == ERROR_ALREADY_EXISTS) << narrow(path);
+}
+
 void makeTree(const std::wstring& root, const std::vector<std::wstring>& entries) {
+    makeTestFolders(root);
     for (const std::wstring& entry : entries) {
         const std::wstring path = root + L"\\" + entry;
         if (entry.back() == L'\\')

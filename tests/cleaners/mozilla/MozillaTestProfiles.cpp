@@ -38,11 +38,6 @@ void MozillaFamilyTest::wipe() {
         for (REGSAM view : {kView32, kView64}) wipeKey(HKEY_CURRENT_USER, key, view);
 }
 
-void makeTestFolders(const std::wstring& path) {
-    const int made = ::SHCreateDirectoryExW(nullptr, path.c_str(), nullptr);
-    ASSERT_TRUE(made == ERROR_SUCCESS || made == ERROR_ALREADY_EXISTS) << narrow(path);
-}
-
 void MozillaFamilyTest::put(const std::wstring& path, const std::string& content) {
     makeTestFolders(path.substr(0, path.rfind(L'\\')));
     writeTestFile(path, content);

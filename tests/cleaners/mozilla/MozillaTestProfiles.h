@@ -52,8 +52,5 @@ class MozillaFamilyTest : public ::testing::Test {
     ScratchFolder scratch_;
 };
 
-// Creates the folder and any missing parents.
-void makeTestFolders(const std::wstring& path);
-
 extern const char kMozillaInstallKey[];  // "Software\mozilla.org\Mozilla"
 extern const char kNetscapeInstallKey[]; // "Software\Netscape\Netscape Installer"
