@@ -3,6 +3,7 @@
 #include "engine/Cleaner.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/Utf8.h"
+#include "tests/cleaners/TaskKeyFixture.h"
 #include "tests/engine/registry/TestKeys.h"
 #include "tests/support/FileTree.h"
 
@@ -33,11 +34,7 @@ void wipeFixture() {
     wipeTestKeys(L"Software\\Google\\NavClient");
 }
 
-struct FixtureKey {
-    std::string path;
-    CleanStep removedBy;
-};
-const CleanStep kKept = CleanStep::Count;
+const CleanStep kKept = kKeptByEveryTask;
 
 std::vector<FixtureKey> fixtureKeys() {
     const std::string word11 = kOffice + "\\11.0" + kOpenFind + "Microsoft Word\\Settings\\";
@@ -90,7 +87,7 @@ std::vector<FixtureKey> fixtureKeys() {
     };
 }
 
-const CleanStep kRegistryTasks[] = {
+const std::vector<CleanStep> kRegistryTasks = {
     CleanStep::AppsToolbarSearch,       CleanStep::AppsOfficeMru,     CleanStep::AppsMediaPlayer,
     CleanStep::AppsAcrobatReaderRecent, CleanStep::AppsAcrobatRecent,
 };
@@ -110,18 +107,7 @@ class ApplicationRegistryHistory : public ::testing::Test {
 } // namespace
 
 TEST_F(ApplicationRegistryHistory, EachTaskRemovesItsKeysAndNothingElse) {
-    for (CleanStep task : kRegistryTasks) {
-        for (const FixtureKey& key : fixtureKeys()) makeValue(HKEY_CURRENT_USER, key.path, "v", "trace");
-        ASSERT_TRUE(cleaner.perform(task, nullptr)) << cleanStepName(task);
-        for (const FixtureKey& key : fixtureKeys()) {
-            if (key.removedBy == task)
-                EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, key.path)) << cleanStepName(task) << ": " << key.path;
-            else
-                EXPECT_TRUE(valueExists(HKEY_CURRENT_USER, key.path, "v"))
-                    << cleanStepName(task) << " must keep " << key.path;
-        }
-        wipeFixture();
-    }
+    expectEachTaskRemovesOnlyItsKeys(cleaner, kRegistryTasks, fixtureKeys(), wipeFixture);
 }
 
 // The search-box value goes and its neighbour stays; the machine-wide toolbar history goes in the

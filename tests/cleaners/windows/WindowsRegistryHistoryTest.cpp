@@ -2,6 +2,7 @@
 #include "engine/Cleaner.h"
 #include "engine/platform/Registry.h"
 #include "framework/Utf8.h"
+#include "tests/cleaners/TaskKeyFixture.h"
 #include "tests/engine/registry/TestKeys.h"
 
 #include <gtest/gtest.h>
@@ -50,14 +51,8 @@ class WindowsRegistryHistory : public ::testing::Test {
     Cleaner cleaner{options};
 };
 
-// Every key of the fixture holds a value "v"; `removedBy` is the one task that deletes it, or Count
-// for the keys that every task must leave as they are.
-struct FixtureKey {
-    std::string path;
-    CleanStep removedBy;
-};
 
-const CleanStep kKept = CleanStep::Count;
+const CleanStep kKept = kKeptByEveryTask;
 
 std::vector<FixtureKey> fixtureKeys() {
     return {
@@ -99,7 +94,7 @@ std::vector<FixtureKey> fixtureKeys() {
     };
 }
 
-const CleanStep kRegistryTasks[] = {
+const std::vector<CleanStep> kRegistryTasks = {
     CleanStep::WindowsRecentDocuments, CleanStep::WindowsRunHistory, CleanStep::WindowsSearchFiles,
     CleanStep::WindowsSearchComputers, CleanStep::WindowsUserAssist, CleanStep::WindowsStreams,
     CleanStep::WindowsOpenSaveMru,
@@ -114,21 +109,8 @@ DWORD subkeyCountOf(const std::string& path) {
 
 } // namespace
 
-// Each task on the whole fixture: its own keys go, every other key keeps its values, including
-// the keys a task empties but keeps and the other tasks' keys.
 TEST_F(WindowsRegistryHistory, EachTaskRemovesItsKeysAndNothingElse) {
-    for (CleanStep task : kRegistryTasks) {
-        for (const FixtureKey& key : fixtureKeys()) makeValue(HKEY_CURRENT_USER, key.path, "v", "trace");
-        ASSERT_TRUE(run(task)) << cleanStepName(task);
-        for (const FixtureKey& key : fixtureKeys()) {
-            if (key.removedBy == task)
-                EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, key.path)) << cleanStepName(task) << ": " << key.path;
-            else
-                EXPECT_TRUE(valueExists(HKEY_CURRENT_USER, key.path, "v"))
-                    << cleanStepName(task) << " must keep " << key.path;
-        }
-        wipeFixture();
-    }
+    expectEachTaskRemovesOnlyItsKeys(cleaner, kRegistryTasks, fixtureKeys(), wipeFixture);
 }
 
 TEST_F(WindowsRegistryHistory, KeysWithoutWhatTheTasksRemoveAreLeftAsTheyAre) {
