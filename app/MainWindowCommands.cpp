@@ -53,7 +53,9 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
         ShowMessage(handle(), "Warning", "", kNothingSelected, IDI_MESSAGE);
         return CleanStart::refused;
     }
-    if (options_.cleanInProgress) return CleanStart::alreadyRunning;
+    // A threaded run is over once its window has collected it: the worker clears cleanInProgress
+    // just before the window hears of the end, and opening the window again then would orphan it.
+    if (options_.cleanInProgress || progressWindow_.IsOpen()) return CleanStart::alreadyRunning;
     if (options_.shredder.shred) {
         options_.stopRequested = 0;
         options_.cleanInProgress = 1;
@@ -68,10 +70,11 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
     options_.cleanInProgress = 1;
     processGuard_.AskToCloseSelectedBrowsers(heldValues_);
     ClearAllNow();
-    options_.cleanInProgress = 0;
-    // Only a finished direct clean is confirmed: a threaded run may still be working.
+    // Only a finished direct clean is confirmed: a threaded run may still be working. The box is
+    // modal, and a press it lets through belongs to this clean: the clean ends with the box.
     if (confirm == Confirm::yes && !options_.shredder.showProgress)
         ShowMessage(handle(), kApplicationTitle, "", kAllDeleted, IDI_MESSAGE);
+    options_.cleanInProgress = 0;
     return CleanStart::direct;
 }
 

@@ -56,6 +56,10 @@ void CWindowProgressDelete::OnRunEnded() {
     }
     Destroy();
     worker_.reset(); // the run has ended; this only collects the thread
+    // An exit that came after the worker had finished, while this window was still open, was
+    // told to wait for the end of the run: the worker will not announce it any more.
+    if (options_.exitAfterClean && !options_.exiting)
+        ::PostMessageW(mainWindow_, WM_COMMAND, kCmdExitAfterClean, 0);
 }
 
 void CWindowProgressDelete::OnShreddingFile() {

@@ -16,6 +16,8 @@ class CWindowProgressDelete : public Dialog {
 
     // Creates the window hidden, owned by the main window; its opening starts the run.
     bool Open(HWND mainWindow);
+    // From the start of a run until its end has been handled here.
+    bool IsOpen() const { return handle() != nullptr; }
 
 
   protected:

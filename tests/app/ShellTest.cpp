@@ -1,38 +1,16 @@
 // The program as a user meets it: started twice, behind its password, in the tray, cleaning,
 // switching pages and exiting, driven through its own windows.
-#include "tests/support/BoxAnswerer.h"
-#include "tests/support/ProgramUnderTest.h"
+#include "tests/app/ShellFixture.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/Screenshot.h"
 
-#include "framework/Utf8.h"
-
 #include <commctrl.h>
-#include <gtest/gtest.h>
 
 namespace {
 
 const UINT kMsgTrayIcon = 10001;
 const int kTrayIconId = 150;
-const int kCmdClearAll = 2003;
-const int kCmdExit = 2008;
 const char kNothingSelected[] = "Please select items you want to clear in 'What to clear' windows.";
-
-std::wstring builtProgramPath() {
-    return widen(QV_BUILT_PROGRAM);
-}
-
-void selectNothing(OptionSet& options) {
-    options.browser = BrowserWords{};
-    options.windows = OptionSet::Windows{};
-    options.apps = OptionSet::Apps{};
-    options.ie.compatCacheIndexDat = options.ie.privacIEIndexDat = 0;
-}
-
-// Waits until the program's user-interface thread has nothing left to do.
-void settle(HWND window) {
-    DWORD_PTR ignored = 0;
-    ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 120000, &ignored);
-}
 
 struct ChildSearch {
     int controlId;
@@ -79,35 +57,6 @@ bool onScreen(const RECT& rect) {
     RECT common = {};
     return ::IntersectRect(&common, &rect, &screen) && ::EqualRect(&common, &rect);
 }
-
-class ShellTest : public ::testing::Test {
-  protected:
-    ProgramUnderTest program{builtProgramPath()};
-    OptionSet options;
-
-    void SetUp() override { options.resetToDefaults(); }
-
-    HWND startWith(const OptionSet& settings) {
-        program.writeSettings(settings);
-        program.start();
-        return program.waitForMainWindow();
-    }
-
-    // Runs an action while the program's boxes are answered with a button; returns what was seen.
-    template <class Action>
-    std::vector<SeenBox> answering(int buttonId, size_t count, Action action, const std::string& screenshot = {},
-                                   DWORD processId = 0) {
-        BoxAnswerer answerer(Answer::button, buttonId, screenshot, processId ? processId : program.processId());
-        action();
-        EXPECT_TRUE(answerer.waitFor(count));
-        return answerer.seen();
-    }
-
-    bool exitProgram() {
-        program.command(kCmdExit);
-        return program.waitForExit();
-    }
-};
 
 TEST_F(ShellTest, SecondStartBringsTheFirstCopyForwardRestoredFromMinimised) {
     HWND main = startWith(options);
@@ -300,6 +249,39 @@ TEST_F(ShellTest, ReadOnlySettingsFileAtExitShowsOneBoxAndStillExits) {
     const std::vector<SeenBox> seen = answerer.seen();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, "Error");
+}
+
+// A drive removed at exit, or a program folder taken away: the save cannot even start. There is no
+// full drive to be had here without mounting one; a failed write takes the same way out (the
+// temporary file goes, settings.dat is never touched).
+TEST_F(ShellTest, ProgramFolderGoneAtExitShowsOneBoxExitsAndKeepsTheOldSettings) {
+    HWND main = startWith(options);
+    ASSERT_TRUE(main);
+    settle(main);
+    const std::string before = readTestFile(program.settingsPath());
+    ASSERT_FALSE(before.empty());
+    // The program works in its own folder, which therefore cannot be renamed; the folder above it can.
+    const std::wstring& folder = program.folder();
+    const std::wstring runs = folder.substr(0, folder.rfind(L'\\'));
+    const std::wstring movedRuns = runs + L"-moved";
+    const std::wstring moved = movedRuns + folder.substr(runs.size());
+    ASSERT_TRUE(::MoveFileW(runs.c_str(), movedRuns.c_str())) << "error " << ::GetLastError();
+
+    BoxAnswerer answerer(Answer::button, 1, "settings-folder-gone", program.processId());
+    program.command(kCmdExit);
+    const bool exited = program.waitForExit();
+    answerer.finish();
+    const std::string after = readTestFile(moved + L"\\settings.dat");
+    const bool temporaryLeft = pathExists(moved + L"\\settings.dat.tmp") || pathExists(folder);
+    ::MoveFileW(movedRuns.c_str(), runs.c_str());
+
+    EXPECT_TRUE(exited);
+    const std::vector<SeenBox> seen = answerer.seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, "Error");
+    EXPECT_EQ(seen[0].text, "File open error 3");
+    EXPECT_EQ(after, before) << "the settings of before stay whole";
+    EXPECT_FALSE(temporaryLeft) << "the failed save leaves nothing behind";
 }
 
 struct Geometry {

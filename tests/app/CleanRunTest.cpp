@@ -1,0 +1,255 @@
+// Threaded clean runs as the user meets them: the "Files Shredding" window, its Cancel and the
+// question behind it, and presses of the clean command while a run is on.
+#include "tests/app/ShellFixture.h"
+#include "tests/support/FileTree.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/Screenshot.h"
+
+#include "framework/Utf8.h"
+
+#include <shlobj.h>
+
+namespace {
+
+const char kProgressCaption[] = "Files Shredding";
+const int kProgressStatus = 1199;
+const int kProgressCancel = 15;
+const int kYes = 1;
+const int kNo = 2;
+const char kNotReachedContent[] = "a recent item the stopped run never reached";
+
+std::wstring specialFolder(int csidl) {
+    wchar_t path[MAX_PATH] = {};
+    ::SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
+    return path;
+}
+
+struct WindowCount {
+    DWORD processId;
+    int count;
+};
+
+BOOL CALLBACK countProgressWindow(HWND window, LPARAM countParam) {
+    auto& search = *reinterpret_cast<WindowCount*>(countParam);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    wchar_t caption[64] = {};
+    ::GetWindowTextW(window, caption, 64);
+    if (process == search.processId && narrow(caption) == kProgressCaption) ++search.count;
+    return TRUE;
+}
+
+// Progress windows of the process, shown or not.
+int progressWindows(DWORD processId) {
+    WindowCount search = {processId, 0};
+    ::EnumWindows(countProgressWindow, reinterpret_cast<LPARAM>(&search));
+    return search.count;
+}
+
+BOOL CALLBACK countBox(HWND window, LPARAM countParam) {
+    auto& search = *reinterpret_cast<WindowCount*>(countParam);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    if (process == search.processId && ::IsWindowVisible(window) && ::GetDlgItem(window, 151)) ++search.count;
+    return TRUE;
+}
+
+// Message boxes of the process on the screen (the boxes hold their text in control 151).
+int openBoxes(DWORD processId) {
+    WindowCount search = {processId, 0};
+    ::EnumWindows(countBox, reinterpret_cast<LPARAM>(&search));
+    return search.count;
+}
+
+// The files of a run with shredding on and two steps selected: a file in Chrome's cache far too
+// big to shred before the user can press Cancel (sparse, so it costs no disk until written), and
+// a recent item, whose step comes many rows later.
+class ShreddingFixture {
+  public:
+    explicit ShreddingFixture(std::int64_t bigSize)
+        : cacheFolder_(specialFolder(CSIDL_LOCAL_APPDATA) + L"\\Google\\Chrome\\User Data\\Default\\Cache"),
+          recentItem_(specialFolder(CSIDL_APPDATA) + L"\\Microsoft\\Windows\\Recent\\qv-not-reached.txt") {
+        removeTestTree(specialFolder(CSIDL_LOCAL_APPDATA) + L"\\Google");
+        ::SHCreateDirectoryExW(nullptr, cacheFolder_.c_str(), nullptr);
+        ::SHCreateDirectoryExW(nullptr, (specialFolder(CSIDL_APPDATA) + L"\\Microsoft\\Windows\\Recent").c_str(),
+                               nullptr);
+        const HANDLE file = ::CreateFileW(bigFile().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(file, INVALID_HANDLE_VALUE);
+        LARGE_INTEGER end;
+        end.QuadPart = bigSize;
+        EXPECT_TRUE(::SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(file));
+        ::CloseHandle(file);
+        writeTestFile(recentItem_, kNotReachedContent);
+    }
+    ~ShreddingFixture() {
+        removeTestTree(specialFolder(CSIDL_LOCAL_APPDATA) + L"\\Google");
+        ::DeleteFileW(recentItem_.c_str());
+    }
+
+    static void select(OptionSet& options) {
+        selectNothing(options);
+        options.browser.cache = kBitChrome;
+        options.windows.recentItems = 1;
+        options.shredder.shred = 1;
+        options.shredder.showProgress = 1;
+    }
+    std::wstring bigFile() const { return cacheFolder_ + L"\\f_000001"; }
+    const std::wstring& recentItem() const { return recentItem_; }
+
+  private:
+    std::wstring cacheFolder_;
+    std::wstring recentItem_;
+};
+
+class CleanRunTest : public ShellTest {
+  protected:
+    // The visible progress window, once the run is shredding (its status line shows the file).
+    HWND waitForShredding() {
+        HWND window = nullptr;
+        waitUntil([&] {
+            window = ProgramUnderTest::findWindow(program.processId(), kProgressCaption);
+            return window && ::IsWindowVisible(::GetDlgItem(window, kProgressStatus));
+        });
+        return window;
+    }
+
+    // Presses Cancel and answers the question; returns the boxes seen.
+    std::vector<SeenBox> cancel(HWND progress, int answer) {
+        return answering(answer, 1, [&] {
+            ::PostMessageW(::GetDlgItem(progress, kProgressCancel), BM_CLICK, 0, 0);
+        });
+    }
+
+    bool waitForRunEnd() {
+        return waitUntil([&] { return progressWindows(program.processId()) == 0; });
+    }
+
+    // Responds to a message of its own, not merely exists.
+    bool responds(HWND main) const {
+        DWORD_PTR ignored = 0;
+        return ::SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 30000, &ignored) != 0;
+    }
+};
+
+TEST_F(CleanRunTest, CancelAnsweredYesStopsTheRunBeforeTheFilesItHasNotReached) {
+    ShreddingFixture files(std::int64_t(4) << 30);
+    ShreddingFixture::select(options);
+    HWND main = startWith(options);
+    ASSERT_TRUE(main);
+
+    program.command(kCmdClearAll);
+    HWND progress = waitForShredding();
+    ASSERT_TRUE(progress);
+    saveScreenshot(progress, "shredding-progress");
+    EXPECT_EQ(progressWindows(program.processId()), 1);
+
+    std::vector<SeenBox> seen = cancel(progress, kYes);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, "Warning");
+    EXPECT_EQ(seen[0].text, "Do you want to cancel shredding?");
+    EXPECT_EQ(seen[0].owner, progress);
+
+    ASSERT_TRUE(waitForRunEnd()) << "the run ends and its window goes";
+    EXPECT_TRUE(responds(main));
+    EXPECT_EQ(readTestFile(files.recentItem()), kNotReachedContent) << "a later step never ran";
+    EXPECT_TRUE(pathExists(files.bigFile())) << "the file whose shredding was stopped stays";
+
+    // The program is idle again: the next clean starts a run of its own, which now finishes.
+    ::DeleteFileW(files.bigFile().c_str());
+    program.command(kCmdClearAll);
+    EXPECT_TRUE(waitUntil([&] { return !pathExists(files.recentItem()); }));
+    EXPECT_TRUE(waitForRunEnd());
+    EXPECT_TRUE(responds(main));
+}
+
+TEST_F(CleanRunTest, CancelAnsweredNoLetsTheRunGoOnToTheEnd) {
+    ShreddingFixture files(std::int64_t(16) << 20);
+    ShreddingFixture::select(options);
+    HWND main = startWith(options);
+    ASSERT_TRUE(main);
+
+    program.command(kCmdClearAll);
+    HWND progress = waitForShredding();
+    ASSERT_TRUE(progress);
+    std::vector<SeenBox> seen = cancel(progress, kNo);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "Do you want to cancel shredding?");
+
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_FALSE(pathExists(files.bigFile())) << "shredded to the end and removed";
+    EXPECT_FALSE(pathExists(files.recentItem())) << "the later step ran too";
+    EXPECT_TRUE(responds(main));
+}
+
+// Both presses are queued before the program handles the first; a maximise posted after them
+// tells when both have been handled (while the main window is enabled).
+void pressTwiceQuickly(HWND main, int command) {
+    ::PostMessageW(main, WM_COMMAND, command, 0);
+    ::PostMessageW(main, WM_COMMAND, command, 0);
+    ::PostMessageW(main, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+}
+
+TEST_F(CleanRunTest, TwoQuickPressesDuringALongRunStartOneRun) {
+    ShreddingFixture files(std::int64_t(4) << 30);
+    ShreddingFixture::select(options);
+    HWND main = startWith(options);
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(waitUntil([&] { return ::IsWindowVisible(main) != FALSE; }));
+
+    pressTwiceQuickly(main, kCmdClearHistory);
+    ASSERT_TRUE(waitUntil([&] { return ::IsZoomed(main) != FALSE; }));
+    HWND progress = waitForShredding();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progressWindows(program.processId()), 1);
+
+    std::vector<SeenBox> seen = cancel(progress, kYes);
+    EXPECT_EQ(seen.size(), 1u) << "one run, one question";
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_TRUE(responds(main));
+    EXPECT_EQ(readTestFile(files.recentItem()), kNotReachedContent) << "no second run went on";
+}
+
+// A run with nothing to shred ends at once, possibly before the second press is handled: the
+// window of the first run must still be collected and no second window be left behind.
+TEST_F(CleanRunTest, TwoQuickPressesOfAShortRunLeaveNoWindowBehind) {
+    ShreddingFixture::select(options);
+    HWND main = startWith(options);
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(waitUntil([&] { return ::IsWindowVisible(main) != FALSE; }));
+
+    for (int round = 0; round < 3; ++round) {
+        ::ShowWindow(main, SW_RESTORE);
+        ASSERT_TRUE(waitUntil([&] { return !::IsZoomed(main); })) << "round " << round;
+        pressTwiceQuickly(main, kCmdClearAll);
+        ASSERT_TRUE(waitUntil([&] { return ::IsZoomed(main) != FALSE; })) << "round " << round;
+        ASSERT_TRUE(waitForRunEnd()) << "round " << round;
+        EXPECT_TRUE(responds(main)) << "round " << round;
+    }
+}
+
+// The direct clean's confirmation box is modal: a second press handled while it is open must not
+// start another clean inside the first one.
+TEST_F(CleanRunTest, TwoQuickPressesOfADirectCleanConfirmOnce) {
+    selectNothing(options);
+    options.windows.recentItems = 1;
+    options.general.confirmAfterClear = 1;
+    HWND main = startWith(options);
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(waitUntil([&] { return ::IsWindowVisible(main) != FALSE; }));
+
+    ::PostMessageW(main, WM_COMMAND, kCmdClearAll, 0);
+    ::PostMessageW(main, WM_COMMAND, kCmdClearAll, 0);
+    // Answered only from now on, with clicks queued behind both presses: the second press is
+    // handled while the first clean's box is still open.
+    BoxAnswerer answerer(Answer::button, kYes, {}, program.processId());
+    ASSERT_TRUE(answerer.waitFor(1));
+    // A box the second press brought would be open before the first one closes.
+    ASSERT_TRUE(waitUntil([&] { return openBoxes(program.processId()) == 0; }));
+    answerer.finish();
+    const std::vector<SeenBox> seen = answerer.seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "All selected items have been deleted.");
+}
+
+} // namespace

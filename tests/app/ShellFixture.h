@@ -1,0 +1,50 @@
+// What the tests that drive the built program share: its path, the commands they send, and a
+// fixture holding one copy of the program with its own settings.
+#pragma once
+
+#include "tests/support/BoxAnswerer.h"
+#include "tests/support/ProgramUnderTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+const int kCmdClearHistory = 64;
+const int kCmdClearAll = 2003;
+const int kCmdExit = 2008;
+
+std::wstring builtProgramPath();
+// Turns off every option a clean runs on.
+void selectNothing(OptionSet& options);
+// Waits until the program's user-interface thread has nothing left to do.
+void settle(HWND window);
+
+class ShellTest : public ::testing::Test {
+  protected:
+    ProgramUnderTest program{builtProgramPath()};
+    OptionSet options;
+
+    void SetUp() override { options.resetToDefaults(); }
+
+    HWND startWith(const OptionSet& settings) {
+        program.writeSettings(settings);
+        program.start();
+        return program.waitForMainWindow();
+    }
+
+    // Runs an action while the program's boxes are answered with a button; returns what was seen.
+    template <class Action>
+    std::vector<SeenBox> answering(int buttonId, size_t count, Action action, const std::string& screenshot = {},
+                                   DWORD processId = 0) {
+        BoxAnswerer answerer(Answer::button, buttonId, screenshot, processId ? processId : program.processId());
+        action();
+        EXPECT_TRUE(answerer.waitFor(count));
+        return answerer.seen();
+    }
+
+    bool exitProgram() {
+        program.command(kCmdExit);
+        return program.waitForExit();
+    }
+};
