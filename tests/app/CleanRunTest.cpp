@@ -9,6 +9,8 @@
 
 #include <shlobj.h>
 
+#include <functional>
+
 namespace {
 
 const char kProgressCaption[] = "Files Shredding";
@@ -26,39 +28,36 @@ std::wstring specialFolder(int csidl) {
 
 struct WindowCount {
     DWORD processId;
+    std::function<bool(HWND)> counts;
     int count;
 };
 
-BOOL CALLBACK countProgressWindow(HWND window, LPARAM countParam) {
+BOOL CALLBACK countWindow(HWND window, LPARAM countParam) {
     auto& search = *reinterpret_cast<WindowCount*>(countParam);
     DWORD process = 0;
     ::GetWindowThreadProcessId(window, &process);
-    wchar_t caption[64] = {};
-    ::GetWindowTextW(window, caption, 64);
-    if (process == search.processId && narrow(caption) == kProgressCaption) ++search.count;
+    if (process == search.processId && search.counts(window)) ++search.count;
     return TRUE;
+}
+
+int windowsOf(DWORD processId, const std::function<bool(HWND)>& counts) {
+    WindowCount search = {processId, counts, 0};
+    ::EnumWindows(countWindow, reinterpret_cast<LPARAM>(&search));
+    return search.count;
 }
 
 // Progress windows of the process, shown or not.
 int progressWindows(DWORD processId) {
-    WindowCount search = {processId, 0};
-    ::EnumWindows(countProgressWindow, reinterpret_cast<LPARAM>(&search));
-    return search.count;
-}
-
-BOOL CALLBACK countBox(HWND window, LPARAM countParam) {
-    auto& search = *reinterpret_cast<WindowCount*>(countParam);
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    if (process == search.processId && ::IsWindowVisible(window) && ::GetDlgItem(window, 151)) ++search.count;
-    return TRUE;
+    return windowsOf(processId, [](HWND window) {
+        wchar_t caption[64] = {};
+        ::GetWindowTextW(window, caption, 64);
+        return narrow(caption) == kProgressCaption;
+    });
 }
 
 // Message boxes of the process on the screen (the boxes hold their text in control 151).
 int openBoxes(DWORD processId) {
-    WindowCount search = {processId, 0};
-    ::EnumWindows(countBox, reinterpret_cast<LPARAM>(&search));
-    return search.count;
+    return windowsOf(processId, [](HWND window) { return ::IsWindowVisible(window) && ::GetDlgItem(window, 151); });
 }
 
 // The files of a run with shredding on and two steps selected: a file in Chrome's cache far too
@@ -104,6 +103,15 @@ class ShreddingFixture {
 
 class CleanRunTest : public ShellTest {
   protected:
+    // Starts the program on the fixture's selection and a clean; the progress window once shredding.
+    HWND startShredding() {
+        ShreddingFixture::select(options);
+        HWND main = startWith(options);
+        if (!main) return nullptr;
+        program.command(kCmdClearAll);
+        return waitForShredding();
+    }
+
     // The visible progress window, once the run is shredding (its status line shows the file).
     HWND waitForShredding() {
         HWND window = nullptr;
@@ -134,13 +142,9 @@ class CleanRunTest : public ShellTest {
 
 TEST_F(CleanRunTest, CancelAnsweredYesStopsTheRunBeforeTheFilesItHasNotReached) {
     ShreddingFixture files(std::int64_t(4) << 30);
-    ShreddingFixture::select(options);
-    HWND main = startWith(options);
-    ASSERT_TRUE(main);
-
-    program.command(kCmdClearAll);
-    HWND progress = waitForShredding();
+    HWND progress = startShredding();
     ASSERT_TRUE(progress);
+    HWND main = program.mainWindow();
     saveScreenshot(progress, "shredding-progress");
     EXPECT_EQ(progressWindows(program.processId()), 1);
 
@@ -165,13 +169,9 @@ TEST_F(CleanRunTest, CancelAnsweredYesStopsTheRunBeforeTheFilesItHasNotReached) 
 
 TEST_F(CleanRunTest, CancelAnsweredNoLetsTheRunGoOnToTheEnd) {
     ShreddingFixture files(std::int64_t(16) << 20);
-    ShreddingFixture::select(options);
-    HWND main = startWith(options);
-    ASSERT_TRUE(main);
-
-    program.command(kCmdClearAll);
-    HWND progress = waitForShredding();
+    HWND progress = startShredding();
     ASSERT_TRUE(progress);
+    HWND main = program.mainWindow();
     std::vector<SeenBox> seen = cancel(progress, kNo);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "Do you want to cancel shredding?");
