@@ -1,6 +1,8 @@
 // Threaded clean runs as the user meets them: the "Files Shredding" window, its Cancel and the
 // question behind it, and presses of the clean command while a run is on.
 #include "tests/app/ShellFixture.h"
+#include "engine/platform/SpecialFolders.h"
+#include "tests/support/ProcessWindows.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/Screenshot.h"
@@ -9,7 +11,9 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -21,38 +25,17 @@ const int kNo = 2;
 const char kNotReachedContent[] = "a recent item the stopped run never reached";
 
 std::wstring specialFolder(int csidl) {
-    wchar_t path[MAX_PATH] = {};
-    ::SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
-    return path;
-}
-
-struct WindowCount {
-    DWORD processId;
-    std::function<bool(HWND)> counts;
-    int count;
-};
-
-BOOL CALLBACK countWindow(HWND window, LPARAM countParam) {
-    auto& search = *reinterpret_cast<WindowCount*>(countParam);
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    if (process == search.processId && search.counts(window)) ++search.count;
-    return TRUE;
+    return widen(specialFolderPath(csidl));
 }
 
 int windowsOf(DWORD processId, const std::function<bool(HWND)>& counts) {
-    WindowCount search = {processId, counts, 0};
-    ::EnumWindows(countWindow, reinterpret_cast<LPARAM>(&search));
-    return search.count;
+    const std::vector<HWND> windows = windowsOfProcess(processId);
+    return static_cast<int>(std::count_if(windows.begin(), windows.end(), counts));
 }
 
 // Progress windows of the process, shown or not.
 int progressWindows(DWORD processId) {
-    return windowsOf(processId, [](HWND window) {
-        wchar_t caption[64] = {};
-        ::GetWindowTextW(window, caption, 64);
-        return narrow(caption) == kProgressCaption;
-    });
+    return windowsOf(processId, [](HWND window) { return windowTextOf(window) == kProgressCaption; });
 }
 
 // Message boxes of the process on the screen (the boxes hold their text in control 151).
@@ -69,9 +52,8 @@ class ShreddingFixture {
         : cacheFolder_(specialFolder(CSIDL_LOCAL_APPDATA) + L"\\Google\\Chrome\\User Data\\Default\\Cache"),
           recentItem_(specialFolder(CSIDL_APPDATA) + L"\\Microsoft\\Windows\\Recent\\qv-not-reached.txt") {
         removeTestTree(specialFolder(CSIDL_LOCAL_APPDATA) + L"\\Google");
-        ::SHCreateDirectoryExW(nullptr, cacheFolder_.c_str(), nullptr);
-        ::SHCreateDirectoryExW(nullptr, (specialFolder(CSIDL_APPDATA) + L"\\Microsoft\\Windows\\Recent").c_str(),
-                               nullptr);
+        makeTestFolders(cacheFolder_);
+        makeTestFolders(specialFolder(CSIDL_APPDATA) + L"\\Microsoft\\Windows\\Recent");
         const HANDLE file = ::CreateFileW(bigFile().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
         EXPECT_NE(file, INVALID_HANDLE_VALUE);

@@ -1,6 +1,7 @@
 #include "tests/fakeapp/FakeApps.h"
 
 #include "framework/Utf8.h"
+#include "tests/support/ProcessWindows.h"
 #include "tests/support/ProgramUnderTest.h"
 
 #include <algorithm>
@@ -19,26 +20,10 @@ std::wstring besideTestProgram(const wchar_t* name) {
     return path.substr(0, path.rfind(L'\\') + 1) + name;
 }
 
-struct WindowSearch {
-    DWORD pid;
-    HWND found;
-};
-
-BOOL CALLBACK matchWindow(HWND window, LPARAM searchParam) {
-    auto& search = *reinterpret_cast<WindowSearch*>(searchParam);
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(window, &pid);
-    wchar_t className[32] = {};
-    ::GetClassNameW(window, className, 32);
-    if (pid != search.pid || std::wstring(className) != L"QvFakeApp") return TRUE;
-    search.found = window;
-    return FALSE;
-}
-
 HWND windowOfProcess(DWORD pid) {
-    WindowSearch search = {pid, nullptr};
-    ::EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    for (HWND window : windowsOfProcess(pid))
+        if (windowClassOf(window) == "QvFakeApp") return window;
+    return nullptr;
 }
 
 } // namespace

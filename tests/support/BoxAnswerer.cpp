@@ -4,6 +4,7 @@
 #include "framework/Utf8.h"
 #include "framework/Window.h"
 #include "pages/MessageBoxIds.h"
+#include "tests/support/ProcessWindows.h"
 #include "tests/support/Screenshot.h"
 
 #include <commctrl.h>
@@ -18,35 +19,15 @@ namespace {
 const DWORD kLongWaitMs = 120000;
 const DWORD kPollMs = 20;
 
-std::string className(HWND window) {
-    wchar_t name[64] = {};
-    ::GetClassNameW(window, name, 64);
-    return narrow(name);
-}
-
-struct BoxSearch {
-    DWORD processId;
-    HWND found;
-};
-
-bool isProgramBox(HWND window, DWORD processId) {
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    return process == processId && ::IsWindowVisible(window) && className(window) == "#32770" &&
-           ::GetDlgItem(window, IDC_BOX_TEXT) != nullptr;
-}
-
-BOOL CALLBACK collectBox(HWND window, LPARAM searchParam) {
-    auto& search = *reinterpret_cast<BoxSearch*>(searchParam);
-    if (!isProgramBox(window, search.processId)) return TRUE;
-    search.found = window;
-    return FALSE;
+// The program's boxes are dialogs that hold the text control.
+bool isProgramBox(HWND window) {
+    return ::IsWindowVisible(window) && windowClassOf(window) == "#32770" && ::GetDlgItem(window, IDC_BOX_TEXT) != nullptr;
 }
 
 HWND findBox(DWORD processId) {
-    BoxSearch search = {processId, nullptr};
-    ::EnumWindows(collectBox, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    for (HWND window : windowsOfProcess(processId))
+        if (isProgramBox(window)) return window;
+    return nullptr;
 }
 
 RECT rectInClient(HWND child, HWND box) {
@@ -82,7 +63,7 @@ struct ChildScan {
 
 BOOL CALLBACK recordChild(HWND child, LPARAM scanParam) {
     auto& scan = *reinterpret_cast<ChildScan*>(scanParam);
-    if (::GetParent(child) != scan.box || className(child) != "Button") return TRUE;
+    if (::GetParent(child) != scan.box || windowClassOf(child) != "Button") return TRUE;
     Window control(child);
     const LONG_PTR style = ::GetWindowLongPtrW(child, GWL_STYLE);
     if ((style & BS_TYPEMASK) == BS_GROUPBOX) {

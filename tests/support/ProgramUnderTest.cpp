@@ -2,6 +2,7 @@
 
 #include "framework/Utf8.h"
 #include "options/SettingsCodec.h"
+#include "tests/support/ProcessWindows.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <atomic>
@@ -14,55 +15,6 @@ const DWORD kPollMs = 20;
 
 // Outside the temporary folder: a clean of the temporary folders must not take the program along.
 const wchar_t kRunsFolder[] = L"C:\\qv-program-runs";
-
-std::wstring className(HWND window) {
-    wchar_t name[128] = {};
-    ::GetClassNameW(window, name, 128);
-    return name;
-}
-
-struct WindowSearch {
-    DWORD processId;
-    std::wstring className;
-    std::wstring caption;
-    bool visibleOnly;
-    HWND found;
-};
-
-BOOL CALLBACK matchWindow(HWND window, LPARAM searchParam) {
-    auto& search = *reinterpret_cast<WindowSearch*>(searchParam);
-    DWORD process = 0;
-    ::GetWindowThreadProcessId(window, &process);
-    if (process != search.processId) return TRUE;
-    if (search.visibleOnly && !::IsWindowVisible(window)) return TRUE;
-    if (!search.className.empty() && className(window) != search.className) return TRUE;
-    if (!search.caption.empty()) {
-        wchar_t text[256] = {};
-        ::GetWindowTextW(window, text, 256);
-        if (search.caption != text) return TRUE;
-    }
-    search.found = window;
-    return FALSE;
-}
-
-void removeTree(const std::wstring& folder) {
-    WIN32_FIND_DATAW entry;
-    HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &entry);
-    if (find != INVALID_HANDLE_VALUE) {
-        do {
-            const std::wstring name = entry.cFileName;
-            if (name == L"." || name == L"..") continue;
-            const std::wstring path = folder + L"\\" + name;
-            ::SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                removeTree(path);
-            else
-                ::DeleteFileW(path.c_str());
-        } while (::FindNextFileW(find, &entry));
-        ::FindClose(find);
-    }
-    ::RemoveDirectoryW(folder.c_str());
-}
 
 } // namespace
 
@@ -81,7 +33,7 @@ ProgramUnderTest::ProgramUnderTest(const std::wstring& programPath) {
     ::CreateDirectoryW(kRunsFolder, nullptr);
     folder_ = std::wstring(kRunsFolder) + L"\\run-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
               std::to_wstring(++counter);
-    removeTree(folder_);
+    removeTestTree(folder_);
     ::CreateDirectoryW(folder_.c_str(), nullptr);
     ::CopyFileW(programPath.c_str(), (folder_ + L"\\vorn.exe").c_str(), FALSE);
 }
@@ -93,7 +45,7 @@ ProgramUnderTest::~ProgramUnderTest() {
             ::WaitForSingleObject(process->get(), kLongWaitMs);
         }
     }
-    removeTree(folder_);
+    removeTestTree(folder_);
 }
 
 void ProgramUnderTest::writeSettings(const OptionSet& options) const {
@@ -149,9 +101,10 @@ bool ProgramUnderTest::running() const {
 }
 
 HWND ProgramUnderTest::mainWindow() const {
-    WindowSearch search = {processId_, L"QuillonvastrenePortable", L"Quillonvastrene Portable", false, nullptr};
-    ::EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    for (HWND window : windowsOfProcess(processId_))
+        if (windowClassOf(window) == "QuillonvastrenePortable" && windowTextOf(window) == "Quillonvastrene Portable")
+            return window;
+    return nullptr;
 }
 
 HWND ProgramUnderTest::waitForMainWindow() const {
@@ -169,9 +122,9 @@ HWND ProgramUnderTest::waitForMainWindow() const {
 }
 
 HWND ProgramUnderTest::findWindow(DWORD processId, const std::string& caption) {
-    WindowSearch search = {processId, L"", widen(caption), true, nullptr};
-    ::EnumWindows(matchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    for (HWND window : windowsOfProcess(processId))
+        if (::IsWindowVisible(window) && windowTextOf(window) == caption) return window;
+    return nullptr;
 }
 
 void ProgramUnderTest::command(int id) const {

@@ -27,6 +27,8 @@ std::string ScratchFolder::utf8() const {
 }
 
 void writeTestFile(const std::wstring& path, const std::string& content) {
+    const std::size_t slash = path.rfind(L'\\');
+    if (slash != std::wstring::npos) makeTestFolders(path.substr(0, slash));
     const HANDLE file =
         ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(file, INVALID_HANDLE_VALUE) << narrow(path);

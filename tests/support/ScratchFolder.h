@@ -22,6 +22,7 @@ class ScratchFolder {
 };
 
 // Test-side helpers that use the Win32 calls directly, so that they do not test our layer with itself.
+// Creates the file's folder first when it is missing.
 void writeTestFile(const std::wstring& path, const std::string& content);
 bool pathExists(const std::wstring& path);
 // The whole file; empty when it cannot be read.

@@ -30,7 +30,6 @@ std::wstring folderOf(int csidl) {
 }
 
 void makeFile(const std::wstring& path) {
-    ::SHCreateDirectoryExW(nullptr, path.substr(0, path.rfind(L'\\')).c_str(), nullptr);
     writeTestFile(path, "trace");
 }
 

@@ -18,7 +18,6 @@
 namespace {
 
 void makeFile(const std::wstring& path, const std::string& content = std::string(64, 'x')) {
-    ::SHCreateDirectoryExW(nullptr, path.substr(0, path.rfind(L'\\')).c_str(), nullptr);
     writeTestFile(path, content);
 }
 

@@ -23,7 +23,6 @@ const std::string kTyped =
 const std::string kTypedCut = "[main]\r\nx=1\r\n[typedurls]\r\n[other]\r\ny=2\r\n";
 
 void makeFile(const std::wstring& path, const std::string& content = "trace") {
-    ::SHCreateDirectoryExW(nullptr, path.substr(0, path.rfind(L'\\')).c_str(), nullptr);
     writeTestFile(path, content);
 }
 

@@ -39,7 +39,6 @@ void MozillaFamilyTest::wipe() {
 }
 
 void MozillaFamilyTest::put(const std::wstring& path, const std::string& content) {
-    makeTestFolders(path.substr(0, path.rfind(L'\\')));
     writeTestFile(path, content);
 }
 
