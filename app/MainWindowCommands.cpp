@@ -9,7 +9,7 @@
 #include "engine/OptionSetGates.h"
 #include "options/OptionTable.h"
 #include "options/SettingsFile.h"
-#include "pages/MessageBoxes.h"
+#include "framework/boxes/MessageBoxes.h"
 #include "pages/PageIds.h"
 #include "pages/WhatToClearPage.h"
 

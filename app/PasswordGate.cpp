@@ -2,7 +2,7 @@
 
 #include "app/PasswordGateIds.h"
 #include "options/OptionSet.h"
-#include "pages/MessageBoxes.h"
+#include "framework/boxes/MessageBoxes.h"
 
 namespace {
 

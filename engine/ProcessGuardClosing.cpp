@@ -3,7 +3,7 @@
 
 #include "engine/platform/Processes.h"
 #include "framework/Window.h"
-#include "pages/MessageBoxes.h"
+#include "framework/boxes/MessageBoxes.h"
 
 namespace {
 

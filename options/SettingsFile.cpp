@@ -4,7 +4,7 @@
 #include "framework/Utf8.h"
 #include "options/FileErrorCause.h"
 #include "options/SettingsCodec.h"
-#include "pages/MessageBoxes.h"
+#include "framework/boxes/MessageBoxes.h"
 
 #include <algorithm>
 #include <cstdio>

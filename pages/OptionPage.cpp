@@ -1,7 +1,7 @@
 #include "pages/OptionPage.h"
 
 #include "options/OptionTable.h"
-#include "pages/MessageBoxes.h"
+#include "framework/boxes/MessageBoxes.h"
 #include "pages/OptionPageIds.h"
 
 #include <richedit.h>

@@ -1,7 +1,7 @@
 #include "pages/ProgressWindow.h"
 
 #include "engine/Cleaner.h"
-#include "pages/MessageBoxes.h"
+#include "framework/boxes/MessageBoxes.h"
 #include "pages/ProgressWindowIds.h"
 
 CWindowProgressDelete::CWindowProgressDelete(OptionSet& options, Cleaner& cleaner)

@@ -1,7 +1,7 @@
 #include "pages/ShredderPage.h"
 
 #include "options/SettingsFile.h"
-#include "pages/MessageBoxes.h"
+#include "framework/boxes/MessageBoxes.h"
 #include "pages/ShredderPageIds.h"
 
 namespace {

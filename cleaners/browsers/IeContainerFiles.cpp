@@ -4,7 +4,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/File.h"
-#include "pages/MessageBoxes.h"
+#include "framework/boxes/MessageBoxes.h"
 
 #include <shlobj.h>
 

@@ -5,7 +5,7 @@
 #include "engine/platform/FileSystem.h"
 #include "framework/File.h"
 #include "options/FileErrorCause.h"
-#include "pages/MessageBoxes.h"
+#include "framework/boxes/MessageBoxes.h"
 
 void clearDownloadFolderPrefs(const FolderList& folders) {
     for (const std::string& folder : folders) {

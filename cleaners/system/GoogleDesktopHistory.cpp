@@ -3,7 +3,7 @@
 #include "cleaners/system/ApplicationHistoryRules.h"
 #include "engine/ProcessGuardWindows.h"
 #include "engine/platform/SpecialFolders.h"
-#include "pages/MessageBoxes.h"
+#include "framework/boxes/MessageBoxes.h"
 
 #include <shlobj.h>
 

@@ -3,7 +3,7 @@
 #include "framework/MessagePump.h"
 #include "framework/Utf8.h"
 #include "framework/Window.h"
-#include "pages/MessageBoxIds.h"
+#include "framework/boxes/MessageBoxIds.h"
 #include "tests/support/ProcessWindows.h"
 #include "tests/support/Screenshot.h"
 

@@ -3,7 +3,7 @@
 #include "engine/Cleaner.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/Utf8.h"
-#include "pages/MessageBoxIds.h"
+#include "framework/boxes/MessageBoxIds.h"
 #include "tests/fakeapp/FakeApps.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/FileTree.h"

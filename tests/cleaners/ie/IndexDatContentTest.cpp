@@ -5,7 +5,7 @@
 
 #include "framework/Handle.h"
 #include "framework/Utf8.h"
-#include "pages/MessageBoxIds.h"
+#include "framework/boxes/MessageBoxIds.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/ScratchFolder.h"
 

@@ -1,6 +1,6 @@
 #include "cleaners/browsers/MozillaProfiles.h"
 #include "framework/Utf8.h"
-#include "pages/MessageBoxIds.h"
+#include "framework/boxes/MessageBoxIds.h"
 #include "tests/cleaners/mozilla/MozillaTestProfiles.h"
 #include "tests/support/RedirectedShellFolder.h"
 #include "tests/support/BoxAnswerer.h"

@@ -1,7 +1,7 @@
 #include "tests/engine/guard/GuardFixture.h"
 
 #include "engine/OptionSetGates.h"
-#include "pages/MessageBoxIds.h"
+#include "framework/boxes/MessageBoxIds.h"
 #include "tests/support/BoxAnswerer.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "framework/Dialog.h"
-#include "pages/BoxBody.h"
-#include "pages/MessageBoxIds.h"
+#include "framework/boxes/BoxBody.h"
+#include "framework/boxes/MessageBoxIds.h"
 
 class CMessageBox : public Dialog {
 public:

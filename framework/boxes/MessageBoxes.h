@@ -2,7 +2,7 @@
 // always-on-top modal boxes.
 #pragma once
 
-#include "pages/MessageBoxIds.h"
+#include "framework/boxes/MessageBoxIds.h"
 
 #include <windows.h>
 

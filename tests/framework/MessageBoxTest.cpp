@@ -1,5 +1,5 @@
-#include "pages/MessageBox.h"
-#include "pages/MessageBoxes.h"
+#include "framework/boxes/MessageBox.h"
+#include "framework/boxes/MessageBoxes.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/TestWindow.h"
 

@@ -1,7 +1,7 @@
-#include "pages/MessageBoxes.h"
+#include "framework/boxes/MessageBoxes.h"
 
-#include "pages/AnswerBox.h"
-#include "pages/MessageBox.h"
+#include "framework/boxes/AnswerBox.h"
+#include "framework/boxes/MessageBox.h"
 
 namespace {
 

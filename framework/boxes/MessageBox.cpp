@@ -1,4 +1,4 @@
-#include "pages/MessageBox.h"
+#include "framework/boxes/MessageBox.h"
 
 #include <utility>
 

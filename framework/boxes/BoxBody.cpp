@@ -1,7 +1,7 @@
-#include "pages/BoxBody.h"
+#include "framework/boxes/BoxBody.h"
 
 #include "framework/Utf8.h"
-#include "pages/MessageBoxIds.h"
+#include "framework/boxes/MessageBoxIds.h"
 
 #include <richedit.h>
 

@@ -1,4 +1,4 @@
-#include "pages/AnswerBox.h"
+#include "framework/boxes/AnswerBox.h"
 
 #include <utility>
 
