@@ -68,9 +68,7 @@ void CBrowserPage::WritePage() {
 }
 
 bool CBrowserPage::QuickSelect() {
-    TickQuickSelectShare();
-    ShowValues();
-    Apply();
+    SelectShareAndApply();
     return true;
 }
 

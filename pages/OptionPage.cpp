@@ -49,6 +49,12 @@ void COptionPage::TickQuickSelectShare() {
             for (const char* name : share.optionNames) setValue(name, true);
 }
 
+void COptionPage::SelectShareAndApply() {
+    TickQuickSelectShare();
+    ShowValues();
+    Apply();
+}
+
 void COptionPage::LoadValues() {
     for (auto& [name, on] : values_) on = isOn(options_, *findOption(name));
 }

@@ -63,6 +63,8 @@ class COptionPage : public Dialog {
     int controlOf(const std::string& optionName) const;
     // Sets the page values of the page's share of quick select (the controls are not refreshed).
     void TickQuickSelectShare();
+    // The usual quick select: the share ticked, shown and applied.
+    void SelectShareAndApply();
 
     // The page's own clean (its CLEAR button): the questions, then the tasks, then "Done".
     struct ClearSteps {

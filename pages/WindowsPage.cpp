@@ -28,9 +28,7 @@ void CWindowWindowsHistory::Apply() {
 }
 
 bool CWindowWindowsHistory::QuickSelect() {
-    TickQuickSelectShare();
-    ShowValues();
-    Apply();
+    SelectShareAndApply();
     return true;
 }
 

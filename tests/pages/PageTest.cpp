@@ -227,6 +227,14 @@ class PageTest : public ShellTest {
         return page;
     }
 
+    // The Windows page of a program started with the page-file option and value both as given.
+    HWND windowsPageWithPageFile(bool on) {
+        SavedPageFileValue::write(on ? 1 : 0);
+        options.windows.pageFileAtShutdown = on ? 1 : 0;
+        startProgram();
+        return showPage(374, 1134);
+    }
+
     static void click(HWND page, int id) { ::SendMessageW(::GetDlgItem(page, id), BM_CLICK, 0, 0); }
     // A button whose handler may show a box: posted, so that the test can answer it.
     static void press(HWND page, int id) {
@@ -385,6 +393,25 @@ TEST_F(PageTest, DirtyFirefoxClearAnsweredNoDoesNothingAndYesResetsThenAsks) {
     cookies.remove();
 }
 
+// The other pages clear by the applied options and leave the unapplied change pending.
+TEST_F(PageTest, DirtySafariClearAsksOnlyTheClearQuestionAndKeepsTheChange) {
+    selectNothing(options);
+    options.browser.history = kBitSafari;
+    const Trace history = file(CSIDL_APPDATA, L"\\Apple Computer\\Safari\\History.plist");
+    history.plant();
+    startProgram();
+    HWND page = showPage(362, 968);
+    ASSERT_TRUE(page);
+    click(page, 968); // history off, not applied
+    const std::vector<SeenBox> seen = answering(kYes, 2, [&] { press(page, kBrowserClear); });
+    settle(main);
+    EXPECT_EQ(textsOf(seen), (std::vector<std::string>{kClearQuestion, "Done"}));
+    EXPECT_FALSE(history.present()) << "cleared by the applied option";
+    EXPECT_FALSE(checked(page, 968)) << "the change stays pending";
+    EXPECT_TRUE(enabled(page, kBrowserApply));
+    history.remove();
+}
+
 TEST_F(PageTest, QuickSelectTicksEveryPageShareAndLeavesTheOptionsOutsideIt) {
     SavedPageFileValue savedValue;
     SavedPageFileValue::write(0);
@@ -420,10 +447,7 @@ TEST_F(PageTest, QuickSelectTicksEveryPageShareAndLeavesTheOptionsOutsideIt) {
 
 TEST_F(PageTest, WindowsApplyWithThePageFileBoxOffWritesZero) {
     SavedPageFileValue savedValue;
-    SavedPageFileValue::write(1);
-    options.windows.pageFileAtShutdown = 1;
-    startProgram();
-    HWND page = showPage(374, 1134);
+    HWND page = windowsPageWithPageFile(true);
     ASSERT_TRUE(page);
     EXPECT_TRUE(checked(page, 1134));
     click(page, 1134);
@@ -439,10 +463,7 @@ TEST_F(PageTest, WindowsApplyWithThePageFileBoxOffWritesZero) {
 // user is told once instead of believing the page file is wiped.
 TEST_F(PageTest, PageFileValueThatCannotBeWrittenIsReportedOnceAndTheOptionKept) {
     SavedPageFileValue savedValue;
-    SavedPageFileValue::write(0);
-    options.windows.pageFileAtShutdown = 0;
-    startProgram();
-    HWND page = showPage(374, 1134);
+    HWND page = windowsPageWithPageFile(false);
     ASSERT_TRUE(page);
     ReadOnlyPageFileKey readOnly;
     ASSERT_TRUE(ReadOnlyPageFileKey::refusesWrites());
@@ -573,6 +594,10 @@ TEST_F(PageTest, ScreenshotsOfEveryPageTheBoxesAndTheTrayMenuWithVisualStyles) {
     LightTheme theme;
     ASSERT_TRUE(theme.available());
     selectNothing(options); // the box shots come from a CLEAR
+    // Room for the largest page: the window does not grow by itself when a larger page is shown.
+    options.general.windowLeft = options.general.windowTop = 0;
+    options.general.windowWidth = 780;
+    options.general.windowHeight = 560;
     startProgram();
     struct Shot {
         const char* name;
