@@ -288,6 +288,23 @@ TEST_F(PageTest, EachPageClearRemovesItsOwnTracesAndKeepsTheOthers) {
         for (const Trace& trace : page.traces) trace.remove();
 }
 
+TEST_F(PageTest, ClearAllRemovesTheTracesOfEveryPage) {
+    applyQuickSelect(options);
+    options.windows.tempFolders = 0; // the test programs live in the temporary folder
+    for (const PageCase& page : pageCases())
+        for (const Trace& trace : page.traces) trace.plant();
+    startProgram();
+    const std::vector<SeenBox> seen = answering(kYes, 1, [&] { program.command(kCmdClearAll); });
+    settle(main);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, "All selected items have been deleted.");
+    for (const PageCase& page : pageCases())
+        for (const Trace& trace : page.traces) {
+            EXPECT_FALSE(trace.present()) << page.name << ": " << narrow(trace.path);
+            trace.remove();
+        }
+}
+
 struct SizeCase {
     const wchar_t* typed;
     const char* shownAtOnce;
@@ -327,7 +344,8 @@ TEST_F(PageTest, IndexDatSizeBoxCorrectsWhatIsTypedWhenLeftAndMarksChanges) {
 
 TEST_F(PageTest, ApplyOnOneBrowserPageRebuildsTheWordsFromAllSeven) {
     selectNothing(options);
-    options.browser.history = kAllBrowsers;
+    // Bits no page shows (the never offered startup deletion, an unknown one) go with the rebuild.
+    options.browser.history = kAllBrowsers | kBitIeIndexDatAtStartup | 0x200;
     options.browser.cache = kBitOpera | kBitIeIndexDat;
     options.browser.downloads = kBitFirefox;
     startProgram();
