@@ -305,6 +305,40 @@ TEST_F(PageTest, ClearAllRemovesTheTracesOfEveryPage) {
         }
 }
 
+struct GuardCase {
+    int pageId;
+    int uniqueControl;
+    const char* executable;
+    const char* displayName;
+};
+
+// Each page offers to close its own browser first, when the user wants to be asked.
+TEST_F(PageTest, EachBrowserPageClearOffersToCloseItsBrowser) {
+    const GuardCase cases[] = {
+        {360, 917, "Maxthon.exe", "Maxthon2"}, {361, 940, "firefox.exe", "Firefox"},
+        {362, 968, "safari.exe", "Safari"},    {363, 920, "Opera.exe", "Opera"},
+        {364, 922, "mozilla.exe", "Mozilla"},  {365, 919, "netscape.exe", "Netscape"},
+        {366, 1033, "chrome.exe", "Chrome"},
+    };
+    FakeApps apps;
+    selectNothing(options);
+    options.general.askCloseBrowser = 1;
+    startProgram();
+    for (const GuardCase& c : cases) {
+        HWND browser = apps.start(c.executable, std::string("Fake ") + c.displayName);
+        ASSERT_TRUE(browser) << c.executable;
+        HWND page = showPage(c.pageId, c.uniqueControl);
+        ASSERT_TRUE(page) << c.executable;
+        const std::vector<SeenBox> seen = answering(kYes, 3, [&] { press(page, kBrowserClear); });
+        settle(main);
+        ASSERT_EQ(seen.size(), 3u) << c.executable;
+        EXPECT_EQ(seen[0].text, kClearQuestion);
+        EXPECT_NE(seen[1].text.find(c.displayName), std::string::npos) << c.executable << ": " << seen[1].text;
+        EXPECT_EQ(seen[2].text, "Done");
+        EXPECT_TRUE(apps.waitExited(browser)) << c.executable << " closed on Yes";
+    }
+}
+
 struct SizeCase {
     const wchar_t* typed;
     const char* shownAtOnce;
