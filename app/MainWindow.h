@@ -17,7 +17,9 @@
 #include <vector>
 
 class Cleaner;
+class CWindowApplicationHistory;
 class CWindowSecurityHistory;
+class CWindowWindowsHistory;
 struct OptionSet;
 
 const UINT kMsgTrayIcon = 10001;
@@ -133,6 +135,8 @@ class CMainWindow : public Window {
     PageGates heldValues_;
     std::map<int, COptionPage*> pageMap_;
     CWindowSecurityHistory* whatToClear_ = nullptr;
+    CWindowWindowsHistory* windowsPage_ = nullptr;
+    CWindowApplicationHistory* applicationsPage_ = nullptr;
     std::vector<std::unique_ptr<CMenuItemData>> menuItems_;
 
   public:

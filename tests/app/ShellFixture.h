@@ -19,6 +19,10 @@ std::wstring builtProgramPath();
 void selectNothing(OptionSet& options);
 // Waits until the program's user-interface thread has nothing left to do.
 void settle(HWND window);
+// The page that holds a control.
+HWND pageWith(HWND mainWindow, int controlId);
+// The navigation tree of the main window.
+HWND treeOf(HWND mainWindow);
 
 class ShellTest : public ::testing::Test {
   protected:

@@ -12,35 +12,6 @@ const UINT kMsgTrayIcon = 10001;
 const int kTrayIconId = 150;
 const char kNothingSelected[] = "Please select items you want to clear in 'What to clear' windows.";
 
-struct ChildSearch {
-    int controlId;
-    HWND found;
-};
-
-BOOL CALLBACK findPage(HWND child, LPARAM searchParam) {
-    auto& search = *reinterpret_cast<ChildSearch*>(searchParam);
-    if (::GetDlgItem(child, search.controlId)) {
-        search.found = child;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The page that holds a control.
-HWND pageWith(HWND mainWindow, int controlId) {
-    ChildSearch search = {controlId, nullptr};
-    ::EnumChildWindows(mainWindow, findPage, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-HWND treeOf(HWND mainWindow) {
-    HWND panel = nullptr;
-    HWND tree = nullptr;
-    while (!tree && (panel = ::FindWindowExW(mainWindow, panel, L"QuillonvastrenePortable", nullptr)))
-        tree = ::FindWindowExW(panel, nullptr, WC_TREEVIEWW, nullptr);
-    return tree;
-}
-
 HTREEITEM rootItem(HWND tree, int index) {
     HTREEITEM item = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
     for (int i = 0; i < index && item; ++i)
