@@ -16,6 +16,9 @@ const char kContents[] = "vorn.chm::/Table of Contents.hhc";
 const char kHomePage[] = "vorn.chm::/Introduction/introduction.html";
 
 static_assert(std::is_same<LPCTSTR, LPCSTR>::value, "the window-type record is passed to HtmlHelpA");
+#ifndef _WIN64
+static_assert(sizeof(HH_WINTYPE) == 196, "the help system expects the 196-byte record");
+#endif
 
 } // namespace
 

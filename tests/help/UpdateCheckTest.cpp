@@ -87,8 +87,6 @@ TEST_F(UpdateCheckTest, EachAnswerOfTheServerEndsInItsOwnStatus) {
     } cases[] = {
         {"a normal version file", kNormalAnswer, kNormalStatus},
         {"lines ended by CR LF", kHeader + "Spring release\r\n\r\n7.9;7.7;x\r\n", kConnected + kInformationFailed},
-        {"7.9 for 7.7 and 8.0 for 6.5", kHeader + "\n\n7.9;7.7;from 7.7\n8.0;6.5;from 6.5\n",
-         "The latest version of Quillonvastrene Portable is 8.0\r\n"},
         {"only 7.7", kHeader + "\n\n7.7;7.6;x\n",
          "The latest version of Quillonvastrene Portable is 7.7\r\nYou have the latest version\r\n"},
         {"a version 7 without minor", kHeader + "\n\n7;6.5;x\n",
@@ -101,12 +99,14 @@ TEST_F(UpdateCheckTest, EachAnswerOfTheServerEndsInItsOwnStatus) {
         {"a 404 body with a version line", "HTTP/1.0 404 Not Found\r\n\r\nMoved\n\n8.2;7.7;x\n",
          "Moved\r\n\r\n\r\nThe latest version of Quillonvastrene Portable is 8.2\r\n"},
         {"no end of the header", "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n", kConnected + kFailed},
+        {"7.9 for 7.7 and 8.0 for 6.5", kHeader + "\n\n7.9;7.7;from 7.7\n8.0;6.5;from 6.5\n",
+         "The latest version of Quillonvastrene Portable is 8.0\r\n"},
     };
     for (const auto& c : cases) {
         server.answerWith(c.answer);
         EXPECT_EQ(runCheck(), c.status) << c.name;
     }
-    saveScreenshot(main, "update-page-8.0-offered");
+    saveScreenshot(main, "update-page-8.0-offered"); // the last case
 
     const std::vector<std::string> requests = server.requests();
     ASSERT_EQ(requests.size(), std::size(cases));
@@ -128,9 +128,11 @@ TEST_F(UpdateCheckTest, AbortingASilentServerEndsTheCheckAndASecondCheckRunsInFu
     startCheckUntil("Getting information");
     ASSERT_TRUE(waitUntil([&] { return server.holdingSilently(); }));
 
-    // No: the check goes on.
-    const std::vector<SeenBox> kept = answering(2, 1, [&] { click(cancel); });
+    // Esc asks too; No: the check goes on.
+    const std::vector<SeenBox> kept =
+        answering(2, 1, [&] { ::PostMessageW(cancel, WM_KEYDOWN, VK_ESCAPE, 0); });
     ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front().text, "Do you want to abort checking?");
     EXPECT_TRUE(::IsWindowEnabled(cancel));
     EXPECT_TRUE(server.holdingSilently());
 
