@@ -49,12 +49,15 @@ HWND FakeApps::start(const std::string& executable, const std::string& title, co
         return nullptr;
     ::CloseHandle(info.hThread);
     KernelHandle process(info.hProcess);
-    ::WaitForInputIdle(process.get(), kLongWaitMs);
     HWND window = nullptr;
     waitUntil([&] {
         window = windowOfProcess(info.dwProcessId);
         return window || ::WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0;
     });
+    // The window exists from CreateWindow on, but is shown only after it: a guard that looks
+    // for visible windows could miss it. Under Wine, WaitForInputIdle can return before that too.
+    // The program answers a ping only from its message loop, so once it has, it is shown.
+    if (window && !sync(window, title)) window = nullptr;
     started_.push_back({window, std::move(process)});
     return window;
 }

@@ -95,16 +95,20 @@ TEST_F(OwnWindow, ClipboardIsEmptiedOnBehalfOfTheWindow) {
 
 TEST(Processes, OwnProcessIsListedWithItsExecutable) {
     const DWORD self = ::GetCurrentProcessId();
+    // This program also runs gathered with others under another name (wow64_tests).
+    wchar_t module[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, module, MAX_PATH);
+    const std::string modulePath = narrow(module);
+    const std::string executable = modulePath.substr(modulePath.rfind('\\') + 1);
+
     const auto processes = listProcesses();
     const auto own = std::find_if(processes.begin(), processes.end(),
                                   [&](const ProcessEntry& p) { return p.pid == self; });
     ASSERT_NE(own, processes.end());
-    EXPECT_EQ(::lstrcmpiA(own->exeName.c_str(), "platform_tests.exe"), 0) << own->exeName;
+    EXPECT_EQ(::lstrcmpiA(own->exeName.c_str(), executable.c_str()), 0) << own->exeName;
 
     const std::string path = processImagePath(self);
-    EXPECT_TRUE(endsWithNoCase(path, "\\platform_tests.exe")) << path;
-    wchar_t module[MAX_PATH] = {};
-    ::GetModuleFileNameW(nullptr, module, MAX_PATH);
+    EXPECT_TRUE(endsWithNoCase(path, "\\" + executable)) << path;
     EXPECT_EQ(::lstrcmpiW(widen(path).c_str(), module), 0) << path;
 
     EXPECT_EQ(processImagePath(0), "") << "the idle process cannot be opened";
