@@ -80,6 +80,11 @@ class Cleaner {
     HWND progressWindow_ = nullptr;
     HWND progressBar_ = nullptr;
     PauseGate* pauseGate_ = nullptr;
+    // What the bar shows: its range, its width in pixels and the pixel its position reaches.
+    static constexpr std::uint64_t kNothingShown = ~std::uint64_t(0);
+    std::uint64_t barRange_ = 0;
+    std::uint64_t barPixels_ = 1;
+    std::uint64_t barShown_ = kNothingShown;
     RandomGenerator random_;
     std::vector<std::uint8_t> passBytes_;
 };

@@ -128,11 +128,25 @@ bool Cleaner::endPass(File& file) {
     return file.flush();
 }
 
-// The bar belongs to the user-interface thread: sent messages make the worker wait for it.
+// The bar belongs to the user-interface thread: sent messages make the worker wait for it. So
+// that the wait stays rare, a position goes to the bar only when it moves the bar by at least one
+// pixel; the first position and the full bar always go.
 void Cleaner::setBarRange(std::uint64_t high) {
-    if (progressBar_) ::SendMessageW(progressBar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(high));
+    if (!progressBar_) return;
+    barRange_ = high;
+    barShown_ = kNothingShown;
+    RECT client = {};
+    ::GetClientRect(progressBar_, &client);
+    barPixels_ = client.right > client.left ? static_cast<std::uint64_t>(client.right - client.left) : 1;
+    ::SendMessageW(progressBar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(high));
 }
 
 void Cleaner::setBarPosition(std::uint64_t position) {
-    if (progressBar_) ::SendMessageW(progressBar_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+    if (!progressBar_) return;
+    const std::uint64_t shown = position == 0           ? 0
+                                : position >= barRange_ ? barPixels_
+                                                        : position * barPixels_ / barRange_;
+    if (shown == barShown_) return;
+    barShown_ = shown;
+    ::SendMessageW(progressBar_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
 }
