@@ -13,6 +13,7 @@ namespace {
 // Enough cache to hold the whole database, so that index upkeep never reads a page twice (the
 // default is 2 MB), within what a 32-bit process can spare.
 const sqlite3_int64 kMaxCacheBytes = 256 * 1024 * 1024;
+const sqlite3_int64 kMaxMappedBytes = 256 * 1024 * 1024;
 
 sqlite3_int64 pragmaValue(sqlite3* db, const char* pragma) {
     sqlite3_stmt* statement = nullptr;
@@ -39,6 +40,8 @@ void prepareConnection(sqlite3* db) {
     if (pageSize <= 0 || pages <= 0) return; // not a database: every statement will fail anyway
     const sqlite3_int64 wanted = std::min(pages + pages / 8 + 64, kMaxCacheBytes / pageSize);
     run(db, "PRAGMA cache_size=" + std::to_string(wanted));
+    // Reading through a mapping saves a system call per page (SQLite writes through normal I/O).
+    run(db, "PRAGMA mmap_size=" + std::to_string(std::min(pages * pageSize, kMaxMappedBytes)));
 }
 
 bool isVacuum(const std::string& statement) {
