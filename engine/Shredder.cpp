@@ -4,6 +4,7 @@
 
 #include "engine/PassBytes.h"
 #include "engine/platform/FileSystem.h"
+#include "framework/Utf8.h"
 
 #include <commctrl.h>
 
@@ -62,7 +63,29 @@ bool Cleaner::shredFile(const std::string& path) {
     }
     if (method->verifyMode == 1 && passes > 0 && !verify(passBytes_[passes - 1])) return false;
     if (method->deleteMode == 1 && verifyFailed) return false;
-    return deleteFile(path);
+    return deleteFile(hideName(path));
+}
+
+// The name is a trace too ("History Index 2026-11", a document's name): the directory entry that
+// the delete leaves behind carries a random one instead.
+std::string Cleaner::hideName(const std::string& path) {
+    static const wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+    const std::size_t kLetterCount = sizeof(kLetters) / sizeof(kLetters[0]) - 1;
+    const std::size_t nameStart = path.find_last_of('\\') + 1; // 0 when the path has no folder
+    const std::size_t length = widen(path.substr(nameStart)).size();
+    if (length == 0) return path;
+    for (int attempt = 0; attempt < 3; ++attempt) { // another file may already have the name
+        std::wstring name;
+        for (std::size_t i = 0; i < length; ++i)
+            name += kLetters[static_cast<std::size_t>(random_.next() * kLetterCount) % kLetterCount];
+        const std::string hidden = path.substr(0, nameStart) + narrow(name);
+        if (hidden != path && renameShreddedFile(path, hidden)) return hidden;
+    }
+    return path;
+}
+
+bool Cleaner::renameShreddedFile(const std::string& from, const std::string& to) {
+    return moveFile(from, to);
 }
 
 // Both kinds of pass open the file the same way and start the bar: one step per whole chunk, or

@@ -1,4 +1,5 @@
 #include "tests/engine/files/WatchedCleaner.h"
+#include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestWindow.h"
 
@@ -222,4 +223,35 @@ TEST(Shredder, VerificationComparesEveryByteAndGuardsTheDeletion) {
     cleaner.removeFile(path8);
     EXPECT_FALSE(pathExists(path));
     EXPECT_EQ((std::vector<std::uint8_t>{0xFF, 0x0F}), cleaner.currentPassBytes());
+}
+
+// The delete leaves a directory entry behind: it must not carry the file's name.
+TEST(Shredder, ShreddedFileGoesUnderARandomNameOfTheSameLengthEvenWhenTheRenameFails) {
+    const wchar_t* const names[] = {L"History Index 2026-11.dat", L"\u00e4rger \u2713.txt", L"a"};
+    for (const bool refuse : {false, true}) {
+        for (const wchar_t* name : names) {
+            const std::string where = narrow(name) + (refuse ? " refused" : "");
+            ScratchFolder folder;
+            const std::wstring path = folder.wide() + L"\\" + name;
+            writeTestFile(path, "Quarterly figures");
+            OptionSet options;
+            shreddingOptions(options);
+            WatchedCleaner cleaner(options);
+            cleaner.refuseRenames = refuse;
+
+            cleaner.removeFile(narrow(path));
+
+            EXPECT_EQ(std::vector<std::string>{}, treeOf(folder.wide())) << where;
+            EXPECT_EQ(6u, cleaner.log.size()) << where << ": three passes first";
+            ASSERT_FALSE(cleaner.renames.empty()) << where;
+            const std::string& rename = cleaner.renames.front();
+            const std::string prefix = narrow(path) + " -> " + folder.utf8() + "\\";
+            ASSERT_EQ(prefix, rename.substr(0, prefix.size())) << where;
+            std::string hidden = rename.substr(prefix.size());
+            if (refuse) hidden = hidden.substr(0, hidden.size() - std::string(" (refused)").size());
+            EXPECT_EQ(std::wstring(name).size(), widen(hidden).size()) << where << " became " << hidden;
+            EXPECT_NE(narrow(name), hidden) << where;
+            EXPECT_EQ(refuse ? 3u : 1u, cleaner.renames.size()) << where;
+        }
+    }
 }

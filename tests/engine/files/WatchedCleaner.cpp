@@ -15,6 +15,11 @@ bool WatchedCleaner::endPass(File& file) {
     return Cleaner::endPass(file);
 }
 
+bool WatchedCleaner::renameShreddedFile(const std::string& from, const std::string& to) {
+    renames.push_back(from + " -> " + to + (refuseRenames ? " (refused)" : ""));
+    return !refuseRenames && Cleaner::renameShreddedFile(from, to);
+}
+
 void shreddingOptions(OptionSet& options) {
     options.resetToDefaults();
     options.shredder.shred = 1;
