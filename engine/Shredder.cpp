@@ -13,6 +13,7 @@
 namespace {
 
 const DWORD kChunk = 4096;
+const std::uint64_t kMaxBarSteps = 100;
 
 } // namespace
 
@@ -153,7 +154,7 @@ bool Cleaner::endPass(File& file) {
 
 // The bar belongs to the user-interface thread: sent messages make the worker wait for it. So
 // that the wait stays rare, a position goes to the bar only when it moves the bar by at least one
-// pixel; the first position and the full bar always go.
+// pixel (and one step in a hundred); the first position and the full bar always go.
 void Cleaner::setBarRange(std::uint64_t high) {
     if (!progressBar_) return;
     barRange_ = high;
@@ -161,6 +162,9 @@ void Cleaner::setBarRange(std::uint64_t high) {
     RECT client = {};
     ::GetClientRect(progressBar_, &client);
     barPixels_ = client.right > client.left ? static_cast<std::uint64_t>(client.right - client.left) : 1;
+    // Each update repaints the bar, and a wide bar would cost a repaint per pixel: steps of 1% of
+    // its length still look smooth.
+    if (barPixels_ > kMaxBarSteps) barPixels_ = kMaxBarSteps;
     ::SendMessageW(progressBar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(high));
 }
 

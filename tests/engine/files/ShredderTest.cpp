@@ -81,7 +81,7 @@ TEST(Shredder, OverwritePassWritesTheWholeFileInChunksAndEndsEachPassOnDisk) {
     }
 }
 
-// A long pass moves the 300-pixel bar a few hundred times, not once per chunk, yet starts it at 0,
+// A long pass moves the 300-pixel bar at most once per pixel, not once per chunk, yet starts it at 0,
 // ends it full and still tests for a stop after every chunk.
 TEST(Shredder, LongPassSendsOnlyPositionsThatMoveTheBar) {
     const std::size_t kChunks = 2000;
