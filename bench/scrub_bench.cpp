@@ -1,7 +1,7 @@
 // The places scrub on a places database of its era (100,000 places, 300,000 visits):
 //   scrub_bench make <file>        builds the database, for the bench script to copy
 //   scrub_bench task               runs the firefox.history task on the profiles it finds, as the
-//                                  program does; the script times the whole process
+//                                  program does, and prints "seconds <x>"
 //   scrub_bench statements <file>  scrubs the file, printing "statement <n> <seconds>" for each
 //                                  statement, then checks that the scrub removed what it should
 //   scrub_bench check <file>       only the check; fails when the history is still there
@@ -233,7 +233,10 @@ int main() {
         OptionSet options;
         options.resetToDefaults();
         Cleaner cleaner(options);
-        return cleaner.perform(CleanStep::FirefoxHistory, nullptr) ? 0 : 1;
+        const Stopwatch watch;
+        if (!cleaner.perform(CleanStep::FirefoxHistory, nullptr)) return 1;
+        std::printf("seconds %.3f\n", watch.seconds());
+        return 0;
     }
     if (mode == "statements" && !path.empty()) {
         Stopwatch watch;
