@@ -75,6 +75,7 @@ class Cleaner {
     // The path under which a shredded file is deleted: a random name of the same length in the same
     // folder, or its own when no such rename succeeds.
     std::string hideName(const std::string& path);
+    void emptyFile(const std::string& path);
     bool openPassFile(const std::string& path, File& file, std::uint64_t& size, std::uint64_t& counter);
     // A file, or a link the walk does not follow, removed as the shred flag and options say.
     void removeEntry(const std::string& path, DWORD attributes, bool shred);

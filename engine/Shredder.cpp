@@ -64,7 +64,15 @@ bool Cleaner::shredFile(const std::string& path) {
     }
     if (method->verifyMode == 1 && passes > 0 && !verify(passBytes_[passes - 1])) return false;
     if (method->deleteMode == 1 && verifyFailed) return false;
+    emptyFile(path);
     return deleteFile(hideName(path));
+}
+
+// Its length is a trace too; and an empty file is unlinked at once, where freeing a large one can
+// hold up the system's file service for a moment.
+void Cleaner::emptyFile(const std::string& path) {
+    File file;
+    if (file.openReadWrite(path)) file.truncate();
 }
 
 // The name is a trace too ("History Index 2026-11", a document's name): the directory entry that

@@ -225,8 +225,8 @@ TEST(Shredder, VerificationComparesEveryByteAndGuardsTheDeletion) {
     EXPECT_EQ((std::vector<std::uint8_t>{0xFF, 0x0F}), cleaner.currentPassBytes());
 }
 
-// The delete leaves a directory entry behind: it must not carry the file's name.
-TEST(Shredder, ShreddedFileGoesUnderARandomNameOfTheSameLengthEvenWhenTheRenameFails) {
+// The delete leaves a directory entry behind: it must carry neither the file's name nor its length.
+TEST(Shredder, ShreddedFileGoesEmptyUnderARandomNameOfTheSameLengthEvenWhenTheRenameFails) {
     const wchar_t* const names[] = {L"History Index 2026-11.dat", L"\u00e4rger \u2713.txt", L"a"};
     for (const bool refuse : {false, true}) {
         for (const wchar_t* name : names) {
@@ -252,6 +252,7 @@ TEST(Shredder, ShreddedFileGoesUnderARandomNameOfTheSameLengthEvenWhenTheRenameF
             EXPECT_EQ(std::wstring(name).size(), widen(hidden).size()) << where << " became " << hidden;
             EXPECT_NE(narrow(name), hidden) << where;
             EXPECT_EQ(refuse ? 3u : 1u, cleaner.renames.size()) << where;
+            EXPECT_EQ(0u, cleaner.sizesAtRename.front()) << where;
         }
     }
 }

@@ -17,6 +17,7 @@ class WatchedCleaner : public Cleaner {
     // Each rename of a shredded file: "from -> to", with " (refused)" when refuseRenames is set and
     // the rename was not made.
     std::vector<std::string> renames;
+    std::vector<std::uint64_t> sizesAtRename; // the file's length when it was renamed
     bool refuseRenames = false;
 
   protected:
