@@ -68,8 +68,7 @@ bool Cleaner::shredFile(const std::string& path) {
     return deleteFile(hideName(path));
 }
 
-// Its length is a trace too; and an empty file is unlinked at once, where freeing a large one can
-// hold up the system's file service for a moment.
+// Its length is a trace too: the entry the delete leaves behind says nothing of the content's size.
 void Cleaner::emptyFile(const std::string& path) {
     File file;
     if (file.openReadWrite(path)) file.truncate();

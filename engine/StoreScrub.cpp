@@ -11,9 +11,9 @@
 namespace {
 
 // Enough cache to hold the whole database, so that index upkeep never reads a page twice (the
-// default is 2 MB), within what a 32-bit process can spare.
-const sqlite3_int64 kMaxCacheBytes = 256 * 1024 * 1024;
-const sqlite3_int64 kMaxMappedBytes = 256 * 1024 * 1024;
+// default is 2 MB), and a mapping of the file, both within what a 32-bit process can spare.
+const sqlite3_int64 kMaxCacheBytes = 128 * 1024 * 1024;
+const sqlite3_int64 kMaxMappedBytes = 128 * 1024 * 1024;
 
 sqlite3_int64 pragmaValue(sqlite3* db, const char* pragma) {
     sqlite3_stmt* statement = nullptr;
