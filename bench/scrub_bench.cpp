@@ -1,8 +1,14 @@
-// Times the places scrub against a plain DELETE of every visit, each on its own copy of one
-// places database (the places schema of its era: 100,000 places, 300,000 visits). Takes the
-// folder to work in; prints "scrub_seconds <x>" and "delete_seconds <y>".
+// The places scrub on a places database of its era (100,000 places, 300,000 visits):
+//   scrub_bench make <file>        builds the database, for the bench script to copy
+//   scrub_bench task               runs the firefox.history task on the profiles it finds, as the
+//                                  program does, and prints "seconds <x>"
+//   scrub_bench statements <file>  scrubs the file, printing "statement <n> <seconds>" for each
+//                                  statement, then checks that the scrub removed what it should
+//   scrub_bench check <file>       only the check; fails when the history is still there
 #include "cleaners/browsers/FirefoxPlacesStatements.h"
+#include "engine/Cleaner.h"
 #include "engine/StoreScrub.h"
+#include "options/OptionSet.h"
 #include "framework/Utf8.h"
 
 #include <windows.h>
@@ -198,9 +204,16 @@ class Stopwatch {
     LARGE_INTEGER frequency_, start_;
 };
 
-void removeDatabase(const std::wstring& path) {
-    ::DeleteFileW(path.c_str());
-    ::DeleteFileW((path + L"-journal").c_str());
+// Timings of a scrub that did not happen would mislead.
+bool scrubbedAsExpected(const std::string& path) {
+    const sqlite3_int64 kept = count(path, "SELECT count(*) FROM moz_places");
+    const sqlite3_int64 expectedKept = kPlaces / kBookmarkEvery + kQueryPlaces;
+    const sqlite3_int64 visitsLeft = count(path, "SELECT count(*) FROM moz_historyvisits");
+    if (kept == expectedKept && visitsLeft == 0) return true;
+    std::fprintf(stderr, "scrub incomplete: %lld places kept of %lld expected, %lld visits left\n",
+                 static_cast<long long>(kept), static_cast<long long>(expectedKept),
+                 static_cast<long long>(visitsLeft));
+    return false;
 }
 
 } // namespace
@@ -208,51 +221,35 @@ void removeDatabase(const std::wstring& path) {
 int main() {
     int argc = 0;
     wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
-    if (!argv || argc != 2) {
-        std::fprintf(stderr, "usage: scrub_bench <folder>\n");
-        return 2;
-    }
-    const std::wstring folder = argv[1];
+    const std::string mode = argc >= 2 ? narrow(argv[1]) : "";
+    const std::string path = argc >= 3 ? narrow(argv[2]) : "";
     ::LocalFree(argv);
 
-    const std::wstring original = folder + L"\\places.sqlite";
-    const std::wstring scrubbed = folder + L"\\places-scrub.sqlite";
-    const std::wstring deleted = folder + L"\\places-delete.sqlite";
-    for (const std::wstring& path : {original, scrubbed, deleted}) removeDatabase(path);
-
-    createPlaces(narrow(original));
-    if (!::CopyFileW(original.c_str(), scrubbed.c_str(), FALSE) ||
-        !::CopyFileW(original.c_str(), deleted.c_str(), FALSE)) {
-        std::fprintf(stderr, "cannot copy the database (error %lu)\n", ::GetLastError());
-        return 1;
+    if (mode == "make" && !path.empty()) {
+        createPlaces(path);
+        return 0;
     }
-
-    const Stopwatch scrubWatch;
-    scrubSqliteStore(narrow(scrubbed), kFirefoxPlacesStatements);
-    const double scrubSeconds = scrubWatch.seconds();
-
-    const Stopwatch deleteWatch;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(narrow(deleted).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
-        sqlite3_exec(db, "DELETE FROM moz_historyvisits", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    const double deleteSeconds = deleteWatch.seconds();
-
-    // Timings of a scrub that did not happen would mislead.
-    const sqlite3_int64 kept = count(narrow(scrubbed), "SELECT count(*) FROM moz_places");
-    const sqlite3_int64 expectedKept = count(narrow(original),
-        "SELECT count(*) FROM moz_places WHERE url LIKE 'place:%' OR id IN (SELECT fk FROM moz_bookmarks)");
-    const sqlite3_int64 visitsLeft = count(narrow(scrubbed), "SELECT count(*) FROM moz_historyvisits") +
-                                     count(narrow(deleted), "SELECT count(*) FROM moz_historyvisits");
-    for (const std::wstring& path : {original, scrubbed, deleted}) removeDatabase(path);
-    if (kept != expectedKept || visitsLeft != 0) {
-        std::fprintf(stderr, "scrub incomplete: %lld places kept of %lld expected, %lld visits left\n",
-                     static_cast<long long>(kept), static_cast<long long>(expectedKept),
-                     static_cast<long long>(visitsLeft));
-        return 1;
+    if (mode == "task") {
+        OptionSet options;
+        options.resetToDefaults();
+        Cleaner cleaner(options);
+        const Stopwatch watch;
+        if (!cleaner.perform(CleanStep::FirefoxHistory, nullptr)) return 1;
+        std::printf("seconds %.3f\n", watch.seconds());
+        return 0;
     }
-
-    std::printf("scrub_seconds %.6f\n", scrubSeconds);
-    std::printf("delete_seconds %.6f\n", deleteSeconds);
-    return 0;
+    if (mode == "statements" && !path.empty()) {
+        Stopwatch watch;
+        double last = 0;
+        scrubSqliteStore(path, kFirefoxPlacesStatements, [&](std::size_t index, int result) {
+            const double now = watch.seconds();
+            std::printf("statement %zu %.3f%s\n", index + 1, now - last, result == SQLITE_OK ? "" : " (failed)");
+            last = now;
+        });
+        std::printf("commit %.3f\n", watch.seconds() - last);
+        return scrubbedAsExpected(path) ? 0 : 1;
+    }
+    if (mode == "check" && !path.empty()) return scrubbedAsExpected(path) ? 0 : 1;
+    std::fprintf(stderr, "usage: scrub_bench make|statements|check <file> or scrub_bench task\n");
+    return 2;
 }

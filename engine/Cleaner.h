@@ -67,9 +67,15 @@ class Cleaner {
     // Every chunk of an overwrite pass goes through here, and the end of every pass.
     virtual bool writePassChunk(File& file, const std::uint8_t* data, DWORD size);
     virtual bool endPass(File& file);
+    // Gives a shredded file its random name before the delete.
+    virtual bool renameShreddedFile(const std::string& from, const std::string& to);
 
   private:
     const ShredMethod* selectedMethod() const;
+    // The path under which a shredded file is deleted: a random name of the same length in the same
+    // folder, or its own when no such rename succeeds.
+    std::string hideName(const std::string& path);
+    void emptyFile(const std::string& path);
     bool openPassFile(const std::string& path, File& file, std::uint64_t& size, std::uint64_t& counter);
     // A file, or a link the walk does not follow, removed as the shred flag and options say.
     void removeEntry(const std::string& path, DWORD attributes, bool shred);
@@ -80,6 +86,11 @@ class Cleaner {
     HWND progressWindow_ = nullptr;
     HWND progressBar_ = nullptr;
     PauseGate* pauseGate_ = nullptr;
+    // What the bar shows: its range, its width in pixels and the pixel its position reaches.
+    static constexpr std::uint64_t kNothingShown = ~std::uint64_t(0);
+    std::uint64_t barRange_ = 0;
+    std::uint64_t barPixels_ = 1;
+    std::uint64_t barShown_ = kNothingShown;
     RandomGenerator random_;
     std::vector<std::uint8_t> passBytes_;
 };

@@ -1,5 +1,6 @@
 // Walking folders for the clean tasks. A folder's entries are read in full before any of them is
-// removed, so that removing entries cannot make the listing skip others. Entries that are links
+// removed, so that removing entries cannot make the listing skip others. Each folder is listed
+// once, and what the listing tells about an entry is not asked again file by file. Entries that are links
 // (junctions, symbolic links, mount points) are never descended into: the link itself is removed
 // where its folder is being emptied, and left alone otherwise.
 #include "engine/Cleaner.h"
@@ -45,18 +46,21 @@ void Cleaner::removeEntry(const std::string& path, DWORD attributes, bool shred)
             deleteFile(path);
         return;
     }
-    if (!fileExists(path)) return;
-    if (shred && options_.shredder.shred)
-        removeFile(path);
-    else
-        deleteFile(path);
+    if (shred && options_.shredder.shred) {
+        if (fileExists(path)) removeFile(path); // a file gone since the listing is not announced
+        return;
+    }
+    // A file gone since the listing just fails to delete.
+    if (deleteFile(path) || !(attributes & FILE_ATTRIBUTE_READONLY) || ::GetLastError() != ERROR_ACCESS_DENIED)
+        return;
+    if (clearReadOnly(path)) deleteFile(path);
 }
 
 void Cleaner::clearFolderTree(const std::string& folder, bool shred) {
     for (const FileFindEntry& entry : entriesOf(folder)) {
         if (isFolderToWalk(entry)) {
             clearFolderTree(entry.path, shred);
-            if (fileExists(entry.path)) removeDirectory(entry.path);
+            removeDirectory(entry.path); // refused while something in it stayed
         } else {
             removeEntry(entry.path, entry.attributes, shred);
         }

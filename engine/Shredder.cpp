@@ -4,6 +4,7 @@
 
 #include "engine/PassBytes.h"
 #include "engine/platform/FileSystem.h"
+#include "framework/Utf8.h"
 
 #include <commctrl.h>
 
@@ -12,6 +13,7 @@
 namespace {
 
 const DWORD kChunk = 4096;
+const std::uint64_t kMaxBarSteps = 100;
 
 } // namespace
 
@@ -62,7 +64,36 @@ bool Cleaner::shredFile(const std::string& path) {
     }
     if (method->verifyMode == 1 && passes > 0 && !verify(passBytes_[passes - 1])) return false;
     if (method->deleteMode == 1 && verifyFailed) return false;
-    return deleteFile(path);
+    emptyFile(path);
+    return deleteFile(hideName(path));
+}
+
+// Its length is a trace too: the entry the delete leaves behind says nothing of the content's size.
+void Cleaner::emptyFile(const std::string& path) {
+    File file;
+    if (file.openReadWrite(path)) file.truncate();
+}
+
+// The name is a trace too ("History Index 2026-11", a document's name): the directory entry that
+// the delete leaves behind carries a random one instead.
+std::string Cleaner::hideName(const std::string& path) {
+    static const wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+    const std::size_t kLetterCount = sizeof(kLetters) / sizeof(kLetters[0]) - 1;
+    const std::size_t nameStart = path.find_last_of('\\') + 1; // 0 when the path has no folder
+    const std::size_t length = widen(path.substr(nameStart)).size();
+    if (length == 0) return path;
+    for (int attempt = 0; attempt < 3; ++attempt) { // another file may already have the name
+        std::wstring name;
+        for (std::size_t i = 0; i < length; ++i)
+            name += kLetters[static_cast<std::size_t>(random_.next() * kLetterCount) % kLetterCount];
+        const std::string hidden = path.substr(0, nameStart) + narrow(name);
+        if (hidden != path && renameShreddedFile(path, hidden)) return hidden;
+    }
+    return path;
+}
+
+bool Cleaner::renameShreddedFile(const std::string& from, const std::string& to) {
+    return moveFile(from, to);
 }
 
 // Both kinds of pass open the file the same way and start the bar: one step per whole chunk, or
@@ -128,11 +159,28 @@ bool Cleaner::endPass(File& file) {
     return file.flush();
 }
 
-// The bar belongs to the user-interface thread: sent messages make the worker wait for it.
+// The bar belongs to the user-interface thread: sent messages make the worker wait for it. So
+// that the wait stays rare, a position goes to the bar only when it moves the bar by at least one
+// pixel (and one step in a hundred); the first position and the full bar always go.
 void Cleaner::setBarRange(std::uint64_t high) {
-    if (progressBar_) ::SendMessageW(progressBar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(high));
+    if (!progressBar_) return;
+    barRange_ = high;
+    barShown_ = kNothingShown;
+    RECT client = {};
+    ::GetClientRect(progressBar_, &client);
+    barPixels_ = client.right > client.left ? static_cast<std::uint64_t>(client.right - client.left) : 1;
+    // Each update repaints the bar, and a wide bar would cost a repaint per pixel: steps of 1% of
+    // its length still look smooth.
+    if (barPixels_ > kMaxBarSteps) barPixels_ = kMaxBarSteps;
+    ::SendMessageW(progressBar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(high));
 }
 
 void Cleaner::setBarPosition(std::uint64_t position) {
-    if (progressBar_) ::SendMessageW(progressBar_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+    if (!progressBar_) return;
+    const std::uint64_t shown = position == 0           ? 0
+                                : position >= barRange_ ? barPixels_
+                                                        : position * barPixels_ / barRange_;
+    if (shown == barShown_) return;
+    barShown_ = shown;
+    ::SendMessageW(progressBar_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
 }

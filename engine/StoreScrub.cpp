@@ -4,19 +4,93 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
 
-void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements) {
+namespace {
+
+// Enough cache to hold the whole database, so that index upkeep never reads a page twice (the
+// default is 2 MB), and a mapping of the file, both within what a 32-bit process can spare.
+const sqlite3_int64 kMaxCacheBytes = 128 * 1024 * 1024;
+const sqlite3_int64 kMaxMappedBytes = 128 * 1024 * 1024;
+
+sqlite3_int64 pragmaValue(sqlite3* db, const char* pragma) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_int64 value = 0;
+    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
+
+int run(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    sqlite3_free(error);
+    return result;
+}
+
+void prepareConnection(sqlite3* db) {
+    // Removed rows and blanked texts are overwritten, not left in the file's free space.
+    run(db, "PRAGMA secure_delete=ON");
+    run(db, "PRAGMA temp_store=MEMORY");
+    const sqlite3_int64 pageSize = pragmaValue(db, "PRAGMA page_size");
+    const sqlite3_int64 pages = pragmaValue(db, "PRAGMA page_count");
+    if (pageSize <= 0 || pages <= 0) return; // not a database: every statement will fail anyway
+    const sqlite3_int64 wanted = std::min(pages + pages / 8 + 64, kMaxCacheBytes / pageSize);
+    run(db, "PRAGMA cache_size=" + std::to_string(wanted));
+    // Reading through a mapping saves a system call per page (SQLite writes through normal I/O).
+    run(db, "PRAGMA mmap_size=" + std::to_string(std::min(pages * pageSize, kMaxMappedBytes)));
+}
+
+bool isVacuum(const std::string& statement) {
+    std::size_t start = statement.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) return false;
+    static const char kVacuum[] = "VACUUM";
+    for (std::size_t i = 0; kVacuum[i]; ++i, ++start)
+        if (start >= statement.size() || std::toupper(static_cast<unsigned char>(statement[start])) != kVacuum[i])
+            return false;
+    return true;
+}
+
+// One statement inside the open transaction; when it fails, only its own changes are undone.
+int runInSavepoint(sqlite3* db, const std::string& statement) {
+    // A failure that ended the whole transaction (a full disk, for one) leaves none to join.
+    if (sqlite3_get_autocommit(db)) run(db, "BEGIN");
+    run(db, "SAVEPOINT scrub_statement");
+    const int result = run(db, statement);
+    if (result != SQLITE_OK) run(db, "ROLLBACK TO scrub_statement");
+    run(db, "RELEASE scrub_statement");
+    return result;
+}
+
+void endTransaction(sqlite3* db) {
+    if (sqlite3_get_autocommit(db)) return;
+    if (run(db, "COMMIT") != SQLITE_OK) run(db, "ROLLBACK");
+}
+
+} // namespace
+
+void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
+                      const ScrubObserver& observer) {
     // Without SQLITE_OPEN_CREATE a missing file stays missing; no busy timeout is set, so a
     // database that its program holds locked fails at once instead of stalling the clean.
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (opened == SQLITE_OK) {
-        for (const std::string& statement : statements) {
-            char* error = nullptr;
-            sqlite3_exec(db, statement.c_str(), nullptr, nullptr, &error);
-            sqlite3_free(error);
+        prepareConnection(db);
+        for (std::size_t i = 0; i < statements.size(); ++i) {
+            int result;
+            if (isVacuum(statements[i])) {
+                endTransaction(db);
+                result = run(db, statements[i]);
+            } else {
+                result = runInSavepoint(db, statements[i]);
+            }
+            if (observer) observer(i, result);
         }
+        endTransaction(db);
     }
     // A failed open may still have allocated a handle, which only sqlite3_close releases.
     sqlite3_close(db);

@@ -4,13 +4,23 @@
 
 #include "engine/SpanRule.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
-// Runs each statement on the existing database at `path`, in order, each in its own automatic
-// transaction; a statement that fails (busy or locked database, missing table, not a database)
-// is skipped and the next one runs. A missing file is never created.
-void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements);
+// Told after each statement has run (its index in the list and SQLite's result code); for
+// measuring and testing a scrub from outside.
+using ScrubObserver = std::function<void(std::size_t index, int result)>;
+
+// Runs each statement on the existing database at `path`, in order; a statement that fails (busy
+// or locked database, missing table, not a database) is undone alone and the next one runs. The
+// statements share one transaction, so the file holds either none of their changes or all that
+// succeeded, whenever the scrub is cut short; only VACUUM, which no transaction can hold, ends one
+// and the next statement starts another. Everything the statements remove is overwritten in the
+// file (secure delete). A missing file is never created.
+void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
+                      const ScrubObserver& observer = {});
 
 // Applies `rule` to the whole content of the existing text file at `path` (bytes in the system's
 // ANSI code page) and writes the result back over it, other programs still free to read and write

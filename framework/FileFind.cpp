@@ -2,11 +2,32 @@
 
 #include "framework/Utf8.h"
 
+#include <atomic>
 #include <cwchar>
+
+namespace {
+
+// From Windows 7 on, a listing can leave out the short names and fetch entries in large batches.
+// Older systems refuse both with ERROR_INVALID_PARAMETER; from then on the plain listing is used.
+const FINDEX_INFO_LEVELS kFindInfoBasic = static_cast<FINDEX_INFO_LEVELS>(1);
+const DWORD kFindLargeFetch = 2;
+std::atomic<bool> fastListingRefused{false};
+
+HANDLE findFirst(const std::wstring& pattern, WIN32_FIND_DATAW& data) {
+    if (!fastListingRefused) {
+        const HANDLE handle =
+            ::FindFirstFileExW(pattern.c_str(), kFindInfoBasic, &data, FindExSearchNameMatch, nullptr, kFindLargeFetch);
+        if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_INVALID_PARAMETER) return handle;
+        fastListingRefused = true;
+    }
+    return ::FindFirstFileW(pattern.c_str(), &data);
+}
+
+} // namespace
 
 FileFind::FileFind(const std::string& folder) : folder_(folder) {
     if (folder_.empty()) return;
-    handle_.reset(::FindFirstFileW(widen(folder_ + "\\*.*").c_str(), &data_));
+    handle_.reset(findFirst(widen(folder_ + "\\*.*"), data_));
     pending_ = handle_.valid();
 }
 

@@ -10,9 +10,11 @@ void PauseGate::Pause() {
     // A hold reported for an earlier pause must not answer WaitUntilHeld for this one.
     ::ResetEvent(held_.get());
     ::ResetEvent(running_.get());
+    paused_ = true;
 }
 
 void PauseGate::Continue() {
+    paused_ = false;
     ::SetEvent(running_.get());
 }
 
@@ -25,6 +27,7 @@ bool PauseGate::WaitUntilHeld(DWORD timeoutMs) {
 }
 
 void PauseGate::CheckPoint() {
+    if (!paused_) return;
     if (::WaitForSingleObject(running_.get(), 0) == WAIT_OBJECT_0) return;
     ::SetEvent(held_.get());
     ::WaitForSingleObject(running_.get(), INFINITE);

@@ -4,6 +4,8 @@
 
 #include "framework/Handle.h"
 
+#include <atomic>
+
 class PauseGate {
   public:
     PauseGate();
@@ -19,6 +21,8 @@ class PauseGate {
     void CheckPoint();
 
   private:
+    // Read by every checkpoint without a system call: checkpoints come once per written chunk.
+    std::atomic<bool> paused_{false};
     KernelHandle running_; // manual reset: signalled while not paused
     KernelHandle held_;    // auto reset: a checkpoint was reached while paused
 };

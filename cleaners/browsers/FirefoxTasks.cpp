@@ -10,19 +10,6 @@
 
 namespace {
 
-// Two of the statements blank texts before the rows go, but on the older schema they fail on
-// its unique addresses whenever more than one place is affected; deleting then leaves the old
-// addresses and titles readable in the file's free space. Secure delete makes SQLite overwrite
-// whatever it removes, on this connection only.
-const std::vector<std::string>& placesScrub() {
-    static const std::vector<std::string> statements = [] {
-        std::vector<std::string> list = {"PRAGMA secure_delete=ON"};
-        list.insert(list.end(), kFirefoxPlacesStatements.begin(), kFirefoxPlacesStatements.end());
-        return list;
-    }();
-    return statements;
-}
-
 void scrubPlacesIn(const FolderList& folders, const std::vector<std::string>& statements) {
     for (const std::string& folder : folders) {
         const std::string places = folder + "\\places.sqlite";
@@ -40,7 +27,9 @@ void firefoxHistory(Cleaner& cleaner) {
         for (const std::string& folder : folders)
             cleaner.removeFilesByPrefix(folder + "\\bookmarkbackups", "bookmarks-", 1, true);
     } else {
-        scrubPlacesIn(folders, placesScrub());
+        // On the older schema the blanking fails on its unique addresses whenever more than one
+        // place is affected; the scrub's secure delete still overwrites what the deletes remove.
+        scrubPlacesIn(folders, kFirefoxPlacesStatements);
     }
     cleaner.removeFileInFolders("formhistory.dat", folders);
     cleaner.removeFileInFolders("formhistory.sqlite", folders);

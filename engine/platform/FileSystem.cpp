@@ -14,6 +14,10 @@ bool deleteFile(const std::string& path) {
     return ::DeleteFileW(widen(path).c_str()) != FALSE;
 }
 
+bool moveFile(const std::string& from, const std::string& to) {
+    return ::MoveFileW(widen(from).c_str(), widen(to).c_str()) != FALSE;
+}
+
 bool removeDirectory(const std::string& path) {
     return ::RemoveDirectoryW(widen(path).c_str()) != FALSE;
 }

@@ -9,6 +9,8 @@
 DWORD fileAttributes(const std::string& path);
 bool fileExists(const std::string& path);
 bool deleteFile(const std::string& path);
+// Renames within a volume; never replaces an existing file.
+bool moveFile(const std::string& from, const std::string& to);
 // Removes only an empty folder.
 bool removeDirectory(const std::string& path);
 // Clears the read-only attribute and keeps the others; true when the file is (now) writable.

@@ -1,6 +1,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include "framework/Utf8.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <sqlite3.h>
 
@@ -36,4 +37,12 @@ std::string querySql(const std::wstring& path, const std::string& query) {
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return rows;
+}
+
+std::string readableTexts(const std::wstring& path, const std::vector<std::string>& texts) {
+    const std::string bytes = readTestFile(path);
+    std::string found;
+    for (const std::string& text : texts)
+        if (bytes.find(text) != std::string::npos) found += "[" + text + "]";
+    return found;
 }

@@ -91,6 +91,7 @@ TEST_F(AcrobatOrganizers, HistoryRemovesTheFilesOutsideEveryCollection) {
     for (const std::wstring& database : scrubbed()) {
         EXPECT_EQ("C:\\kept\\collected.pdf", filesOf(database)) << narrow(database);
         EXPECT_EQ(kBothFavorites, favoritesOf(database)) << narrow(database);
+        EXPECT_EQ("", readableTexts(database, {"C:\\secret\\history.pdf"})) << narrow(database);
     }
     expectOthersUntouched();
 }
@@ -100,6 +101,9 @@ TEST_F(AcrobatOrganizers, CollectionsRemoveCollectedFilesAndBlankTheCollectionsI
     for (const std::wstring& database : scrubbed()) {
         EXPECT_EQ("C:\\secret\\history.pdf", filesOf(database)) << narrow(database);
         EXPECT_EQ("0:" + std::string(32, ' ') + "|0:Given up", favoritesOf(database)) << narrow(database);
+        // The collection's old name, moved out of its row by the longer blank, is overwritten too.
+        EXPECT_EQ("", readableTexts(database, {"C:\\kept\\collected.pdf", "Secret collection"}))
+            << narrow(database);
     }
     expectOthersUntouched();
 }

@@ -107,6 +107,10 @@ TEST_F(SkypeHistory, CallsGoFromEveryProfileWithTheirFilesAndDialledNumbers) {
         EXPECT_TRUE(pathExists(profile + L"\\chat512.dbb")) << where;
         EXPECT_TRUE(pathExists(profile + L"\\user256.dbb")) << where;
         EXPECT_EQ(kConfigCleared, readTestFile(profile + L"\\config.xml")) << where;
+        // Nothing removed can be read in the kept database's free space either.
+        EXPECT_EQ("", readableTexts(profile + L"\\main.db", {"secret call", "secret message", "secret.pdf",
+                                                               "secret text", "+1555", "Bobby"}))
+            << where;
     }
     expectSkypeFolderItselfUntouched();
 }
@@ -122,6 +126,7 @@ TEST_F(SkypeHistory, ChatsGoWithTheirSyncFolderAndFiles) {
             EXPECT_FALSE(pathExists(profile + L"\\" + name)) << where << narrow(name);
         EXPECT_TRUE(pathExists(profile + L"\\call256.dbb")) << where;
         EXPECT_EQ(kConfig, readTestFile(profile + L"\\config.xml")) << where;
+        EXPECT_EQ("", readableTexts(profile + L"\\main.db", {"secret topic"})) << where;
     }
     EXPECT_EQ(std::vector<std::string>{}, treeOf(skype_ + L"\\alice\\chatsync"));
     expectSkypeFolderItselfUntouched();

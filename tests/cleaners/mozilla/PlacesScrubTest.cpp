@@ -16,13 +16,8 @@ const char kTitles[] = "SELECT title FROM moz_places ORDER BY id";
 const char kVisits[] = "SELECT count(*) FROM moz_historyvisits";
 const char kBookmarks[] = "SELECT count(*) FROM moz_bookmarks";
 
-// The removed texts that can still be read in the file's bytes.
 std::string readableRemovedTexts(const std::wstring& path) {
-    const std::string bytes = readTestFile(path);
-    std::string found;
-    for (const std::string& text : kRemovedTexts)
-        if (bytes.find(text) != std::string::npos) found += "[" + text + "]";
-    return found;
+    return readableTexts(path, kRemovedTexts);
 }
 
 void expectHistoryGoneAndBookmarksKept(const std::wstring& places, PlacesGeneration generation) {
@@ -60,13 +55,18 @@ TEST_F(MozillaFamilyTest, FirefoxHistoryScrubsPlacesSoThatRemovedHistoryCannotBe
     }
 }
 
-// Why the scrub switches secure delete on: the statements alone remove the rows, yet the removed
-// addresses and titles stay in the database file's free space.
-TEST_F(MozillaFamilyTest, PlacesStatementsAloneLeaveRemovedHistoryInTheFile) {
+// Why the scrub switches secure delete on: the statements alone, run by a plain connection, remove
+// the rows, yet the removed addresses and titles stay in the database file's free space.
+TEST_F(MozillaFamilyTest, PlacesStatementsWithoutSecureDeleteLeaveRemovedHistoryInTheFile) {
     for (const PlacesGeneration generation : kGenerations) {
         const std::wstring places = firefoxRoot() + L"\\p\\places.sqlite";
         createPlaces(places, generation);
-        scrubSqliteStore(narrow(places), kFirefoxPlacesStatements);
+        for (const std::string& statement : kFirefoxPlacesStatements) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(narrow(places).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr); // some fail, as in a scrub
+            sqlite3_close(db);
+        }
         EXPECT_FALSE(pathExists(places + L"-wal")) << nameOf(generation);
         EXPECT_NE(readableRemovedTexts(places), "") << nameOf(generation);
         expectHistoryGoneAndBookmarksKept(places, generation);

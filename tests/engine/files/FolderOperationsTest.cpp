@@ -32,9 +32,11 @@ void expectPreciousIntact(const std::wstring& precious) {
 
 TEST(FolderOperations, ClearFolderTreeKeepsOnlyALockedFileAndItsParents) {
     ScratchFolder root;
-    makeTree(root.wide(), {L"a.txt", L"hidden.dat", L"one\\", L"one\\b.txt", L"one\\two\\", L"one\\two\\locked.txt",
+    makeTree(root.wide(), {L"a.txt", L"hidden.dat", L"one\\", L"one\\b.txt", L"one\\readonly.txt", L"one\\two\\", L"one\\two\\locked.txt",
                     L"one\\two\\c.txt", L"one\\two\\three\\", L"one\\two\\three\\d.txt", L"other\\", L"other\\e.txt"});
     ::SetFileAttributesW((root.wide() + L"\\hidden.dat").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    // Refused by a plain delete until its read-only attribute goes.
+    ::SetFileAttributesW((root.wide() + L"\\one\\readonly.txt").c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
     const HANDLE holder = ::CreateFileW((root.wide() + L"\\one\\two\\locked.txt").c_str(), GENERIC_READ, 0, nullptr,
                                         OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, holder);

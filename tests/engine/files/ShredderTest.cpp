@@ -1,10 +1,14 @@
 #include "tests/engine/files/WatchedCleaner.h"
+#include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestWindow.h"
 
 #include "framework/Utf8.h"
 
 #include <commctrl.h>
+
+#include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +57,8 @@ TEST(Shredder, OverwritePassWritesTheWholeFileInChunksAndEndsEachPassOnDisk) {
         std::vector<std::string> log;
         std::vector<std::string> bar;
     } cases[] = {
-        {10000, {"4096", "4096", "1808", "end of pass"}, {"range 2", "pos 0", "pos 1", "pos 2", "pos 3"}},
+        // The bar is full once the last whole chunk is written; the tail does not move it further.
+        {10000, {"4096", "4096", "1808", "end of pass"}, {"range 2", "pos 0", "pos 1", "pos 2"}},
         {8192, {"4096", "4096", "end of pass"}, {"range 2", "pos 0", "pos 1", "pos 2"}},
         {4096, {"4096", "end of pass"}, {"range 1", "pos 0", "pos 1"}},
         {1000, {"1000", "end of pass"}, {"range 1000", "pos 0", "pos 1001"}},
@@ -74,6 +79,46 @@ TEST(Shredder, OverwritePassWritesTheWholeFileInChunksAndEndsEachPassOnDisk) {
         EXPECT_EQ(c.bar, RecordedBar::messages()) << c.size;
         EXPECT_EQ(std::string(c.size, '\xA5'), readTestFile(path)) << c.size;
     }
+}
+
+// A long pass moves the 300-pixel bar at most once per pixel, not once per chunk, yet starts it at 0,
+// ends it full and still tests for a stop after every chunk.
+TEST(Shredder, LongPassSendsOnlyPositionsThatMoveTheBar) {
+    const std::size_t kChunks = 2000;
+    ScratchFolder folder;
+    RecordedBar bar;
+    RECT client = {};
+    ::GetClientRect(bar.bar, &client);
+    const long pixels = client.right - client.left;
+    ASSERT_GT(pixels, 0);
+    OptionSet options;
+    shreddingOptions(options);
+    const std::wstring path = folder.wide() + L"\\long.bin";
+    writeTestFile(path, std::string(kChunks * 4096, 'x'));
+    WatchedCleaner cleaner(options);
+    cleaner.setProgress(nullptr, bar.bar);
+
+    EXPECT_EQ(Cleaner::kOverwritten, cleaner.overwritePass(narrow(path), 0x5A));
+
+    const std::vector<std::string>& sent = RecordedBar::messages();
+    ASSERT_GE(sent.size(), 3u);
+    EXPECT_EQ("range " + std::to_string(kChunks), sent[0]);
+    EXPECT_EQ("pos 0", sent[1]);
+    EXPECT_EQ("pos " + std::to_string(kChunks), sent.back()) << "the bar ends full";
+    EXPECT_LE(sent.size(), static_cast<std::size_t>(pixels) + 3);
+    long lastPixel = -1;
+    for (std::size_t i = 1; i < sent.size(); ++i) {
+        const unsigned long position = std::stoul(sent[i].substr(4));
+        const long pixel = static_cast<long>(std::min<unsigned long>(position, kChunks) * pixels / kChunks);
+        EXPECT_GT(pixel, lastPixel) << sent[i] << " does not move the bar";
+        lastPixel = pixel;
+    }
+
+    RecordedBar::messages().clear();
+    cleaner.log.clear();
+    cleaner.stopAfterChunks = 7;
+    EXPECT_EQ(Cleaner::kOverwriteStopped, cleaner.overwritePass(narrow(path), 0x5A));
+    EXPECT_EQ(7u, cleaner.log.size());
 }
 
 TEST(Shredder, RemoveFileShredsWithThreePassesThenDeletesEvenAReadOnlyFile) {
@@ -178,4 +223,36 @@ TEST(Shredder, VerificationComparesEveryByteAndGuardsTheDeletion) {
     cleaner.removeFile(path8);
     EXPECT_FALSE(pathExists(path));
     EXPECT_EQ((std::vector<std::uint8_t>{0xFF, 0x0F}), cleaner.currentPassBytes());
+}
+
+// The delete leaves a directory entry behind: it must carry neither the file's name nor its length.
+TEST(Shredder, ShreddedFileGoesEmptyUnderARandomNameOfTheSameLengthEvenWhenTheRenameFails) {
+    const wchar_t* const names[] = {L"History Index 2026-11.dat", L"\u00e4rger \u2713.txt", L"a"};
+    for (const bool refuse : {false, true}) {
+        for (const wchar_t* name : names) {
+            const std::string where = narrow(name) + (refuse ? " refused" : "");
+            ScratchFolder folder;
+            const std::wstring path = folder.wide() + L"\\" + name;
+            writeTestFile(path, "Quarterly figures");
+            OptionSet options;
+            shreddingOptions(options);
+            WatchedCleaner cleaner(options);
+            cleaner.refuseRenames = refuse;
+
+            cleaner.removeFile(narrow(path));
+
+            EXPECT_EQ(std::vector<std::string>{}, treeOf(folder.wide())) << where;
+            EXPECT_EQ(6u, cleaner.log.size()) << where << ": three passes first";
+            ASSERT_FALSE(cleaner.renames.empty()) << where;
+            const std::string& rename = cleaner.renames.front();
+            const std::string prefix = narrow(path) + " -> " + folder.utf8() + "\\";
+            ASSERT_EQ(prefix, rename.substr(0, prefix.size())) << where;
+            std::string hidden = rename.substr(prefix.size());
+            if (refuse) hidden = hidden.substr(0, hidden.size() - std::string(" (refused)").size());
+            EXPECT_EQ(std::wstring(name).size(), widen(hidden).size()) << where << " became " << hidden;
+            EXPECT_NE(narrow(name), hidden) << where;
+            EXPECT_EQ(refuse ? 3u : 1u, cleaner.renames.size()) << where;
+            EXPECT_EQ(0u, cleaner.sizesAtRename.front()) << where;
+        }
+    }
 }

@@ -15,6 +15,17 @@ bool WatchedCleaner::endPass(File& file) {
     return Cleaner::endPass(file);
 }
 
+bool WatchedCleaner::renameShreddedFile(const std::string& from, const std::string& to) {
+    renames.push_back(from + " -> " + to + (refuseRenames ? " (refused)" : ""));
+    std::uint64_t size = ~std::uint64_t(0);
+    {
+        File file; // closed before the rename, which an open handle would refuse
+        if (file.openRead(from)) file.length(size);
+    }
+    sizesAtRename.push_back(size);
+    return !refuseRenames && Cleaner::renameShreddedFile(from, to);
+}
+
 void shreddingOptions(OptionSet& options) {
     options.resetToDefaults();
     options.shredder.shred = 1;

@@ -14,10 +14,16 @@ class WatchedCleaner : public Cleaner {
     std::vector<std::string> log;       // "4096", "1808", ..., "end of pass"
     std::vector<std::uint8_t> written;  // the first byte of each pass's first chunk
     int stopAfterChunks = -1;           // sets stopRequested once this many chunks are written
+    // Each rename of a shredded file: "from -> to", with " (refused)" when refuseRenames is set and
+    // the rename was not made.
+    std::vector<std::string> renames;
+    std::vector<std::uint64_t> sizesAtRename; // the file's length when it was renamed
+    bool refuseRenames = false;
 
   protected:
     bool writePassChunk(File& file, const std::uint8_t* data, DWORD size) override;
     bool endPass(File& file) override;
+    bool renameShreddedFile(const std::string& from, const std::string& to) override;
 
   private:
     bool passStarted_ = false;

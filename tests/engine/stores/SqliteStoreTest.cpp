@@ -118,3 +118,41 @@ TEST(SqliteStore, OpensTheExistingDatabaseOnANonAsciiPath) {
     ASSERT_TRUE(::MoveFileW(named.c_str(), ascii.c_str()));
     EXPECT_EQ(Connection(ascii).text(kAll), "2");
 }
+
+// The file as a pulled stick would leave it after each statement: the database and its journal,
+// copied while the scrub holds them open. Each copy, opened afresh, must hold the database as it
+// was before the scrub; the file after the scrub holds every change that succeeded.
+TEST(SqliteStore, AScrubCutShortLeavesTheOldDatabaseAndAFinishedOneTheNew) {
+    ScratchFolder folder;
+    const std::wstring path = folder.wide() + L"\\main.db";
+    {
+        Connection db(path);
+        ASSERT_EQ(db.exec("CREATE TABLE m (id INTEGER PRIMARY KEY, body TEXT);"
+                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                          " INSERT INTO m SELECT i, 'message ' || i || ' ' || hex(randomblob(40)) FROM n"),
+                  SQLITE_OK);
+    }
+    const char kState[] = "SELECT count(*) || ':' || sum(body LIKE 'message %') FROM m";
+    const std::string before = Connection(path).text(kState);
+    ASSERT_EQ("2000:2000", before);
+
+    std::vector<std::string> cutShort;
+    std::vector<int> results;
+    const std::wstring copy = folder.wide() + L"\\copy.db";
+    scrubSqliteStore(narrow(path),
+                     {"UPDATE m SET body=\"                                \" WHERE id>500", "DELETE FROM missing WHERE 1=1",
+                      "DELETE FROM m WHERE id>1000", "UPDATE m SET body=NULL WHERE id<=10"},
+                     [&](std::size_t, int result) {
+                         results.push_back(result);
+                         writeTestFile(copy, readTestFile(path));
+                         ::DeleteFileW((copy + L"-journal").c_str());
+                         if (pathExists(path + L"-journal"))
+                             writeTestFile(copy + L"-journal", readTestFile(path + L"-journal"));
+                         cutShort.push_back(Connection(copy).text(kState));
+                     });
+
+    EXPECT_EQ((std::vector<int>{SQLITE_OK, SQLITE_ERROR, SQLITE_OK, SQLITE_OK}), results);
+    EXPECT_EQ(std::vector<std::string>(4, before), cutShort);
+    EXPECT_EQ("1000:490", Connection(path).text(kState));
+    EXPECT_FALSE(pathExists(path + L"-journal"));
+}
