@@ -11,12 +11,14 @@
 
 #include <commctrl.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class Cleaner;
+class CWindowProxySettings;
 class CWindowSecurityHistory;
 struct OptionSet;
 
@@ -111,6 +113,12 @@ class CMainWindow : public Window {
     void UnregisterHotKeysAndRemoveHook();
     void OnBrowserCloseWatch();
     void OnSkypeQuitWatch();
+    LRESULT OnTimer(WPARAM, LPARAM);
+    LRESULT OnHotKey(WPARAM, LPARAM);
+    void OnBrowserCloseTick();
+    void OnSkypeQuitTick();
+    void RunSteps(const std::vector<CleanStep>& steps);
+    void StartAutomaticClean();
 
     OptionSet& options_;
     Cleaner& cleaner_;
@@ -133,6 +141,9 @@ class CMainWindow : public Window {
     PageGates heldValues_;
     std::map<int, COptionPage*> pageMap_;
     CWindowSecurityHistory* whatToClear_ = nullptr;
+    CWindowProxySettings* settings_ = nullptr;
+    HMODULE pasteHook_ = nullptr;
+    bool automaticStart_ = false; // a timer's or hot key's clean is still asking or running
     std::vector<std::unique_ptr<CMenuItemData>> menuItems_;
 
   public:
@@ -147,6 +158,8 @@ class CMainWindow : public Window {
         {WM_DRAWITEM, &CMainWindow::OnDrawItem},
         {kMsgSplitterMoved, &CMainWindow::OnSplitterMoved},
         {kMsgPageSwitch, &CMainWindow::OnPageSwitch},
+        {WM_TIMER, &CMainWindow::OnTimer},
+        {WM_HOTKEY, &CMainWindow::OnHotKey},
     };
     static constexpr CommandEntry<CMainWindow> kCommands[] = {
         {IDM_CLEAR_HISTORY, 0, &CMainWindow::OnClearHistory},
