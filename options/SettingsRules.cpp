@@ -53,7 +53,7 @@ std::uint32_t schedulerPeriodMs(std::uint32_t hours, std::uint32_t minutes) {
     // settings.dat may hold anything: out of range, the period would wrap around.
     hours = std::min<std::uint32_t>(hours, kMaxScheduleHours);
     minutes = std::min<std::uint32_t>(minutes, kMaxScheduleMinutes);
-    return (hours * 60u + minutes) * 60000u;
+    return (hours * 60u + minutes) * kSchedulerMinuteMs;
 }
 
 SchedulerChange schedulerChange(const SchedulerState& state) {

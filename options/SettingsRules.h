@@ -24,6 +24,7 @@ std::uint32_t controlValueFromHotKeyWord(std::uint32_t hotKeyWord);
 const int kMaxScheduleHours = 23;
 const int kMaxScheduleMinutes = 59;
 int clampScheduleValue(int value, int maximum);
+extern const std::uint32_t kSchedulerMinuteMs;
 // Milliseconds between two scheduled cleans; 0 when no clean is scheduled.
 std::uint32_t schedulerPeriodMs(std::uint32_t hours, std::uint32_t minutes);
 

@@ -2,6 +2,8 @@
 
 #include "framework/Utf8.h"
 
+#include <cstring>
+
 std::wstring builtProgramPath() {
     return widen(QV_BUILT_PROGRAM);
 }
@@ -16,4 +18,77 @@ void selectNothing(OptionSet& options) {
 void settle(HWND window) {
     DWORD_PTR ignored = 0;
     ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 120000, &ignored);
+}
+
+namespace {
+
+struct ChildSearch {
+    int controlId;
+    HWND found;
+};
+
+BOOL CALLBACK findPage(HWND child, LPARAM searchParam) {
+    auto& search = *reinterpret_cast<ChildSearch*>(searchParam);
+    if (::GetDlgItem(child, search.controlId)) {
+        search.found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+bool openClipboard() {
+    // Another program may hold it open for a moment.
+    return waitUntil([] { return ::OpenClipboard(nullptr) != FALSE; });
+}
+
+} // namespace
+
+HWND pageWith(HWND mainWindow, int controlId) {
+    ChildSearch search = {controlId, nullptr};
+    ::EnumChildWindows(mainWindow, findPage, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::string clipboardText() {
+    if (!openClipboard()) return {};
+    std::string text;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* wide = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            text = narrow(wide);
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+bool putClipboardText(const std::string& text) {
+    const std::wstring wide = widen(text);
+    HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+    if (!data) return false;
+    memcpy(::GlobalLock(data), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    ::GlobalUnlock(data);
+    if (!openClipboard()) {
+        ::GlobalFree(data);
+        return false;
+    }
+    ::EmptyClipboard();
+    const bool put = ::SetClipboardData(CF_UNICODETEXT, data) != nullptr;
+    ::CloseClipboard();
+    if (!put) ::GlobalFree(data);
+    return put;
+}
+
+// Wine runs a Unix program named by its Unix path as it is.
+bool typeKeys(const std::string& keys) {
+    std::wstring commandLine = L"/usr/bin/xdotool key --clearmodifiers " + widen(keys);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (!::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return false;
+    ::CloseHandle(info.hThread);
+    ::WaitForSingleObject(info.hProcess, 60000);
+    ::CloseHandle(info.hProcess);
+    return true;
 }

@@ -19,6 +19,15 @@ std::wstring builtProgramPath();
 void selectNothing(OptionSet& options);
 // Waits until the program's user-interface thread has nothing left to do.
 void settle(HWND window);
+// The page of the program that holds a control.
+HWND pageWith(HWND mainWindow, int controlId);
+
+// The clipboard's text; empty when it holds none.
+std::string clipboardText();
+bool putClipboardText(const std::string& text);
+// Types keys through the X server, as a user would ("ctrl+shift+c"): they reach whichever window
+// has the focus, or the system's hot keys. False when xdotool could not be run.
+bool typeKeys(const std::string& keys);
 
 class ShellTest : public ::testing::Test {
   protected:

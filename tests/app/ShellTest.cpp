@@ -12,27 +12,6 @@ const UINT kMsgTrayIcon = 10001;
 const int kTrayIconId = 150;
 const char kNothingSelected[] = "Please select items you want to clear in 'What to clear' windows.";
 
-struct ChildSearch {
-    int controlId;
-    HWND found;
-};
-
-BOOL CALLBACK findPage(HWND child, LPARAM searchParam) {
-    auto& search = *reinterpret_cast<ChildSearch*>(searchParam);
-    if (::GetDlgItem(child, search.controlId)) {
-        search.found = child;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The page that holds a control.
-HWND pageWith(HWND mainWindow, int controlId) {
-    ChildSearch search = {controlId, nullptr};
-    ::EnumChildWindows(mainWindow, findPage, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 HWND treeOf(HWND mainWindow) {
     HWND panel = nullptr;
     HWND tree = nullptr;
@@ -166,7 +145,9 @@ TEST_F(ShellTest, RefusedPageSwitchKeepsThePageAndItsUnappliedChanges) {
     HWND tree = treeOf(main);
     ASSERT_TRUE(tree);
     HTREEITEM whatToClear = rootItem(tree, 0);
-    HTREEITEM shredder = rootItem(tree, 1);
+    // "Shredder option" closes the options view.
+    HTREEITEM shredder = nullptr;
+    for (int i = 1; rootItem(tree, i); ++i) shredder = rootItem(tree, i);
     ASSERT_TRUE(whatToClear && shredder);
 
     ::SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(shredder));

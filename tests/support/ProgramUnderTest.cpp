@@ -36,6 +36,9 @@ ProgramUnderTest::ProgramUnderTest(const std::wstring& programPath) {
     removeTestTree(folder_);
     ::CreateDirectoryW(folder_.c_str(), nullptr);
     ::CopyFileW(programPath.c_str(), (folder_ + L"\\vorn.exe").c_str(), FALSE);
+    // The paste hook's library goes along where the build put one beside the program.
+    const std::wstring builtFolder = programPath.substr(0, programPath.find_last_of(L'\\') + 1);
+    ::CopyFileW((builtFolder + L"hook.dll").c_str(), (folder_ + L"\\hook.dll").c_str(), FALSE);
 }
 
 ProgramUnderTest::~ProgramUnderTest() {
