@@ -35,6 +35,7 @@ enum Control : int {
     kReset = 695,
 };
 
+const char kSecret[] = "secret words";
 const wchar_t kAutoRunPath[] = L"C:\\AutoRun.inf";
 const char kOwnAutoRun[] = "[AutoRun]\r\n"
                            "open=QuillonvastrenePortable\\vorn.exe\r\n"
@@ -42,19 +43,16 @@ const char kOwnAutoRun[] = "[AutoRun]\r\n"
                            "icon=QuillonvastrenePortable\\vrn.ico\r\n"
                            "label=Quillonvastrene Portable\r\n";
 
-std::string textOf(HWND window) {
-    wchar_t text[256] = {};
-    ::SendMessageW(window, WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
-    return narrow(text);
-}
-
 class SettingsPage : public ShellTest {
   protected:
     HWND main = nullptr;
     HWND page = nullptr;
+    ProgramUnderTest* run = &program;
 
     void open() {
-        main = startWith(options);
+        run->writeSettings(options);
+        run->start();
+        main = run->waitForMainWindow();
         ASSERT_TRUE(main);
         ASSERT_TRUE(waitUntil([&] { return ::IsWindowVisible(main) != FALSE; }));
         ASSERT_EQ(::SendMessageW(main, kMsgPageSwitch, kPageSettings, 0), 0);
@@ -70,7 +68,7 @@ class SettingsPage : public ShellTest {
     bool checked(int id) const { return ::SendMessageW(item(id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
     // Presses a button of the page and returns the boxes it brought, answered with OK.
     std::vector<SeenBox> press(int id) {
-        BoxAnswerer answerer(Answer::button, 1, {}, program.processId());
+        BoxAnswerer answerer(Answer::button, 1, {}, run->processId());
         DWORD_PTR ignored = 0;
         ::SendMessageTimeoutW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(item(id)),
                               SMTO_NORMAL, 120000, &ignored);
@@ -80,7 +78,7 @@ class SettingsPage : public ShellTest {
     // The settings as settings.dat holds them now.
     OptionSet::Settings saved() const {
         OptionSet read;
-        EXPECT_TRUE(program.readSettings(read));
+        EXPECT_TRUE(run->readSettings(read));
         return read.settings;
     }
 };
@@ -108,8 +106,8 @@ TEST_F(SettingsPage, PasswordIsStoredAsItsHashShownAsAPlaceholderAndErasedWhenUn
     OptionSet::Settings stored = saved();
     EXPECT_EQ(stored.passwordProtect, 1);
     EXPECT_EQ(stored.passwordHash, hash);
-    EXPECT_EQ(textOf(item(kPassword)), hash.substr(0, 8));
-    EXPECT_EQ(textOf(item(kConfirmation)), hash.substr(0, 8));
+    EXPECT_EQ(textOfWindow(item(kPassword)), hash.substr(0, 8));
+    EXPECT_EQ(textOfWindow(item(kConfirmation)), hash.substr(0, 8));
     EXPECT_FALSE(::IsWindowEnabled(item(kApply)));
 
     // A later Apply with the placeholder in the edits keeps the password.
@@ -125,7 +123,7 @@ TEST_F(SettingsPage, PasswordIsStoredAsItsHashShownAsAPlaceholderAndErasedWhenUn
     stored = saved();
     EXPECT_EQ(stored.passwordProtect, 0);
     EXPECT_EQ(stored.passwordHash, "");
-    EXPECT_EQ(textOf(item(kPassword)), "");
+    EXPECT_EQ(textOfWindow(item(kPassword)), "");
 }
 
 TEST_F(SettingsPage, EmptyOrMismatchedPasswordsChangeNothingAtAll) {
@@ -174,7 +172,7 @@ TEST_F(SettingsPage, SchedulerValuesAreBroughtIntoRange) {
     EXPECT_TRUE(::IsWindowEnabled(item(kHours)));
     type(kMinutes, "75");
     ::SendMessageW(page, WM_COMMAND, MAKEWPARAM(kMinutes, EN_KILLFOCUS), reinterpret_cast<LPARAM>(item(kMinutes)));
-    EXPECT_EQ(textOf(item(kMinutes)), "59");
+    EXPECT_EQ(textOfWindow(item(kMinutes)), "59");
     EXPECT_EQ(LOWORD(::SendMessageW(item(kMinutesSpin), UDM_GETPOS, 0, 0)), 59);
 
     // Applied straight from the edits, without leaving them first.
@@ -185,7 +183,49 @@ TEST_F(SettingsPage, SchedulerValuesAreBroughtIntoRange) {
     EXPECT_EQ(stored.scheduleEnabled, 1);
     EXPECT_EQ(stored.scheduleHours, 23u);
     EXPECT_EQ(stored.scheduleMinutes, 59u);
-    EXPECT_EQ(textOf(item(kMinutes)), "59");
+    EXPECT_EQ(textOfWindow(item(kMinutes)), "59");
+}
+
+TEST_F(SettingsPage, ApplyStartsAndStopsTheScheduler) {
+    // In this build of the program a scheduler minute lasts 50 ms.
+    ProgramUnderTest quick{widen(QV_QUICK_MINUTE_PROGRAM)};
+    run = &quick;
+    selectNothing(options);
+    options.windows.clipboard = 1; // each scheduled clean empties the clipboard
+    options.settings.scheduleEnabled = 1;
+    options.settings.scheduleHours = 0;
+    options.settings.scheduleMinutes = 1;
+    open();
+    ASSERT_TRUE(putClipboardText(kSecret));
+    EXPECT_TRUE(waitUntil([] { return clipboardText().empty(); })) << "armed at start";
+
+    struct Step {
+        const char* name;
+        int control;
+        const char* minutes; // typed into the minutes edit instead of a click
+        bool runs;
+    };
+    const Step steps[] = {
+        {"unticked: the timer armed at start stops", kClearEvery, nullptr, false},
+        {"ticked again with the stored period: it starts", kClearEvery, nullptr, true},
+        {"0 h 0 min: stopped, none started", 0, "0", false},
+        {"a minute again: started", 0, "1", true},
+    };
+    for (const Step& step : steps) {
+        if (step.minutes)
+            type(kMinutes, step.minutes);
+        else
+            click(step.control);
+        EXPECT_TRUE(press(kApply).empty()) << step.name;
+        ASSERT_TRUE(putClipboardText(kSecret));
+        if (step.runs) {
+            EXPECT_TRUE(waitUntil([] { return clipboardText().empty(); })) << step.name;
+        } else {
+            // Forty periods of quiet: nothing to wait for but the clock.
+            ::Sleep(2000);
+            EXPECT_EQ(clipboardText(), kSecret) << step.name;
+        }
+    }
 }
 
 TEST_F(SettingsPage, RestartNotesComeOnceForTheChangesThatNeedARestart) {
@@ -203,7 +243,7 @@ TEST_F(SettingsPage, RestartNotesComeOnceForTheChangesThatNeedARestart) {
     open();
     settle(main);
     saveScreenshot(main, "settings-page");
-    EXPECT_EQ(textOf(item(kAutoRun)), "Auto Run");
+    EXPECT_EQ(textOfWindow(item(kAutoRun)), "Auto Run");
     EXPECT_FALSE(::IsWindowVisible(item(kRecentDocuments)));
     for (const Step& step : steps) {
         click(step.control);

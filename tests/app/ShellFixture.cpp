@@ -49,6 +49,13 @@ HWND pageWith(HWND mainWindow, int controlId) {
     return search.found;
 }
 
+std::string textOfWindow(HWND window) {
+    wchar_t text[512] = {};
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 120000, &ignored);
+    return narrow(text);
+}
+
 std::string clipboardText() {
     if (!openClipboard()) return {};
     std::string text;

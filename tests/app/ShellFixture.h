@@ -22,6 +22,8 @@ void settle(HWND window);
 // The page of the program that holds a control.
 HWND pageWith(HWND mainWindow, int controlId);
 
+// A window's text, also of another process's window.
+std::string textOfWindow(HWND window);
 // The clipboard's text; empty when it holds none.
 std::string clipboardText();
 bool putClipboardText(const std::string& text);
