@@ -55,6 +55,8 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
     ASSERT_TRUE(main);
     BoxAnswerer answerer(Answer::button, 1, {}, program.processId());
 
+    // Keys reach the system's hot keys through whichever of its windows has the X focus.
+    ASSERT_TRUE(focusWindowTitled("Quillonvastrene Portable"));
     ASSERT_TRUE(putClipboardText(kSecret));
     ASSERT_TRUE(typeKeys("ctrl+shift+c"));
     EXPECT_TRUE(waitUntil([] { return clipboardText().empty(); })) << "Ctrl+Shift+C cleared";
@@ -82,6 +84,33 @@ TEST_F(Automation, SchedulerTickClearsWithoutABox) {
     EXPECT_EQ(clipboardText(), "");
     answerer.finish();
     EXPECT_TRUE(answerer.seen().empty());
+}
+
+TEST_F(Automation, ClearsAtStartAndWhenTheSessionEnds) {
+    options.settings.clearOnStart = 1;
+    ASSERT_TRUE(putClipboardText(kSecret));
+    HWND main = startShown();
+    ASSERT_TRUE(main);
+    BoxAnswerer answerer(Answer::button, 1, {}, program.processId());
+    EXPECT_EQ(clipboardText(), "") << "cleared at start";
+    answerer.finish();
+    EXPECT_TRUE(answerer.seen().empty());
+    ASSERT_TRUE(exitProgram());
+
+    options.settings.clearOnStart = 0;
+    options.settings.clearOnExit = 1;
+    ProgramUnderTest again{builtProgramPath()};
+    again.writeSettings(options);
+    again.start();
+    main = again.waitForMainWindow();
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(putClipboardText(kSecret));
+    BoxAnswerer atExit(Answer::button, 1, {}, again.processId());
+    ::PostMessageW(main, WM_ENDSESSION, TRUE, 0);
+    EXPECT_TRUE(again.waitForExit());
+    EXPECT_EQ(clipboardText(), "") << "cleared at the end of the session";
+    atExit.finish();
+    EXPECT_TRUE(atExit.seen().empty());
 }
 
 // The save at the end of the exit fails on a read-only settings.dat: its box keeps the exit
@@ -177,6 +206,7 @@ TEST_F(Automation, PasteIntoAnotherProgramEmptiesTheClipboardOnlyWhenAsked) {
         HWND editor = apps.start("editor.exe", "Editor", "--edit");
         ASSERT_TRUE(editor) << c.name;
         HWND edit = ::GetDlgItem(editor, 100);
+        ASSERT_TRUE(focusWindowTitled("Editor")) << c.name;
         ASSERT_TRUE(putClipboardText(kSecret)) << c.name;
         ASSERT_TRUE(typeKeys(c.keys)) << c.name;
         EXPECT_TRUE(waitUntil([&] { return textOfWindow(edit) == kSecret; })) << c.name << ": the paste arrived";

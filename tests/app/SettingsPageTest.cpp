@@ -292,6 +292,50 @@ TEST_F(SettingsPage, AutoRunFileIsWrittenExactlyAndOnlyTheProgramsOwnIsDeleted) 
     ::DeleteFileW(kAutoRunPath);
 }
 
+// Fills the drive to the last byte; the file is removed with the object.
+class DriveFiller {
+  public:
+    explicit DriveFiller(const std::wstring& path) : path_(path) {
+        const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return;
+        const std::string chunk(65536, 'x');
+        for (DWORD size : {65536u, 4096u, 512u, 1u}) {
+            DWORD written = 0;
+            while (::WriteFile(file, chunk.data(), size, &written, nullptr) && written == size) {
+            }
+        }
+        ::CloseHandle(file);
+    }
+    ~DriveFiller() { ::DeleteFileW(path_.c_str()); }
+
+  private:
+    std::wstring path_;
+};
+
+TEST_F(SettingsPage, FullDriveKeepsTheOldSettingsWithOneBox) {
+    const wchar_t drive[] = L"Q:\\";
+    if (::GetFileAttributesW(drive) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "no small drive Q: here: the machine does not allow mounting one";
+    ProgramUnderTest onDrive{builtProgramPath(), L"Q:\\runs"};
+    run = &onDrive;
+    open();
+    const std::string before = readTestFile(onDrive.settingsPath());
+    ASSERT_FALSE(before.empty());
+    {
+        DriveFiller filler(L"Q:\\filler");
+        click(kClearOnStart);
+        const std::vector<SeenBox> seen = press(kApply);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].caption, "Error");
+        EXPECT_EQ(readTestFile(onDrive.settingsPath()), before) << "the old settings stay whole";
+        EXPECT_FALSE(pathExists(onDrive.settingsPath() + L".tmp"));
+    }
+    // With room again, the same Apply saves.
+    click(kClearOnExit);
+    EXPECT_TRUE(press(kApply).empty());
+    EXPECT_EQ(saved().clearOnStart, 1);
+}
+
 // A key the program holds cannot be registered by anybody else.
 bool heldByAnotherProgram(UINT virtualKey) {
     if (!::RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_SHIFT, virtualKey)) return true;

@@ -86,9 +86,11 @@ bool putClipboardText(const std::string& text) {
     return put;
 }
 
+namespace {
+
 // Wine runs a Unix program named by its Unix path as it is.
-bool typeKeys(const std::string& keys) {
-    std::wstring commandLine = L"/usr/bin/xdotool key --clearmodifiers " + widen(keys);
+bool runXdotool(const std::string& arguments) {
+    std::wstring commandLine = L"/usr/bin/xdotool " + widen(arguments);
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
@@ -98,4 +100,14 @@ bool typeKeys(const std::string& keys) {
     ::WaitForSingleObject(info.hProcess, 60000);
     ::CloseHandle(info.hProcess);
     return true;
+}
+
+} // namespace
+
+bool typeKeys(const std::string& keys) {
+    return runXdotool("key --clearmodifiers " + keys);
+}
+
+bool focusWindowTitled(const std::string& title) {
+    return runXdotool("search --name \"^" + title + "$\" windowfocus");
 }

@@ -30,6 +30,8 @@ bool putClipboardText(const std::string& text);
 // Types keys through the X server, as a user would ("ctrl+shift+c"): they reach whichever window
 // has the focus, or the system's hot keys. False when xdotool could not be run.
 bool typeKeys(const std::string& keys);
+// Gives the X input focus to the window with this title, as a click would.
+bool focusWindowTitled(const std::string& title);
 
 class ShellTest : public ::testing::Test {
   protected:
