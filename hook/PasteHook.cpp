@@ -102,7 +102,8 @@ extern "C" __declspec(dllexport) void __stdcall SetHook(HWND, DWORD flagCtrlV, D
 extern "C" __declspec(dllexport) void __stdcall UnHook() {
     if (!hookThread) return;
     ::PostThreadMessageW(hookThreadId, kMsgQuit, 0, 0);
-    ::WaitForSingleObject(hookThread, 5000);
+    // The thread runs this library's code: it must be gone before the library may be unloaded.
+    ::WaitForSingleObject(hookThread, INFINITE);
     ::CloseHandle(hookThread);
     hookThread = nullptr;
     hookThreadId = 0;
