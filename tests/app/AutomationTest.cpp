@@ -75,6 +75,33 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
     EXPECT_TRUE(answerer.seen().empty()) << answerer.seen()[0].text;
 }
 
+// The other four keys come with the Settings page's Apply; each acts on the browsers at once.
+TEST_F(Automation, HiddenHotKeysActOnTheBrowsersOnceApplied) {
+    options.windows.clipboard = 0;
+    FakeApps apps;
+    HWND browser = apps.start("firefox.exe", "Start - Mozilla Firefox");
+    ASSERT_TRUE(browser);
+    HWND main = startShown();
+    ASSERT_TRUE(main);
+    ASSERT_EQ(::SendMessageW(main, 10035, 349, 0), 0); // the Settings page
+    HWND page = pageWith(main, 942);
+    ASSERT_TRUE(page);
+    ::SendMessageW(::GetDlgItem(page, 942), BM_CLICK, 0, 0);
+    deliver(page, WM_COMMAND, MAKEWPARAM(683, BN_CLICKED));
+
+    const auto press = [](const char* keys) {
+        return focusWindowTitled("Quillonvastrene Portable") && typeKeys(keys);
+    };
+    ASSERT_TRUE(press("ctrl+shift+h"));
+    EXPECT_TRUE(waitUntil([&] { return !::IsWindowVisible(browser); })) << "hidden";
+    ASSERT_TRUE(press("ctrl+shift+s"));
+    EXPECT_TRUE(waitUntil([&] { return ::IsWindowVisible(browser) != FALSE; })) << "shown again";
+    ASSERT_TRUE(press("ctrl+shift+m"));
+    EXPECT_TRUE(waitUntil([&] { return ::IsIconic(browser) != FALSE; })) << "minimised";
+    ASSERT_TRUE(press("ctrl+shift+q"));
+    EXPECT_TRUE(apps.waitExited(browser)) << "closed";
+}
+
 TEST_F(Automation, SchedulerTickClearsWithoutABox) {
     HWND main = startShown();
     ASSERT_TRUE(main);
