@@ -18,8 +18,10 @@
 #include <vector>
 
 class Cleaner;
+class CWindowApplicationHistory;
 class CWindowProxySettings;
 class CWindowSecurityHistory;
+class CWindowWindowsHistory;
 struct OptionSet;
 
 const UINT kMsgTrayIcon = 10001;
@@ -141,6 +143,8 @@ class CMainWindow : public Window {
     PageGates heldValues_;
     std::map<int, COptionPage*> pageMap_;
     CWindowSecurityHistory* whatToClear_ = nullptr;
+    CWindowWindowsHistory* windowsPage_ = nullptr;
+    CWindowApplicationHistory* applicationsPage_ = nullptr;
     CWindowProxySettings* settings_ = nullptr;
     HMODULE pasteHook_ = nullptr;
     bool automaticStart_ = false; // a timer's or hot key's clean is still asking or running

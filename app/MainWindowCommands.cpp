@@ -11,7 +11,9 @@
 #include "options/SettingsFile.h"
 #include "framework/boxes/MessageBoxes.h"
 #include "pages/PageIds.h"
+#include "pages/ApplicationsPage.h"
 #include "pages/WhatToClearPage.h"
+#include "pages/WindowsPage.h"
 
 namespace {
 
@@ -36,16 +38,11 @@ bool CMainWindow::AnythingSelected() const {
     return anythingSelected(heldValues_);
 }
 
-// The three Clear All Now routines of the pages, in order. The Windows and Applications pages
-// are not part of the program yet: their share runs on the option set's values.
+// The three Clear All Now routines of the pages, in order.
 void CMainWindow::ClearAllNow() {
-    if (whatToClear_)
-        whatToClear_->ClearAllNow();
-    else
-        runDirectBrowserPart(cleaner_, heldValues_);
-    const OptionSetGates applied(options_);
-    runDirectWindowsPart(cleaner_, applied, handle());
-    runDirectApplicationsPart(cleaner_, applied, skypeGuardOf(processGuard_));
+    whatToClear_->ClearAllNow();
+    windowsPage_->ClearAllNow();
+    applicationsPage_->ClearAllNow();
 }
 
 CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
@@ -159,6 +156,8 @@ void CMainWindow::OnQuickSelect() {
 }
 
 void CMainWindow::OnSave() {
+    // The file should hold the tree as it is now, not as it was at the last rebuild.
+    leftPanel_.SaveTreeState();
     // A failed save has shown its own box already.
     if (saveSettings(options_)) ShowMessage(handle(), kApplicationTitle, "", "All settings have been saved.", IDI_MESSAGE);
 }

@@ -15,7 +15,8 @@ const char kClearQuestion[] = "Are you sure you want to clear select items?";
 
 COptionPage::COptionPage(const PageContext& context, const Layout& layout)
     : Dialog(layout.templateId), options_(context.options), cleaner_(context.cleaner),
-      mainWindow_(context.mainWindow), heldValues_(context.heldValues), layout_(layout) {
+      mainWindow_(context.mainWindow), heldValues_(context.heldValues), guard_(context.guard),
+      layout_(layout) {
     for (const OptionRef& option : checkboxOptions())
         if (option.dialogId == layout.templateId) values_[option.name] = false;
 }
@@ -40,6 +41,18 @@ void COptionPage::setValue(const std::string& optionName, bool on) {
 int COptionPage::controlOf(const std::string& optionName) const {
     const OptionRef* option = findOption(optionName);
     return option ? option->controlId : 0;
+}
+
+void COptionPage::TickQuickSelectShare() {
+    for (const QuickSelectShare& share : quickSelectSet())
+        if (share.dialogId == templateId())
+            for (const char* name : share.optionNames) setValue(name, true);
+}
+
+void COptionPage::SelectShareAndApply() {
+    TickQuickSelectShare();
+    ShowValues();
+    Apply();
 }
 
 void COptionPage::LoadValues() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Cleaner;
+class ProcessGuard;
 struct OptionSet;
 
 // What a page takes when it is created.
@@ -21,6 +22,8 @@ struct PageContext {
     HWND mainWindow;
     // The check-box values as the pages hold them (the option set where no page holds one).
     const GateValues& heldValues;
+    // Asks the user to close browsers and Skype before a page clears their data.
+    ProcessGuard& guard;
 };
 
 class COptionPage : public Dialog {
@@ -58,6 +61,10 @@ class COptionPage : public Dialog {
     bool value(const std::string& optionName) const;
     void setValue(const std::string& optionName, bool on);
     int controlOf(const std::string& optionName) const;
+    // Sets the page values of the page's share of quick select (the controls are not refreshed).
+    void TickQuickSelectShare();
+    // The usual quick select: the share ticked, shown and applied.
+    void SelectShareAndApply();
 
     // The page's own clean (its CLEAR button): the questions, then the tasks, then "Done".
     struct ClearSteps {
@@ -72,6 +79,7 @@ class COptionPage : public Dialog {
     Cleaner& cleaner_;
     HWND mainWindow_;
     const GateValues& heldValues_;
+    ProcessGuard& guard_;
 
   private:
     void StyleAndHideNote() const;

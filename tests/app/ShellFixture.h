@@ -19,8 +19,10 @@ std::wstring builtProgramPath();
 void selectNothing(OptionSet& options);
 // Waits until the program's user-interface thread has nothing left to do.
 void settle(HWND window);
-// The page of the program that holds a control.
+// The page that holds a control.
 HWND pageWith(HWND mainWindow, int controlId);
+// The navigation tree of the main window.
+HWND treeOf(HWND mainWindow);
 
 // A window's text, also of another process's window.
 std::string textOfWindow(HWND window);

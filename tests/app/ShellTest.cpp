@@ -12,14 +12,6 @@ const UINT kMsgTrayIcon = 10001;
 const int kTrayIconId = 150;
 const char kNothingSelected[] = "Please select items you want to clear in 'What to clear' windows.";
 
-HWND treeOf(HWND mainWindow) {
-    HWND panel = nullptr;
-    HWND tree = nullptr;
-    while (!tree && (panel = ::FindWindowExW(mainWindow, panel, L"QuillonvastrenePortable", nullptr)))
-        tree = ::FindWindowExW(panel, nullptr, WC_TREEVIEWW, nullptr);
-    return tree;
-}
-
 HTREEITEM rootItem(HWND tree, int index) {
     HTREEITEM item = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
     for (int i = 0; i < index && item; ++i)

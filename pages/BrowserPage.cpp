@@ -1,0 +1,103 @@
+#include "pages/BrowserPage.h"
+
+#include "engine/Cleaner.h"
+#include "engine/OptionSetGates.h"
+#include "engine/ProcessGuard.h"
+#include "options/OptionTable.h"
+#include "pages/BrowserPageIds.h"
+#include "pages/ChromePageIds.h"
+#include "pages/MozillaPageIds.h"
+#include "pages/NetscapePageIds.h"
+#include "pages/OperaPageIds.h"
+#include "pages/SafariPageIds.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool isBrowserPage(int templateId) {
+    static const int kBrowserPages[] = {141, 142, 143, 144, 145, 146, 163};
+    return std::find(std::begin(kBrowserPages), std::end(kBrowserPages), templateId) != std::end(kBrowserPages);
+}
+
+bool isCategoryWord(std::uint32_t BrowserWords::*word) {
+    return word == &BrowserWords::history || word == &BrowserWords::cache || word == &BrowserWords::cookies ||
+           word == &BrowserWords::passwords || word == &BrowserWords::downloads;
+}
+
+bool inScope(CleanStep step, const std::string& scope) {
+    return std::strncmp(cleanStepName(step), (scope + ".").c_str(), scope.size() + 1) == 0;
+}
+
+} // namespace
+
+void performSteps(Cleaner& cleaner, const std::vector<CleanStep>& steps, HWND clipboardOwner) {
+    for (CleanStep step : steps) cleaner.perform(step, clipboardOwner);
+}
+
+CBrowserPage::CBrowserPage(const PageContext& context, const BrowserPageSpec& spec)
+    : COptionPage(context, {spec.templateId, spec.preferredWidth, spec.preferredHeight, IDC_BROWSER_APPLY,
+                            IDC_BROWSER_RESET}),
+      spec_(spec) {}
+
+bool CBrowserPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_COMMAND && LOWORD(wParam) == IDC_BROWSER_CLEAR && HIWORD(wParam) == BN_CLICKED) {
+        OnClear();
+        result = 0;
+        return true;
+    }
+    return COptionPage::OnMessage(message, wParam, lParam, result);
+}
+
+void CBrowserPage::Apply() {
+    ReadValues();
+    WritePage();
+    SetApplied();
+}
+
+void CBrowserPage::WritePage() {
+    WriteValues();
+    // The five category words hold one bit per browser: each page's boxes give its bits, this
+    // page's as just read and the others' as applied (only the page on view can be dirty).
+    BrowserWords& words = options_.browser;
+    words.history = words.cache = words.cookies = words.passwords = words.downloads = 0;
+    for (const OptionRef& option : checkboxOptions())
+        if (option.word && isCategoryWord(option.word) && isBrowserPage(option.dialogId))
+            setOn(options_, option, heldValues_.isOn(option.name));
+}
+
+bool CBrowserPage::QuickSelect() {
+    SelectShareAndApply();
+    return true;
+}
+
+void CBrowserPage::OnClear() {
+    RunPageClear({spec_.resetDirtyFirst, true,
+                  [this] {
+                      for (const auto& [name, executable] : spec_.programs) guard_.AskToCloseProgram(name, executable);
+                  },
+                  [this] {
+                      // The browser's own share of the direct clean, in its order, by the applied options.
+                      std::vector<CleanStep> steps = directBrowserSteps(OptionSetGates(options_));
+                      steps.erase(std::remove_if(steps.begin(), steps.end(),
+                                                 [this](CleanStep step) { return !inScope(step, spec_.scope); }),
+                                  steps.end());
+                      performSteps(cleaner_, steps, handle());
+                  }});
+}
+
+CWindowBrowserSafari::CWindowBrowserSafari(const PageContext& context)
+    : CBrowserPage(context, {IDD_PAGE_SAFARI, 480, 300, "safari", false, {{"Safari", "safari.exe"}}}) {}
+
+CWindowBrowserOpera::CWindowBrowserOpera(const PageContext& context)
+    : CBrowserPage(context, {IDD_PAGE_OPERA, 480, 300, "opera", false, {{"Opera", "Opera.exe"}}}) {}
+
+CWindowBrowserMozilla::CWindowBrowserMozilla(const PageContext& context)
+    : CBrowserPage(context, {IDD_PAGE_MOZILLA, 480, 300, "mozilla", false, {{"Mozilla", "mozilla.exe"}}}) {}
+
+CWindowBrowserNetscape::CWindowBrowserNetscape(const PageContext& context)
+    : CBrowserPage(context, {IDD_PAGE_NETSCAPE, 480, 300, "netscape", false, {{"Netscape", "netscape.exe"}}}) {}
+
+CWindowBrowserChrome::CWindowBrowserChrome(const PageContext& context)
+    : CBrowserPage(context, {IDD_PAGE_CHROME, 480, 300, "chrome", false, {{"Chrome", "chrome.exe"}}}) {}

@@ -1,0 +1,11 @@
+// The Firefox page. Defines only: read by windres as well.
+#pragma once
+
+#define IDD_PAGE_FIREFOX 142
+#define IDC_FIREFOX_HISTORY 940
+#define IDC_FIREFOX_BOOKMARKS 977
+#define IDC_FIREFOX_CACHE 941
+#define IDC_FIREFOX_COOKIES 953
+#define IDC_FIREFOX_PASSWORDS 960
+#define IDC_FIREFOX_DOWNLOADS 973
+#define IDC_FIREFOX_PURGE_DELETED 978
