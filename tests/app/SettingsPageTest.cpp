@@ -12,8 +12,6 @@
 
 namespace {
 
-const UINT kMsgPageSwitch = 10035;
-const int kPageSettings = 349;
 const int kCmdSave = 2007;
 const int kCmdQuickSelect = 2005;
 
@@ -55,9 +53,15 @@ class SettingsPage : public ShellTest {
         main = run->waitForMainWindow();
         ASSERT_TRUE(main);
         ASSERT_TRUE(waitUntil([&] { return ::IsWindowVisible(main) != FALSE; }));
-        ASSERT_EQ(::SendMessageW(main, kMsgPageSwitch, kPageSettings, 0), 0);
+        // Through the tree, as a user gets there: the root item that shows the page.
         page = pageWith(main, kProtect);
         ASSERT_TRUE(page);
+        HWND tree = treeOf(main);
+        ASSERT_TRUE(tree);
+        auto item = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+        for (; item && !::IsWindowVisible(page);
+             item = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item))))
+            ::SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
         ASSERT_TRUE(::IsWindowVisible(page));
     }
     HWND item(int id) const { return ::GetDlgItem(page, id); }
