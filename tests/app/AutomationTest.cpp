@@ -140,6 +140,26 @@ TEST_F(Automation, ClearsAtStartAndWhenTheSessionEnds) {
     EXPECT_TRUE(atExit.seen().empty());
 }
 
+// A tick that comes while the warning of the one before is still open (its modal loop lets it in)
+// adds no second box: away for hours, the user finds one warning, not one per period.
+TEST_F(Automation, TicksDoNotPileUpWarningsBehindAnOpenOne) {
+    selectNothing(options);
+    HWND main = startShown();
+    ASSERT_TRUE(main);
+    ::PostMessageW(main, WM_TIMER, kSchedulerTimer, 0);
+    HWND warning = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (warning = ProgramUnderTest::findWindow(program.processId(), "Warning")) != nullptr; }));
+    DWORD_PTR ignored = 0;
+    // Returns at once unless the tick opened a box of its own inside the open one.
+    const bool handled = ::SendMessageTimeoutW(main, WM_TIMER, kSchedulerTimer, 0, SMTO_NORMAL, 10000, &ignored) != 0;
+    BoxAnswerer answerer(Answer::button, 1, {}, program.processId());
+    EXPECT_TRUE(answerer.waitFor(1));
+    settle(main);
+    answerer.finish();
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(answerer.seen().size(), 1u);
+}
+
 // The save at the end of the exit fails on a read-only settings.dat: its box keeps the exit
 // waiting, and a hot key that comes meanwhile must not start a clean.
 TEST_F(Automation, HotKeyDuringTheExitDoesNothing) {
