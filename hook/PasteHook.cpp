@@ -36,7 +36,8 @@ bool isPaste(DWORD virtualKey) {
     const bool ctrl = keyDown(VK_CONTROL);
     const bool shift = keyDown(VK_SHIFT);
     const bool alt = keyDown(VK_MENU);
-    if (watchCtrlV && virtualKey == 'V' && ctrl && !alt && !shift) return true;
+    // Ctrl+Shift+V pastes too (as plain text, in many programs); Ctrl+Alt+V is AltGr+V.
+    if (watchCtrlV && virtualKey == 'V' && ctrl && !alt) return true;
     // Ctrl+Insert copies: only Shift alone makes Insert a paste.
     return watchShiftInsert && virtualKey == VK_INSERT && shift && !ctrl && !alt;
 }

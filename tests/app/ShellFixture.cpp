@@ -115,7 +115,8 @@ bool runXdotool(const std::string& arguments) {
 } // namespace
 
 bool typeKeys(const std::string& keys) {
-    return runXdotool("key --clearmodifiers " + keys);
+    // Wine may still count a modifier as held whose release went to a window that closed.
+    return runXdotool("keyup Control_L Shift_L Alt_L key --clearmodifiers " + keys);
 }
 
 bool focusWindowTitled(const std::string& title) {
