@@ -11,6 +11,7 @@
 
 #include <commctrl.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 
 class Cleaner;
 class CWindowApplicationHistory;
+class CWindowProxySettings;
 class CWindowSecurityHistory;
 class CWindowWindowsHistory;
 struct OptionSet;
@@ -113,6 +115,12 @@ class CMainWindow : public Window {
     void UnregisterHotKeysAndRemoveHook();
     void OnBrowserCloseWatch();
     void OnSkypeQuitWatch();
+    LRESULT OnTimer(WPARAM, LPARAM);
+    LRESULT OnHotKey(WPARAM, LPARAM);
+    void OnBrowserCloseTick();
+    void OnSkypeQuitTick();
+    void RunSteps(const std::vector<CleanStep>& steps);
+    void StartAutomaticClean();
 
     OptionSet& options_;
     Cleaner& cleaner_;
@@ -137,6 +145,9 @@ class CMainWindow : public Window {
     CWindowSecurityHistory* whatToClear_ = nullptr;
     CWindowWindowsHistory* windowsPage_ = nullptr;
     CWindowApplicationHistory* applicationsPage_ = nullptr;
+    CWindowProxySettings* settings_ = nullptr;
+    HMODULE pasteHook_ = nullptr;
+    bool automaticStart_ = false; // a timer's or hot key's clean is still asking or running
     std::vector<std::unique_ptr<CMenuItemData>> menuItems_;
 
   public:
@@ -151,6 +162,8 @@ class CMainWindow : public Window {
         {WM_DRAWITEM, &CMainWindow::OnDrawItem},
         {kMsgSplitterMoved, &CMainWindow::OnSplitterMoved},
         {kMsgPageSwitch, &CMainWindow::OnPageSwitch},
+        {WM_TIMER, &CMainWindow::OnTimer},
+        {WM_HOTKEY, &CMainWindow::OnHotKey},
     };
     static constexpr CommandEntry<CMainWindow> kCommands[] = {
         {IDM_CLEAR_HISTORY, 0, &CMainWindow::OnClearHistory},

@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include <cstring>
+
 namespace {
 
 struct ChildSearch {
@@ -18,6 +20,11 @@ BOOL CALLBACK findPage(HWND child, LPARAM searchParam) {
         return FALSE;
     }
     return TRUE;
+}
+
+bool openClipboard() {
+    // Another program may hold it open for a moment.
+    return waitUntil([] { return ::OpenClipboard(nullptr) != FALSE; });
 }
 
 } // namespace
@@ -50,4 +57,68 @@ HWND treeOf(HWND mainWindow) {
     while (!tree && (panel = ::FindWindowExW(mainWindow, panel, L"QuillonvastrenePortable", nullptr)))
         tree = ::FindWindowExW(panel, nullptr, WC_TREEVIEWW, nullptr);
     return tree;
+}
+
+std::string textOfWindow(HWND window) {
+    wchar_t text[512] = {};
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 120000, &ignored);
+    return narrow(text);
+}
+
+std::string clipboardText() {
+    if (!openClipboard()) return {};
+    std::string text;
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* wide = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            text = narrow(wide);
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+bool putClipboardText(const std::string& text) {
+    const std::wstring wide = widen(text);
+    HGLOBAL data = ::GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+    if (!data) return false;
+    memcpy(::GlobalLock(data), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    ::GlobalUnlock(data);
+    if (!openClipboard()) {
+        ::GlobalFree(data);
+        return false;
+    }
+    ::EmptyClipboard();
+    const bool put = ::SetClipboardData(CF_UNICODETEXT, data) != nullptr;
+    ::CloseClipboard();
+    if (!put) ::GlobalFree(data);
+    return put;
+}
+
+namespace {
+
+// Wine runs a Unix program named by its Unix path as it is.
+bool runXdotool(const std::string& arguments) {
+    std::wstring commandLine = L"/usr/bin/xdotool " + widen(arguments);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info = {};
+    if (!::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return false;
+    ::CloseHandle(info.hThread);
+    ::WaitForSingleObject(info.hProcess, 60000);
+    ::CloseHandle(info.hProcess);
+    return true;
+}
+
+} // namespace
+
+bool typeKeys(const std::string& keys) {
+    // Wine may still count a modifier as held whose release went to a window that closed.
+    return runXdotool("keyup Control_L Shift_L Alt_L key --clearmodifiers " + keys);
+}
+
+bool focusWindowTitled(const std::string& title) {
+    return runXdotool("search --name \"^" + title + "$\" windowfocus");
 }

@@ -24,6 +24,17 @@ HWND pageWith(HWND mainWindow, int controlId);
 // The navigation tree of the main window.
 HWND treeOf(HWND mainWindow);
 
+// A window's text, also of another process's window.
+std::string textOfWindow(HWND window);
+// The clipboard's text; empty when it holds none.
+std::string clipboardText();
+bool putClipboardText(const std::string& text);
+// Types keys through the X server, as a user would ("ctrl+shift+c"): they reach whichever window
+// has the focus, or the system's hot keys. False when xdotool could not be run.
+bool typeKeys(const std::string& keys);
+// Gives the X input focus to the window with this title, as a click would.
+bool focusWindowTitled(const std::string& title);
+
 class ShellTest : public ::testing::Test {
   protected:
     ProgramUnderTest program{builtProgramPath()};

@@ -137,13 +137,15 @@ TEST_F(ShellTest, RefusedPageSwitchKeepsThePageAndItsUnappliedChanges) {
     HWND tree = treeOf(main);
     ASSERT_TRUE(tree);
     HTREEITEM whatToClear = rootItem(tree, 0);
-    HTREEITEM shredder = rootItem(tree, 1);
-    ASSERT_TRUE(whatToClear && shredder);
-
-    ::SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(shredder));
+    // The root item that shows the shredder page, wherever the other pages put it.
     HWND page = pageWith(main, 1029);
     ASSERT_TRUE(page);
-    EXPECT_TRUE(::IsWindowVisible(page));
+    HTREEITEM shredder = nullptr;
+    for (int i = 1; !shredder && rootItem(tree, i); ++i) {
+        ::SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(rootItem(tree, i)));
+        if (::IsWindowVisible(page)) shredder = rootItem(tree, i);
+    }
+    ASSERT_TRUE(whatToClear && shredder);
     ::SendMessageW(::GetDlgItem(page, 1029), BM_CLICK, 0, 0);
     EXPECT_EQ(::IsDlgButtonChecked(page, 1029), static_cast<UINT>(BST_CHECKED));
     EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(page, 929))) << "Apply enabled by the change";

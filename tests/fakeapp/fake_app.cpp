@@ -7,6 +7,7 @@
 //   --hidden          create the window without showing it
 //   --ignore-close    answer WM_CLOSE without closing
 //   --hang-on-close   stop answering altogether at WM_CLOSE, as a hung program does
+//   --edit            fill the window with an edit control (id 100) that has the keyboard focus
 //   --log FILE        append one UTF-8 line "<event> <title>" per event to FILE, the event being
 //                     shown, hidden, minimized, close (WM_CLOSE received) or ping
 // A posted WM_APP + 1 writes "ping": once a test sees it, everything posted to the window before
@@ -28,6 +29,7 @@ struct Settings {
     bool hidden = false;
     bool ignoreClose = false;
     bool hangOnClose = false;
+    bool edit = false;
     std::wstring logPath;
 };
 
@@ -86,6 +88,8 @@ void readCommandLine() {
             settings.ignoreClose = true;
         else if (argument == L"--hang-on-close")
             settings.hangOnClose = true;
+        else if (argument == L"--edit")
+            settings.edit = true;
     }
     ::LocalFree(arguments);
 }
@@ -106,6 +110,14 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                           CW_USEDEFAULT, 320, 200, nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
     if (!settings.hidden) ::ShowWindow(window, SW_SHOWNORMAL);
+    if (settings.edit) {
+        RECT client = {};
+        ::GetClientRect(window, &client);
+        const HWND edit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, client.right,
+                                            client.bottom, window, reinterpret_cast<HMENU>(100), instance, nullptr);
+        ::SetForegroundWindow(window);
+        ::SetFocus(edit);
+    }
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
         ::TranslateMessage(&message);

@@ -28,14 +28,18 @@ bool waitUntil(const std::function<bool()>& condition) {
     return condition();
 }
 
-ProgramUnderTest::ProgramUnderTest(const std::wstring& programPath) {
+ProgramUnderTest::ProgramUnderTest(const std::wstring& programPath, const std::wstring& runsFolder) {
     static std::atomic<unsigned> counter{0};
-    ::CreateDirectoryW(kRunsFolder, nullptr);
-    folder_ = std::wstring(kRunsFolder) + L"\\run-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+    const std::wstring runs = runsFolder.empty() ? kRunsFolder : runsFolder;
+    ::CreateDirectoryW(runs.c_str(), nullptr);
+    folder_ = runs + L"\\run-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
               std::to_wstring(++counter);
     removeTestTree(folder_);
     ::CreateDirectoryW(folder_.c_str(), nullptr);
     ::CopyFileW(programPath.c_str(), (folder_ + L"\\vorn.exe").c_str(), FALSE);
+    // The paste hook's library goes along where the build put one beside the program.
+    const std::wstring builtFolder = programPath.substr(0, programPath.find_last_of(L'\\') + 1);
+    ::CopyFileW((builtFolder + L"hook.dll").c_str(), (folder_ + L"\\hook.dll").c_str(), FALSE);
 }
 
 ProgramUnderTest::~ProgramUnderTest() {

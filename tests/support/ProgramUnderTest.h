@@ -16,8 +16,8 @@ bool waitUntil(const std::function<bool()>& condition);
 
 class ProgramUnderTest {
   public:
-    // Copies the program from programPath (a Windows path) into a fresh folder.
-    explicit ProgramUnderTest(const std::wstring& programPath);
+    // Copies the program from programPath (a Windows path) into a fresh folder under runsFolder.
+    explicit ProgramUnderTest(const std::wstring& programPath, const std::wstring& runsFolder = {});
     ~ProgramUnderTest(); // ends a program still running and removes the folder
 
     const std::wstring& folder() const { return folder_; }

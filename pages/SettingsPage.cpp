@@ -1,0 +1,290 @@
+#include "pages/SettingsPage.h"
+
+#include "framework/boxes/MessageBoxes.h"
+#include "options/SettingsFile.h"
+#include "options/SettingsRules.h"
+#include "pages/SettingsPageIds.h"
+
+#include <commctrl.h>
+#include <shlwapi.h>
+
+namespace {
+
+const char kAutoRun[] = "settings.autoRun";
+const char kInvisible[] = "settings.invisibleMode";
+const char kProtect[] = "settings.passwordProtect";
+const char kClearOnExit[] = "settings.clearOnExit";
+const char kClearOnStart[] = "settings.clearOnStart";
+const char kCtrlV[] = "settings.clearClipboardCtrlV";
+const char kShiftIns[] = "settings.clearClipboardShiftIns";
+const char kScheduleEnabled[] = "settings.scheduleEnabled";
+
+const wchar_t kAutoRunFile[] = L"AutoRun.inf";
+
+struct HotKeyControl {
+    int id;
+    std::uint32_t OptionSet::Settings::*word;
+};
+const HotKeyControl kHotKeys[] = {
+    {IDC_HOTKEY_CLEAR, &OptionSet::Settings::hotKeyClear},
+    {IDC_HOTKEY_MINIMIZE_ALL, &OptionSet::Settings::hotKeyMinimizeAll},
+    {IDC_HOTKEY_CLOSE_BROWSERS, &OptionSet::Settings::hotKeyCloseBrowsers},
+    {IDC_HOTKEY_CLOSE_AND_CLEAR, &OptionSet::Settings::hotKeyCloseAndClear},
+    {IDC_HOTKEY_HIDE_BROWSERS, &OptionSet::Settings::hotKeyHideBrowsers},
+    {IDC_HOTKEY_SHOW_BROWSERS, &OptionSet::Settings::hotKeyShowBrowsers},
+};
+
+// The root of the drive that holds the running program ("E:\", or "\\server\share\").
+std::wstring autoRunPath() {
+    wchar_t path[MAX_PATH] = {};
+    ::GetModuleFileNameW(nullptr, path, MAX_PATH);
+    ::PathStripToRootW(path);
+    std::wstring root = path;
+    if (!root.empty() && root.back() != L'\\') root += L'\\';
+    return root + kAutoRunFile;
+}
+
+std::string readSmallFile(const std::wstring& path) {
+    std::string content;
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return content;
+    char buffer[4096];
+    DWORD got = 0;
+    // An AutoRun.inf is a few lines: the first 64 KB tell whose it is.
+    while (content.size() < 65536 && ::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        content.append(buffer, got);
+    ::CloseHandle(file);
+    return content;
+}
+
+} // namespace
+
+void registerHotKey(HWND mainWindow, int id, std::uint32_t hotKeyWord) {
+    ::UnregisterHotKey(mainWindow, id);
+    const SystemHotKey key = systemHotKey(hotKeyWord);
+    if (key.virtualKey != 0) ::RegisterHotKey(mainWindow, id, key.modifiers, key.virtualKey);
+}
+
+CWindowProxySettings::CWindowProxySettings(const PageContext& context)
+    : COptionPage(context, {IDD_PAGE_SETTINGS, 480, 400, IDC_SETTINGS_APPLY, IDC_SETTINGS_RESET}) {}
+
+bool CWindowProxySettings::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_COMMAND) {
+        const int id = LOWORD(wParam);
+        const int code = HIWORD(wParam);
+        if (code == EN_CHANGE) {
+            OnEditChange(id);
+            result = 0;
+            return true;
+        }
+        if (code == EN_KILLFOCUS && (id == IDC_SETTINGS_HOURS || id == IDC_SETTINGS_MINUTES)) {
+            ClampSchedule(id, id == IDC_SETTINGS_HOURS ? kMaxScheduleHours : kMaxScheduleMinutes);
+            result = 0;
+            return true;
+        }
+        if (code == BN_CLICKED && id == IDC_SETTINGS_RECENT_DOCUMENTS) {
+            MarkDirty();
+            result = 0;
+            return true;
+        }
+    }
+    return COptionPage::OnMessage(message, wParam, lParam, result);
+}
+
+void CWindowProxySettings::OnOpen() {
+    SetItemText(IDC_SETTINGS_AUTO_RUN, "Auto Run");
+    Window recentDocuments(GetItem(IDC_SETTINGS_RECENT_DOCUMENTS));
+    recentDocuments.Show(SW_HIDE);
+    recentDocuments.Enable(false);
+    SendItemMessage(IDC_SETTINGS_HOURS_SPIN, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetItem(IDC_SETTINGS_HOURS)));
+    SendItemMessage(IDC_SETTINGS_MINUTES_SPIN, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetItem(IDC_SETTINGS_MINUTES)));
+    SendItemMessage(IDC_SETTINGS_HOURS_SPIN, UDM_SETRANGE, 0, MAKELPARAM(kMaxScheduleHours, 0));
+    SendItemMessage(IDC_SETTINGS_MINUTES_SPIN, UDM_SETRANGE, 0, MAKELPARAM(kMaxScheduleMinutes, 0));
+    schedulerRunning_ = false;
+    LoadOthers();
+    EnableByRules();
+}
+
+void CWindowProxySettings::LoadOthers() {
+    loading_ = true;
+    const OptionSet::Settings& s = options_.settings;
+    SendItemMessage(IDC_SETTINGS_HOURS_SPIN, UDM_SETPOS, 0, MAKELPARAM(s.scheduleHours, 0));
+    SendItemMessage(IDC_SETTINGS_MINUTES_SPIN, UDM_SETPOS, 0, MAKELPARAM(s.scheduleMinutes, 0));
+    ::SetDlgItemInt(handle(), IDC_SETTINGS_HOURS, s.scheduleHours, FALSE);
+    ::SetDlgItemInt(handle(), IDC_SETTINGS_MINUTES, s.scheduleMinutes, FALSE);
+    for (const HotKeyControl& control : kHotKeys)
+        SendItemMessage(control.id, HKM_SETHOTKEY, controlValueFromHotKeyWord(s.*control.word));
+    passwordEdited_ = false;
+    ShowPasswordPlaceholder();
+    loading_ = false;
+}
+
+void CWindowProxySettings::ShowPasswordPlaceholder() {
+    const bool was = loading_;
+    loading_ = true;
+    const std::string shown = options_.settings.passwordProtect ? passwordPlaceholder(options_.settings.passwordHash) : "";
+    SetItemText(IDC_SETTINGS_PASSWORD, shown);
+    SetItemText(IDC_SETTINGS_CONFIRMATION, shown);
+    loading_ = was;
+}
+
+void CWindowProxySettings::EnableByRules() const {
+    const bool protect = ::IsDlgButtonChecked(handle(), IDC_SETTINGS_PROTECT) == BST_CHECKED;
+    Window(GetItem(IDC_SETTINGS_PASSWORD)).Enable(protect);
+    Window(GetItem(IDC_SETTINGS_CONFIRMATION)).Enable(protect);
+    const bool every = ::IsDlgButtonChecked(handle(), IDC_SETTINGS_CLEAR_EVERY) == BST_CHECKED;
+    for (int id : {IDC_SETTINGS_HOURS, IDC_SETTINGS_HOURS_SPIN, IDC_SETTINGS_MINUTES, IDC_SETTINGS_MINUTES_SPIN})
+        Window(GetItem(id)).Enable(every);
+}
+
+void CWindowProxySettings::OnCheckBox(int controlId) {
+    if (controlId == IDC_SETTINGS_PROTECT || controlId == IDC_SETTINGS_CLEAR_EVERY) EnableByRules();
+    MarkDirty();
+}
+
+int CWindowProxySettings::ReadSchedule(int editId, int maximum) const {
+    BOOL ok = FALSE;
+    const int value = static_cast<int>(::GetDlgItemInt(handle(), editId, &ok, TRUE));
+    return clampScheduleValue(ok ? value : 0, maximum);
+}
+
+void CWindowProxySettings::ClampSchedule(int editId, int maximum) {
+    const int value = ReadSchedule(editId, maximum);
+    const int spinId = editId == IDC_SETTINGS_HOURS ? IDC_SETTINGS_HOURS_SPIN : IDC_SETTINGS_MINUTES_SPIN;
+    BOOL ok = FALSE;
+    const int shown = static_cast<int>(::GetDlgItemInt(handle(), editId, &ok, TRUE));
+    SendItemMessage(spinId, UDM_SETPOS, 0, MAKELPARAM(value, 0));
+    if (!ok || shown != value) ::SetDlgItemInt(handle(), editId, static_cast<UINT>(value), FALSE);
+}
+
+void CWindowProxySettings::OnEditChange(int editId) {
+    if (loading_) return;
+    const OptionSet::Settings& s = options_.settings;
+    switch (editId) {
+    case IDC_SETTINGS_PASSWORD:
+    case IDC_SETTINGS_CONFIRMATION:
+        passwordEdited_ = true;
+        MarkDirty();
+        break;
+    case IDC_SETTINGS_HOURS:
+        if (static_cast<std::uint32_t>(ReadSchedule(editId, kMaxScheduleHours)) != s.scheduleHours) MarkDirty();
+        break;
+    case IDC_SETTINGS_MINUTES:
+        if (static_cast<std::uint32_t>(ReadSchedule(editId, kMaxScheduleMinutes)) != s.scheduleMinutes) MarkDirty();
+        break;
+    default:
+        // The hot-key controls report their changes this way.
+        for (const HotKeyControl& control : kHotKeys)
+            if (control.id == editId) MarkDirty();
+    }
+}
+
+void CWindowProxySettings::Apply() {
+    ReadValues();
+    const std::string password = GetItemText(IDC_SETTINGS_PASSWORD);
+    const std::string confirmation = GetItemText(IDC_SETTINGS_CONFIRMATION);
+    if (value(kProtect)) {
+        if (password.empty()) {
+            ShowMessage(handle(), "Warning", "", "Password is empty. Please try again.", IDI_MESSAGE);
+            return;
+        }
+        if (password != confirmation) {
+            ShowMessage(handle(), "Warning", "", "The confirmation password is wrong. Please try again.", IDI_MESSAGE);
+            return;
+        }
+    }
+    OptionSet::Settings& s = options_.settings;
+
+    if (value(kInvisible) != (s.invisibleMode != 0))
+        ShowMessage(handle(), "Warning", "",
+                    value(kInvisible) ? "You should restart the program to apply invisible mode"
+                                      : "You should restart the program to turn off invisible mode",
+                    IDI_MESSAGE);
+    s.invisibleMode = value(kInvisible);
+    s.autoRun = value(kAutoRun);
+
+    ClampSchedule(IDC_SETTINGS_HOURS, kMaxScheduleHours);
+    ClampSchedule(IDC_SETTINGS_MINUTES, kMaxScheduleMinutes);
+    const auto hours = static_cast<std::uint32_t>(ReadSchedule(IDC_SETTINGS_HOURS, kMaxScheduleHours));
+    const auto minutes = static_cast<std::uint32_t>(ReadSchedule(IDC_SETTINGS_MINUTES, kMaxScheduleMinutes));
+    const SchedulerChange change =
+        schedulerChange({value(kScheduleEnabled), hours, minutes, s.scheduleHours, s.scheduleMinutes, schedulerRunning_});
+    if (change.stop) ::KillTimer(mainWindow_, kSchedulerTimerId);
+    if (change.startMs) ::SetTimer(mainWindow_, kSchedulerTimerId, change.startMs, nullptr);
+    schedulerRunning_ = change.runningAfter;
+    s.scheduleEnabled = value(kScheduleEnabled);
+    s.scheduleHours = hours;
+    s.scheduleMinutes = minutes;
+
+    s.clearOnExit = value(kClearOnExit);
+    s.clearOnStart = value(kClearOnStart);
+
+    if (value(kCtrlV) != (s.clearClipboardCtrlV != 0) || value(kShiftIns) != (s.clearClipboardShiftIns != 0)) {
+        s.clearClipboardCtrlV = value(kCtrlV);
+        s.clearClipboardShiftIns = value(kShiftIns);
+        ShowMessage(handle(), "Attention", "", "You need to restart the program to apply changes!", IDI_MESSAGE);
+    }
+
+    WriteAutoRun();
+
+    if (value(kProtect) && (!s.passwordProtect || passwordEdited_)) {
+        options_.setPassword(password);
+        passwordEdited_ = false;
+    }
+    s.passwordProtect = value(kProtect);
+    if (!s.passwordProtect) s.passwordHash.clear();
+    ShowPasswordPlaceholder();
+
+    ShowValues();
+    EnableByRules();
+    SetApplied();
+
+    ApplyHotKeys();
+    saveSettings(options_);
+}
+
+void CWindowProxySettings::WriteAutoRun() const {
+    const std::wstring path = autoRunPath();
+    if (!options_.settings.autoRun) {
+        // Another program's AutoRun.inf (an installer stick, a camera card) is not ours to delete.
+        if (isOwnAutoRun(readSmallFile(path))) ::DeleteFileW(path.c_str());
+        return;
+    }
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool written = file != INVALID_HANDLE_VALUE;
+    if (written) {
+        const std::string& text = autoRunText();
+        DWORD done = 0;
+        written = ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) && done == text.size();
+        ::CloseHandle(file);
+    }
+    if (!written)
+        ::MessageBoxW(handle(), L"Couldn't create the file \"AutoRun.inf\"!", L"Quillonvastrene Portable", MB_OK);
+}
+
+void CWindowProxySettings::ApplyHotKeys() {
+    for (const HotKeyControl& control : kHotKeys) {
+        const auto shown = static_cast<std::uint32_t>(SendItemMessage(control.id, HKM_GETHOTKEY)) & 0xFFFFu;
+        const std::uint32_t word = hotKeyWordFromControl(shown);
+        registerHotKey(mainWindow_, control.id, word);
+        options_.settings.*control.word = word;
+    }
+}
+
+void CWindowProxySettings::Reset() {
+    LoadValues();
+    ShowValues();
+    LoadOthers();
+    EnableByRules();
+    SetApplied();
+}
+
+bool CWindowProxySettings::QuickSelect() {
+    ReadValues();
+    setValue(kClearOnExit, true);
+    ShowValues();
+    Apply();
+    return true;
+}
