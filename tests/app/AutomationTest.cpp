@@ -55,19 +55,18 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
     ASSERT_TRUE(main);
     BoxAnswerer answerer(Answer::button, 1, {}, program.processId());
 
-    // Keys reach the system's hot keys through whichever of its windows has the X focus.
-    ASSERT_TRUE(focusWindowTitled("Quillonvastrene Portable"));
+    const char* const title = "Quillonvastrene Portable";
     ASSERT_TRUE(putClipboardText(kSecret));
-    ASSERT_TRUE(typeKeys("ctrl+shift+c"));
-    EXPECT_TRUE(waitUntil([] { return clipboardText().empty(); })) << "Ctrl+Shift+C cleared";
+    EXPECT_TRUE(pressHotKey(title, "ctrl+shift+c", [] { return clipboardText().empty(); })) << "Ctrl+Shift+C cleared";
 
     FakeApps apps;
     HWND browser = apps.start("iexplore.exe", "Start - Windows Internet Explorer");
     ASSERT_TRUE(browser);
     makeValue(HKEY_CURRENT_USER, kTypedUrls, "url1", "http://typed.example/");
     ASSERT_TRUE(putClipboardText(kSecret));
-    ASSERT_TRUE(typeKeys("ctrl+shift+e"));
-    EXPECT_TRUE(apps.waitExited(browser)) << "Ctrl+Shift+E closed the browser";
+    EXPECT_TRUE(pressHotKey(title, "ctrl+shift+e", [&] { return !::IsWindow(browser); }))
+        << "Ctrl+Shift+E closed the browser";
+    EXPECT_TRUE(apps.waitExited(browser));
     EXPECT_TRUE(waitUntil([] { return clipboardText().empty(); })) << "and then cleared";
     EXPECT_TRUE(waitUntil([] { return !keyExists(HKEY_CURRENT_USER, kTypedUrls); }));
     settle(main);
@@ -89,17 +88,14 @@ TEST_F(Automation, HiddenHotKeysActOnTheBrowsersOnceApplied) {
     ::SendMessageW(::GetDlgItem(page, 942), BM_CLICK, 0, 0);
     deliver(page, WM_COMMAND, MAKEWPARAM(683, BN_CLICKED));
 
-    const auto press = [](const char* keys) {
-        return focusWindowTitled("Quillonvastrene Portable") && typeKeys(keys);
+    const auto press = [](const char* keys, const std::function<bool()>& done) {
+        return pressHotKey("Quillonvastrene Portable", keys, done);
     };
-    ASSERT_TRUE(press("ctrl+shift+h"));
-    EXPECT_TRUE(waitUntil([&] { return !::IsWindowVisible(browser); })) << "hidden";
-    ASSERT_TRUE(press("ctrl+shift+s"));
-    EXPECT_TRUE(waitUntil([&] { return ::IsWindowVisible(browser) != FALSE; })) << "shown again";
-    ASSERT_TRUE(press("ctrl+shift+m"));
-    EXPECT_TRUE(waitUntil([&] { return ::IsIconic(browser) != FALSE; })) << "minimised";
-    ASSERT_TRUE(press("ctrl+shift+q"));
-    EXPECT_TRUE(apps.waitExited(browser)) << "closed";
+    EXPECT_TRUE(press("ctrl+shift+h", [&] { return !::IsWindowVisible(browser); })) << "hidden";
+    EXPECT_TRUE(press("ctrl+shift+s", [&] { return ::IsWindowVisible(browser) != FALSE; })) << "shown again";
+    EXPECT_TRUE(press("ctrl+shift+m", [&] { return ::IsIconic(browser) != FALSE; })) << "minimised";
+    EXPECT_TRUE(press("ctrl+shift+q", [&] { return !::IsWindow(browser); })) << "closed";
+    EXPECT_TRUE(apps.waitExited(browser));
 }
 
 TEST_F(Automation, SchedulerTickClearsWithoutABox) {

@@ -120,5 +120,19 @@ bool typeKeys(const std::string& keys) {
 }
 
 bool focusWindowTitled(const std::string& title) {
-    return runXdotool("search --name \"^" + title + "$\" windowfocus");
+    return runXdotool("search --name \"^" + title + "$\" windowfocus --sync");
+}
+
+// Under Wine a hot key arrives only through a program window that has the X focus, and a key typed
+// while Wine is still taking the focus in goes nowhere: focus and type again, at most three times,
+// until the key's effect is seen.
+bool pressHotKey(const std::string& windowTitle, const std::string& keys, const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!focusWindowTitled(windowTitle) || !typeKeys(keys)) return false;
+        for (int waited = 0; waited < 15000; waited += 100) {
+            if (done()) return true;
+            ::Sleep(100);
+        }
+    }
+    return done();
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ bool putClipboardText(const std::string& text);
 bool typeKeys(const std::string& keys);
 // Gives the X input focus to the window with this title, as a click would.
 bool focusWindowTitled(const std::string& title);
+bool pressHotKey(const std::string& windowTitle, const std::string& keys, const std::function<bool()>& done);
 
 class ShellTest : public ::testing::Test {
   protected:
