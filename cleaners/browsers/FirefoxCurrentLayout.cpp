@@ -8,6 +8,8 @@
 //   (recent versions). They are encrypted with a key in key3.db (up to 57) or key4.db (58 and
 //   later); that file also holds the primary password and the private keys of the user's
 //   certificates (cert8.db/cert9.db holds the certificates), so it stays.
+// - The download list: downloads.rdf (up to 2), downloads.sqlite (3 to 25), then places.sqlite
+//   (visits of the download kind with annotations of where each file went).
 // - Caches: Cache (up to 31), cache2 (32 and later),
 //   thumbnails (13 and later, pictures of visited pages) and jumpListCache (3.6 and later, the
 //   icons of the pages in the taskbar's jump list), all in the local profile folder.
@@ -47,10 +49,7 @@ void emptyRealFolder(Cleaner& cleaner, const std::string& folder) {
     cleaner.clearFolderTree(folder, true);
 }
 
-} // namespace
-
-void scrubFirefoxHistoryStores(const FolderList& folders) {
-    const std::vector<std::string> statements = firefoxHistoryScrubStatements();
+void scrubPlacesWithFavicons(const FolderList& folders, const std::vector<std::string>& statements) {
     for (const std::string& folder : folders) {
         const std::string places = folder + "\\places.sqlite";
         if (!fileExists(places)) continue;
@@ -59,6 +58,16 @@ void scrubFirefoxHistoryStores(const FolderList& folders) {
         if (fileExists(favicons)) attached.push_back({kFirefoxFaviconsName, favicons});
         scrubSqliteStore(places, attached, statements);
     }
+}
+
+} // namespace
+
+void scrubFirefoxHistoryStores(const FolderList& folders) {
+    scrubPlacesWithFavicons(folders, firefoxHistoryScrubStatements());
+}
+
+void scrubFirefoxDownloadStores(const FolderList& folders) {
+    scrubPlacesWithFavicons(folders, firefoxDownloadScrubStatements());
 }
 
 void removeFirefoxHistoryStores(Cleaner& cleaner, const FolderList& folders) {

@@ -14,5 +14,7 @@ void removeFirefoxFormsAndSessions(Cleaner& cleaner, const FolderList& folders);
 void emptyFirefoxCacheFolders(Cleaner& cleaner, const FolderList& folders);
 // cookies.
 void removeFirefoxCookieStores(Cleaner& cleaner, const FolderList& folders);
+// downloads: the download list that later versions keep in the places database.
+void scrubFirefoxDownloadStores(const FolderList& folders);
 // passwords: the saved logins, never the key and certificate databases.
 void removeFirefoxLoginStores(Cleaner& cleaner, const FolderList& folders);

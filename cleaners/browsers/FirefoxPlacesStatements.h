@@ -90,3 +90,36 @@ inline std::vector<std::string> firefoxHistoryScrubStatements() {
         statements.push_back(deleteStatement(*rows));
     return statements;
 }
+
+// The download list: since 26 kept in places as visits of the download kind (7), with
+// annotations that say where each file was saved. The pages that only downloads brought into
+// places go with them, with what hangs on them; the rest of the history stays.
+inline const FirefoxRowSet kFirefoxDownloadOnlyPlaces = {
+    "moz_places",
+    "id IN (SELECT place_id FROM moz_historyvisits WHERE visit_type=7)"
+    " AND NOT EXISTS (SELECT 1 FROM moz_historyvisits WHERE moz_historyvisits.place_id=moz_places.id"
+    " AND visit_type<>7) AND NOT EXISTS (SELECT 1 FROM moz_bookmarks WHERE moz_bookmarks.fk=moz_places.id)"
+    " AND url NOT LIKE 'place:%'"};
+inline const FirefoxRowSet kFirefoxDownloadVisits = {"moz_historyvisits", "visit_type=7"};
+inline const FirefoxRowSet kFirefoxDownloadAnnotations = {
+    "moz_annos", "anno_attribute_id IN (SELECT id FROM moz_anno_attributes WHERE name LIKE 'downloads/%')"};
+inline const FirefoxRowSet kFirefoxInputHistoryOfRemovedPlaces = {
+    "moz_inputhistory", "NOT EXISTS (SELECT 1 FROM moz_places WHERE moz_places.id=moz_inputhistory.place_id)"};
+inline const FirefoxRowSet kFirefoxInteractionsOfRemovedPlaces = {
+    "moz_places_metadata", "NOT EXISTS (SELECT 1 FROM moz_places WHERE moz_places.id=moz_places_metadata.place_id)"};
+inline const FirefoxRowSet kFirefoxUnusedSearchQueries = {
+    "moz_places_metadata_search_queries",
+    "NOT EXISTS (SELECT 1 FROM moz_places_metadata WHERE moz_places_metadata.search_query_id="
+    "moz_places_metadata_search_queries.id)"};
+
+inline std::vector<std::string> firefoxDownloadScrubStatements() {
+    std::vector<std::string> statements;
+    for (const FirefoxRowSet* rows :
+         {&kFirefoxDownloadOnlyPlaces, &kFirefoxDownloadVisits, &kFirefoxDownloadAnnotations,
+          &kFirefoxAnnotationsOfRemovedPlaces, &kFirefoxInputHistoryOfRemovedPlaces,
+          &kFirefoxInteractionsOfRemovedPlaces, &kFirefoxUnusedSearchQueries, &kFirefoxUnusedOrigins,
+          &kFirefoxIconPagesOfRemovedPlaces, &kFirefoxIconLinksOfRemovedPages, &kFirefoxUnusedPageIcons,
+          &kFirefoxUnusedRootIcons})
+        statements.push_back(deleteStatement(*rows));
+    return statements;
+}

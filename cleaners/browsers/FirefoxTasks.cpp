@@ -76,8 +76,9 @@ void firefoxPasswords(Cleaner& cleaner) {
 }
 
 void firefoxDownloads(Cleaner& cleaner) {
-    const FolderList folders =
-        joinedWithoutDuplicates(firefoxRootAndProfileFolders(cleaner), everyFirefoxProfileFolder(cleaner));
+    const FolderList profiles = everyFirefoxProfileFolder(cleaner);
+    const FolderList folders = joinedWithoutDuplicates(firefoxRootAndProfileFolders(cleaner), profiles);
     cleaner.removeFileInFolders("downloads.rdf", folders);
     cleaner.removeFileInFolders("downloads.sqlite", folders);
+    scrubFirefoxDownloadStores(profiles);
 }

@@ -18,6 +18,7 @@ const std::vector<std::string> kRemovedTexts = {
     "history-one.example",                            "history-two.example",
     "history-three.example",                          "secret typed",
     "secret search terms",                            "secret-download.pdf",
+    "files.example",                                  "secret-download.zip",
 };
 
 namespace {
@@ -109,11 +110,17 @@ const char kCurrentRows[] =
     "  'guidSecret02', 0, 125509204937812, NULL, NULL, 3),"
     " (5, 'http://history-three.example/secret-path-three', 'Secret title three', 'elpmaxe.eerht-yrotsih.', 1, 0, 0, 70, 8,"
     "  'guidSecret03', 0, 125508767393231, NULL, NULL, 4);"
+    " INSERT INTO moz_origins VALUES (5, 'http://', 'files.example', 10);"
+    "INSERT INTO moz_places VALUES (6, 'http://files.example/secret-download.zip', 'secret-download.zip',"
+    "  'elpmaxe.selif.', 0, 0, 0, 10, 9, 'guidDownload', 0, 125509999999999, NULL, NULL, 5);"
+    "INSERT INTO moz_historyvisits (id, from_visit, place_id, visit_date, visit_type, session) VALUES"
+    " (7, 0, 6, 9, 7, 0), (8, 0, 3, 9, 7, 0);"
     "INSERT INTO moz_inputhistory VALUES (3, 'secret typed', 1), (1, 'kept', 2);"
-    "INSERT INTO moz_anno_attributes VALUES (1, 'downloads/destinationFileURI');"
+    "INSERT INTO moz_anno_attributes VALUES (1, 'downloads/destinationFileURI'), (2, 'other/annotation');"
     "INSERT INTO moz_annos (id, place_id, anno_attribute_id, content) VALUES"
     " (1, 4, 1, 'file:///C:/Users/me/Downloads/secret-download.pdf'),"
-    " (2, 1, 1, 'file:///C:/Users/me/Downloads/kept-download.pdf');"
+    " (2, 1, 1, 'file:///C:/Users/me/Downloads/kept-download.pdf'),"
+    " (3, 6, 1, 'file:///C:/Users/me/Downloads/secret-download.zip'), (4, 1, 2, 'kept annotation');"
     "INSERT INTO moz_places_metadata_search_queries VALUES (1, 'secret search terms');"
     "INSERT INTO moz_places_metadata (id, place_id, total_view_time, search_query_id) VALUES (1, 3, 5000, 1),"
     " (2, 1, 7000, NULL);";

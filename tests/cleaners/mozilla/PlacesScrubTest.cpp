@@ -61,8 +61,8 @@ TEST_F(MozillaFamilyTest, FirefoxHistoryScrubsPlacesSoThatRemovedHistoryCannotBe
                       "http://bookmarked.example/kept-icon.png|http://bookmarked.example/favicon.ico");
             EXPECT_EQ(querySql(places, "SELECT host FROM moz_origins"), "bookmarked.example");
             EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_inputhistory"), "0");
-            EXPECT_EQ(querySql(places, "SELECT content FROM moz_annos"),
-                      "file:///C:/Users/me/Downloads/kept-download.pdf");
+            EXPECT_EQ(querySql(places, "SELECT content FROM moz_annos ORDER BY id"),
+                      "file:///C:/Users/me/Downloads/kept-download.pdf|kept annotation");
             EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_places_metadata"), "0");
             EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_places_metadata_search_queries"), "0");
             // The bookmarked page no longer tells when and how often it was visited.
@@ -171,4 +171,26 @@ TEST_F(MozillaFamilyTest, FirefoxPurgeCompactsThePlacesOfEachProfile) {
     EXPECT_EQ(querySql(places, kVisits), "6");
     EXPECT_NE(querySql(deeper, "PRAGMA freelist_count"), "0"); // only the profiles' own databases
     EXPECT_EQ(readTestFile(notADatabase), "not a database");
+}
+
+// Later versions keep the download list in places: the downloads option takes it out and leaves
+// the history, a page visited before its download included.
+TEST_F(MozillaFamilyTest, FirefoxDownloadsTakeTheDownloadListOutOfPlacesAndLeaveTheHistory) {
+    const std::wstring profile = firefoxRoot() + L"\\k3x9a1b2.default";
+    const std::wstring places = profile + L"\\places.sqlite";
+    createPlaces(places, PlacesGeneration::Current);
+
+    run(CleanStep::FirefoxDownloads);
+
+    EXPECT_EQ(querySql(places, "SELECT id FROM moz_places ORDER BY id"), "1|2|3|4|5");
+    EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_historyvisits WHERE visit_type=7"), "0");
+    EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_historyvisits"), "6");
+    EXPECT_EQ(querySql(places, "SELECT content FROM moz_annos"), "kept annotation");
+    EXPECT_EQ(querySql(places, "SELECT host FROM moz_origins ORDER BY id"),
+              "bookmarked.example|history-one.example|history-two.example|history-three.example");
+    EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_inputhistory"), "2");
+    EXPECT_EQ(readableTexts(places, {"secret-download.zip", "files.example", "secret-download.pdf", "kept-download.pdf"}),
+              "");
+    EXPECT_EQ(readableTexts(places, {"http://history-one.example/secret-path-one"}),
+              "[http://history-one.example/secret-path-one]");
 }
