@@ -3,6 +3,7 @@
 // favicon overwritten with 32 spaces, then lose their rows; every visit goes.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,12 @@ struct FirefoxRowSet {
 
 inline std::string deleteStatement(const FirefoxRowSet& rows) {
     return std::string("DELETE FROM ") + rows.table + " WHERE " + rows.condition;
+}
+
+inline std::vector<std::string> withDeletes(std::vector<std::string> statements,
+                                            std::initializer_list<const FirefoxRowSet*> rowSets) {
+    for (const FirefoxRowSet* rows : rowSets) statements.push_back(deleteStatement(*rows));
+    return statements;
 }
 
 // The pages that keep their places (bookmarked ones) lose when and how often they were visited
@@ -83,12 +90,9 @@ inline const FirefoxRowSet kFirefoxUnusedRootIcons = {
 inline std::vector<std::string> firefoxHistoryScrubStatements() {
     std::vector<std::string> statements = kFirefoxPlacesStatements;
     statements.push_back(kFirefoxForgetVisitsOfKeptPlaces);
-    for (const FirefoxRowSet* rows :
-         {&kFirefoxUnusedOrigins, &kFirefoxInputHistory, &kFirefoxAnnotationsOfRemovedPlaces, &kFirefoxPageInteractions,
-          &kFirefoxSearchQueries, &kFirefoxIconPagesOfRemovedPlaces, &kFirefoxIconLinksOfRemovedPages,
-          &kFirefoxUnusedPageIcons, &kFirefoxUnusedRootIcons})
-        statements.push_back(deleteStatement(*rows));
-    return statements;
+    return withDeletes(statements, {&kFirefoxUnusedOrigins, &kFirefoxInputHistory, &kFirefoxAnnotationsOfRemovedPlaces,
+                                    &kFirefoxPageInteractions, &kFirefoxSearchQueries, &kFirefoxIconPagesOfRemovedPlaces,
+                                    &kFirefoxIconLinksOfRemovedPages, &kFirefoxUnusedPageIcons, &kFirefoxUnusedRootIcons});
 }
 
 // The download list: since 26 kept in places as visits of the download kind (7), with
@@ -113,13 +117,9 @@ inline const FirefoxRowSet kFirefoxUnusedSearchQueries = {
     "moz_places_metadata_search_queries.id)"};
 
 inline std::vector<std::string> firefoxDownloadScrubStatements() {
-    std::vector<std::string> statements;
-    for (const FirefoxRowSet* rows :
-         {&kFirefoxDownloadOnlyPlaces, &kFirefoxDownloadVisits, &kFirefoxDownloadAnnotations,
-          &kFirefoxAnnotationsOfRemovedPlaces, &kFirefoxInputHistoryOfRemovedPlaces,
-          &kFirefoxInteractionsOfRemovedPlaces, &kFirefoxUnusedSearchQueries, &kFirefoxUnusedOrigins,
-          &kFirefoxIconPagesOfRemovedPlaces, &kFirefoxIconLinksOfRemovedPages, &kFirefoxUnusedPageIcons,
-          &kFirefoxUnusedRootIcons})
-        statements.push_back(deleteStatement(*rows));
-    return statements;
+    return withDeletes({}, {&kFirefoxDownloadOnlyPlaces, &kFirefoxDownloadVisits, &kFirefoxDownloadAnnotations,
+                            &kFirefoxAnnotationsOfRemovedPlaces, &kFirefoxInputHistoryOfRemovedPlaces,
+                            &kFirefoxInteractionsOfRemovedPlaces, &kFirefoxUnusedSearchQueries, &kFirefoxUnusedOrigins,
+                            &kFirefoxIconPagesOfRemovedPlaces, &kFirefoxIconLinksOfRemovedPages,
+                            &kFirefoxUnusedPageIcons, &kFirefoxUnusedRootIcons});
 }
