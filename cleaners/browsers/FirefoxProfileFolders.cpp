@@ -4,6 +4,7 @@
 #include "cleaners/browsers/MozillaProfiles.h"
 #include "engine/FolderGuardRules.h"
 #include "engine/InstallDirectories.h"
+#include "engine/ProcessGuardWindows.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/File.h"
@@ -75,8 +76,29 @@ std::vector<Profile> everyProfile(Cleaner& cleaner) {
     return profiles;
 }
 
+// How long a clean waits for a Firefox that has no window left to let go of its profiles.
+const DWORD kShutdownWaitMs = 5000;
+const DWORD kShutdownPollMs = 100;
+
+std::string lockFileOf(const Profile& profile) {
+    return profile.roaming.empty() ? std::string() : profile.roaming + "\\parent.lock";
+}
+
 bool inUse(const Profile& profile) {
-    return !profile.roaming.empty() && heldWithoutSharing(profile.roaming + "\\parent.lock");
+    const std::string lock = lockFileOf(profile);
+    return !lock.empty() && heldWithoutSharing(lock);
+}
+
+// Firefox that has just lost its last window (closed by the process guard, or by the user before
+// the browser-close watch cleans) still writes its session and databases and holds its profiles
+// for a moment. While no Firefox window is visible, the lock files are waited for, a bounded
+// while; one shown by a Firefox the user keeps open ends the wait at once.
+void waitForFirefoxToLeave(const std::vector<Profile>& profiles) {
+    for (DWORD waited = 0; waited < kShutdownWaitMs; waited += kShutdownPollMs) {
+        if (std::none_of(profiles.begin(), profiles.end(), inUse)) return;
+        if (findWindowOf(ListVisibleWindows(), "firefox.exe")) return;
+        ::Sleep(kShutdownPollMs);
+    }
 }
 
 FolderList existingFolders(const std::vector<Profile>& profiles) {
@@ -98,6 +120,7 @@ FolderList foldersInUse(const std::vector<Profile>& profiles) {
 
 FolderList everyFirefoxProfileFolder(Cleaner& cleaner) {
     const std::vector<Profile> profiles = everyProfile(cleaner);
+    waitForFirefoxToLeave(profiles);
     return withoutFoldersInUse(existingFolders(profiles), foldersInUse(profiles));
 }
 

@@ -12,7 +12,9 @@
 
 // The roaming and the local folder of every profile that exists, each once, without the profiles
 // in use (see below) and without full paths that are not safe to walk (a drive's root, a folder
-// of Windows or of the user: engine/InstallDirectories.h).
+// of Windows or of the user: engine/InstallDirectories.h). While a Firefox without a visible
+// window (one closing down) holds a profile, it first waits a few seconds for it to let go: the
+// tasks call this before building their other lists, which then find the profiles free.
 FolderList everyFirefoxProfileFolder(Cleaner& cleaner);
 
 // The roaming and local folders of the profiles that a running Firefox holds: it keeps

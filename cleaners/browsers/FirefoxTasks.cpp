@@ -45,18 +45,19 @@ void firefoxHistory(Cleaner& cleaner) {
 }
 
 void firefoxPurgeDeleted(Cleaner& cleaner) {
-    scrubPlacesIn(joinedWithoutDuplicates(firefoxProfileFolders(cleaner), everyFirefoxProfileFolder(cleaner)),
-                  {"VACUUM"});
+    const FolderList profiles = everyFirefoxProfileFolder(cleaner);
+    scrubPlacesIn(joinedWithoutDuplicates(firefoxProfileFolders(cleaner), profiles), {"VACUUM"});
 }
 
 void firefoxCache(Cleaner& cleaner) {
+    const FolderList profiles = everyFirefoxProfileFolder(cleaner);
     for (const std::string& folder : firefoxCacheProfileFolders(cleaner)) {
         FolderList files;
         cleaner.listFiles(folder + "\\Cache", files);
         for (const std::string& path : files)
             if (fileExists(path)) cleaner.removeFile(path);
     }
-    emptyFirefoxCacheFolders(cleaner, everyFirefoxProfileFolder(cleaner));
+    emptyFirefoxCacheFolders(cleaner, profiles);
 }
 
 void firefoxCookies(Cleaner& cleaner) {

@@ -10,6 +10,8 @@
 //   --edit            fill the window with an edit control (id 100) that has the keyboard focus
 //   --lock FILE       hold FILE (created when missing) open without sharing until the program
 //                     ends, as a browser holds the lock file of the profile it runs
+//   --linger-ms N     go on running N milliseconds after the window is gone, as a browser that
+//                     still writes its files on the way out
 //   --log FILE        append one UTF-8 line "<event> <title>" per event to FILE, the event being
 //                     shown, hidden, minimized, close (WM_CLOSE received) or ping
 // A posted WM_APP + 1 writes "ping": once a test sees it, everything posted to the window before
@@ -20,6 +22,7 @@
 
 #include <shellapi.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -34,6 +37,7 @@ struct Settings {
     bool edit = false;
     std::wstring logPath;
     std::wstring lockPath;
+    DWORD lingerMs = 0;
 };
 
 Settings settings;
@@ -87,6 +91,8 @@ void readCommandLine() {
             settings.logPath = arguments[++i];
         else if (argument == L"--lock" && hasValue)
             settings.lockPath = arguments[++i];
+        else if (argument == L"--linger-ms" && hasValue)
+            settings.lingerMs = static_cast<DWORD>(std::wcstoul(arguments[++i], nullptr, 10));
         else if (argument == L"--hidden")
             settings.hidden = true;
         else if (argument == L"--ignore-close")
@@ -134,5 +140,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }
+    ::Sleep(settings.lingerMs);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "tests/fakeapp/FakeApps.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/FileTree.h"
+#include "tests/support/ProgramUnderTest.h"
 
 #include <map>
 
@@ -64,6 +65,14 @@ const wchar_t* const kKept[] = {
 const CleanStep kFirefoxSteps[] = {CleanStep::FirefoxHistory, CleanStep::FirefoxCache, CleanStep::FirefoxCookies,
                                    CleanStep::FirefoxPasswords, CleanStep::FirefoxDownloads,
                                    CleanStep::FirefoxPurgeDeleted};
+
+bool heldElsewhere(const std::wstring& path) {
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_SHARING_VIOLATION;
+    ::CloseHandle(file);
+    return false;
+}
 
 // Every file below the folder with its content; folders with an empty one.
 std::map<std::string, std::string> snapshot(const std::wstring& folder) {
@@ -174,4 +183,23 @@ TEST_F(FirefoxCurrentLayout, AProfileInUseIsLeftUnchangedWhenTheUserKeepsFirefox
             << narrow(trace.name);
     EXPECT_FALSE(pathExists(firefoxRoot() + free + L"\\history.dat"));
     apps.endAll();
+}
+
+// A Firefox closing down holds its profile a moment after its last window is gone: the clean waits
+// for it to let go and then cleans the profile.
+TEST_F(FirefoxCurrentLayout, AProfileIsCleanedOnceAClosingFirefoxLetsGoOfIt) {
+    const std::wstring profile = firefoxRoot() + L"\\a1b2c3d4.default-release";
+    put(profile + L"\\cookies.sqlite");
+    FakeApps apps;
+    const HWND firefox = apps.start("firefox.exe", "Mozilla Firefox",
+                                    "--linger-ms 3000 --lock \"" + narrow(profile) + "\\parent.lock\"");
+    ASSERT_TRUE(firefox);
+    ::PostMessageW(firefox, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(waitUntil([&] { return !::IsWindow(firefox); }));
+    ASSERT_TRUE(heldElsewhere(profile + L"\\parent.lock")) << "Firefox is still closing down";
+
+    run(CleanStep::FirefoxCookies);
+
+    EXPECT_FALSE(pathExists(profile + L"\\cookies.sqlite"));
+    EXPECT_TRUE(apps.waitExited(firefox));
 }
