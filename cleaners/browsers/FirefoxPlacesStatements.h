@@ -81,8 +81,8 @@ inline const FirefoxRowSet kFirefoxUnusedPageIcons = {
     "favicons.moz_icons", "root=0 AND id NOT IN (SELECT icon_id FROM favicons.moz_icons_to_pages)"};
 inline const FirefoxRowSet kFirefoxUnusedRootIcons = {
     "favicons.moz_icons",
-    "root<>0 AND id NOT IN (SELECT icon_id FROM favicons.moz_icons_to_pages) AND NOT EXISTS (SELECT 1"
-    " FROM main.moz_origins WHERE moz_origins.prefix||moz_origins.host||'/favicon.ico'=favicons.moz_icons.icon_url)"};
+    "root<>0 AND id NOT IN (SELECT icon_id FROM favicons.moz_icons_to_pages) AND icon_url NOT IN (SELECT"
+    " prefix||host||'/favicon.ico' FROM main.moz_origins WHERE prefix NOTNULL AND host NOTNULL)"};
 
 // The whole history scrub of places.sqlite with favicons.sqlite attached: the statements above
 // first, exactly as they stand, then the rest in an order in which each sees the rows that the
