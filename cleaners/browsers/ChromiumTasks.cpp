@@ -7,24 +7,41 @@
 
 namespace {
 
+bool isLink(DWORD attributes) {
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+// The profiles in which the way to `relative` ("Network\Cookies") passes no folder link: what
+// lies behind a link is outside the profile, as with the links met inside the cleared folders.
+FolderList reachableWithin(const FolderList& profiles, const std::string& relative) {
+    FolderList reachable;
+    for (const std::string& profile : profiles) {
+        bool throughLink = false;
+        for (std::size_t slash = relative.find('\\'); slash != std::string::npos && !throughLink;
+             slash = relative.find('\\', slash + 1))
+            throughLink = isLink(fileAttributes(profile + "\\" + relative.substr(0, slash)));
+        if (!throughLink) reachable.push_back(profile);
+    }
+    return reachable;
+}
+
 // A database goes with its rollback journal: a journal left beside a new, empty database would be
 // played back into it.
 void removeDatabases(Cleaner& cleaner, std::initializer_list<const char*> names, const FolderList& profiles) {
     for (const char* name : names) {
-        cleaner.removeFileInFolders(name, profiles);
-        cleaner.removeFileInFolders(std::string(name) + "-journal", profiles);
+        const FolderList reachable = reachableWithin(profiles, name);
+        cleaner.removeFileInFolders(name, reachable);
+        cleaner.removeFileInFolders(std::string(name) + "-journal", reachable);
     }
 }
 
-// Empties the named folder of each profile; a folder that is itself a link is left alone, as the
-// links met inside the folders are.
+// Empties the named folder of each profile; a folder that is itself a link is left alone.
 void clearFolders(Cleaner& cleaner, std::initializer_list<const char*> names, const FolderList& profiles) {
-    for (const std::string& profile : profiles)
-        for (const char* name : names) {
+    for (const char* name : names)
+        for (const std::string& profile : reachableWithin(profiles, name)) {
             const std::string folder = profile + "\\" + name;
             const DWORD attributes = fileAttributes(folder);
-            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-                !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) && !isLink(attributes))
                 cleaner.clearFolderTree(folder, true);
         }
 }
@@ -46,7 +63,8 @@ void clearChromiumHistory(Cleaner& cleaner, const char* userData) {
     for (const char* name : {"Current Session", "Current Tabs", "Last Session", "Last Tabs"})
         cleaner.removeFileInFolders(name, profiles);
     clearFolders(cleaner, {"Sessions"}, profiles);
-    for (const std::string& profile : profiles) cleaner.removeFilesByPrefix(profile, "History Index ", 1, true);
+    for (const std::string& profile : profiles)
+        cleaner.removeFilesByPrefix(profile, "History Index ", 1, true);
 }
 
 void clearChromiumCache(Cleaner& cleaner, const char* userData) {
@@ -59,8 +77,8 @@ void clearChromiumCache(Cleaner& cleaner, const char* userData) {
     // "Cache" (with "Cache_Data" inside since 2021), the compiled-script "Code Cache" (since 2018),
     // the graphics shaders' "GPUCache" and the service workers' caches; "Local Storage" as always.
     clearFolders(cleaner,
-                 {"Cache", "Code Cache", "GPUCache", "Service Worker\\CacheStorage", "Service Worker\\ScriptCache",
-                  "Local Storage"},
+                 {"Cache", "Code Cache", "GPUCache", "Service Worker\\CacheStorage",
+                  "Service Worker\\ScriptCache", "Local Storage"},
                  profiles);
 }
 

@@ -82,6 +82,12 @@ std::vector<Browser> browsers() {
     };
 }
 
+// The folder of the profile that is a link, or "".
+std::string linkedFolderOf(const std::string& browser, const std::string& profile) {
+    if (profile != "Default") return "";
+    return browser == "edge" ? "GPUCache" : browser == "vivaldi" ? "Network" : "";
+}
+
 std::vector<LabeledRoot> roots() {
     std::vector<LabeledRoot> all;
     for (const Browser& browser : browsers()) all.push_back({browser.label, browser.userData});
@@ -96,16 +102,16 @@ void expectPreciousIntact() {
 
 class Chromium : public BrowserFixture {
   protected:
-    // Every browser's tree; Edge's GPUCache in its Default profile is a link made beforehand.
+    // Every browser's tree around the folder links made beforehand.
     static void makeBrowsers() {
         removeBrowserFolders();
         for (const Browser& browser : browsers()) {
             makeTree(browser.userData, {L"Local State"});
             for (const std::string& profile : browser.profiles) {
                 std::vector<std::wstring> entries;
-                const bool gpuCacheIsALink = std::string(browser.label) == "edge" && profile == "Default";
+                const std::wstring link = widen(linkedFolderOf(browser.label, profile));
                 for (const std::wstring& entry : kProfile)
-                    if (!gpuCacheIsALink || entry.compare(0, 8, L"GPUCache") != 0) entries.push_back(entry);
+                    if (link.empty() || entry.compare(0, link.size(), link) != 0) entries.push_back(entry);
                 makeTree(browser.userData + L"\\" + widen(profile), entries);
             }
             for (const std::string& other : browser.others)
@@ -116,9 +122,9 @@ class Chromium : public BrowserFixture {
 
 } // namespace
 
-// The trees hold three folder links, made beforehand: "Linked Profile" under Chrome's User Data,
-// a link in the cache of Chrome's Default profile and Edge's GPUCache in Default. None of them may
-// be taken for a profile or entered, and each stays as it is.
+// The trees hold four folder links, made beforehand: "Linked Profile" under Chrome's User Data,
+// a link in the cache of Chrome's Default profile, Edge's GPUCache and Vivaldi's Network folder in
+// Default. None of them may be taken for a profile or entered, and each stays as it is.
 TEST_F(Chromium, EachOptionRemovesItsFilesInEveryProfileOfItsOwnBrowserOnly) {
     ASSERT_EQ(kPreciousFiles, treeOf(kPrecious)) << "made by make-chromium-links.sh (ctest)";
     const struct {
@@ -142,9 +148,9 @@ TEST_F(Chromium, EachOptionRemovesItsFilesInEveryProfileOfItsOwnBrowserOnly) {
             if (browser.label != std::string(c.browser)) continue;
             for (const std::string& profile : browser.profiles)
                 for (const std::string& entry : c.removed) {
-                    // Edge's GPUCache in Default is a link: nothing of it is reached.
-                    if (browser.label == std::string("edge") && profile == "Default" && entry.rfind("GPUCache", 0) == 0)
-                        continue;
+                    // Nothing behind a linked folder is reached.
+                    const std::string link = linkedFolderOf(browser.label, profile);
+                    if (!link.empty() && entry.rfind(link, 0) == 0) continue;
                     removed.insert(std::string(c.browser) + "\\" + profile + "\\" + entry);
                 }
         }

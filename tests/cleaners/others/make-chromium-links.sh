@@ -1,7 +1,8 @@
 #!/bin/sh
 # Folder links in the Chromium browsers' trees of the test prefix, all to one folder of files that
 # every clean must leave alone: a profile-like folder under Chrome's User Data, a link inside
-# Chrome's cache, and Edge's GPUCache folder itself. Links can only be made from the Unix side:
+# Chrome's cache, Edge's GPUCache folder itself, and Vivaldi's Network folder (which holds the
+# cookies, as the link's target does). Links can only be made from the Unix side:
 # Wine shows a symbolic link to a folder as a folder with the reparse-point attribute.
 set -e
 [ -n "$WINEPREFIX" ] || { echo "WINEPREFIX is not set" >&2; exit 1; }
@@ -23,3 +24,4 @@ link() {
 link "$local/Google/Chrome/User Data/Linked Profile"
 link "$local/Google/Chrome/User Data/Default/Cache/link"
 link "$local/Microsoft/Edge/User Data/Default/GPUCache"
+link "$local/Vivaldi/User Data/Default/Network"
