@@ -11,7 +11,7 @@
 class Cleaner;
 class PauseGate;
 
-// The threaded run's 61 rows. Before each row (except 48 to 50) it holds while paused and ends
+// The threaded run's rows. Before each row (except the three Acrobat rows) it holds while paused and ends
 // when a stop was requested. Steps run on the calling thread.
 void runTaskTable(Cleaner& cleaner, HWND clipboardOwner, PauseGate* gate);
 
