@@ -22,6 +22,9 @@ const std::vector<BrowserGroup>& browserGroups() {
         {{7},
          {S::NetscapeHistory, S::NetscapeCache, S::NetscapeCookies, S::NetscapePasswords, S::NetscapeDownloads}},
         {{9}, {S::ChromeHistory, S::ChromeCache, S::ChromeCookies, S::ChromePasswords}},
+        {{10}, {S::EdgeHistory, S::EdgeCache, S::EdgeCookies, S::EdgePasswords}},
+        {{11}, {S::BraveHistory, S::BraveCache, S::BraveCookies, S::BravePasswords}},
+        {{12}, {S::VivaldiHistory, S::VivaldiCache, S::VivaldiCookies, S::VivaldiPasswords}},
     };
     return groups;
 }

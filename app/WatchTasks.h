@@ -2,13 +2,14 @@
 // whose browser was seen to close, and the Skype tasks, each gated by its option.
 #pragma once
 
+#include "engine/ProcessGuardRules.h"
 #include "engine/TaskTable.h"
 
 #include <array>
 #include <vector>
 
 // Running flags by row of the process guard's browser table.
-using BrowserFlags = std::array<bool, 10>;
+using BrowserFlags = std::array<bool, kBrowserCount>;
 
 // A browser closed when it ran before the poll and does not now. The groups come in a fixed
 // order (the Internet Explorer family first, once for any of its four browsers); tasks whose

@@ -11,8 +11,8 @@
 class Cleaner;
 class PauseGate;
 
-// The threaded run's 61 rows. Before each row (except 48 to 50) it holds while paused and ends
-// when a stop was requested. Steps run on the calling thread.
+// The threaded run's rows. Before each row (except the three Acrobat rows) it holds while paused
+// and ends when a stop was requested. Steps run on the calling thread.
 void runTaskTable(Cleaner& cleaner, HWND clipboardOwner, PauseGate* gate);
 
 // Asks the user to quit Skype while it runs: true when it is not running (any more), false when

@@ -30,6 +30,9 @@ const std::vector<BrowserGroup>& browserGroups() {
           "netscape.downloads"},
          {7}},
         {{"chrome.history", "chrome.cache", "chrome.cookies", "chrome.passwords", "chrome.downloads"}, {9}},
+        {{"edge.history", "edge.cache", "edge.cookies", "edge.passwords", "edge.downloads"}, {10}},
+        {{"brave.history", "brave.cache", "brave.cookies", "brave.passwords", "brave.downloads"}, {11}},
+        {{"vivaldi.history", "vivaldi.cache", "vivaldi.cookies", "vivaldi.passwords", "vivaldi.downloads"}, {12}},
     };
     return groups;
 }
@@ -71,6 +74,9 @@ const std::vector<GuardedProgram>& browserTable() {
         {"Netscape", "netscape.exe"},
         {"Safari", "safari.exe"},
         {"Chrome", "chrome.exe"},
+        {"Microsoft Edge", "msedge.exe"},
+        {"Brave", "brave.exe"},
+        {"Vivaldi", "vivaldi.exe"},
     };
     return table;
 }

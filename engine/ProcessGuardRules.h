@@ -15,9 +15,9 @@ struct GuardedProgram {
     const char* executable;  // file name of the program's executable
 };
 
-// The ten browsers in the order in which they are offered for closing and polled; the first four
-// are the Internet Explorer family.
-const int kBrowserCount = 10;
+// The browsers in the order in which they are offered for closing and polled; the first four are
+// the Internet Explorer family.
+const int kBrowserCount = 13;
 const std::vector<GuardedProgram>& browserTable();
 
 extern const GuardedProgram kSkype;

@@ -6,13 +6,13 @@ namespace {
 
 const char* const kStepNames[] = {
     "ie.history", "ie.historyIndexDat", "firefox.history", "safari.history", "opera.history",
-    "mozilla.history", "netscape.history", "chrome.history",
+    "mozilla.history", "netscape.history", "chrome.history", "edge.history", "brave.history", "vivaldi.history",
     "ie.cache", "ie.cacheIndexDat", "firefox.cache", "safari.cache", "opera.cache", "mozilla.cache",
-    "netscape.cache", "chrome.cache",
+    "netscape.cache", "chrome.cache", "edge.cache", "brave.cache", "vivaldi.cache",
     "ie.cookies", "ie.cookiesIndexDat", "firefox.cookies", "safari.cookies", "opera.cookies",
-    "mozilla.cookies", "netscape.cookies", "chrome.cookies",
+    "mozilla.cookies", "netscape.cookies", "chrome.cookies", "edge.cookies", "brave.cookies", "vivaldi.cookies",
     "ie.passwords", "firefox.passwords", "safari.passwords", "opera.passwords", "mozilla.passwords",
-    "netscape.passwords", "chrome.passwords",
+    "netscape.passwords", "chrome.passwords", "edge.passwords", "brave.passwords", "vivaldi.passwords",
     "ie.downloads", "firefox.downloads", "safari.downloads", "opera.downloads", "mozilla.downloads",
     "netscape.downloads",
     "ie.mostPopularSites", "ie.lastSession", "opera.speedDial",
@@ -40,31 +40,33 @@ std::vector<TaskRow> makeRows() {
     std::vector<TaskRow> rows;
     const S ordinary[] = {
         S::IeHistory, S::IeHistoryIndexDat, S::FirefoxHistory, S::SafariHistory, S::OperaHistory,
-        S::MozillaHistory, S::NetscapeHistory, S::ChromeHistory,
+        S::MozillaHistory, S::NetscapeHistory, S::ChromeHistory, S::EdgeHistory, S::BraveHistory, S::VivaldiHistory,
         S::IeCache, S::IeCacheIndexDat, S::FirefoxCache, S::SafariCache, S::OperaCache, S::MozillaCache,
-        S::NetscapeCache, S::ChromeCache,
+        S::NetscapeCache, S::ChromeCache, S::EdgeCache, S::BraveCache, S::VivaldiCache,
         S::IeCookies, S::IeCookiesIndexDat, S::FirefoxCookies, S::SafariCookies, S::OperaCookies,
-        S::MozillaCookies, S::NetscapeCookies, S::ChromeCookies,
+        S::MozillaCookies, S::NetscapeCookies, S::ChromeCookies, S::EdgeCookies, S::BraveCookies, S::VivaldiCookies,
         S::IePasswords, S::FirefoxPasswords, S::SafariPasswords, S::OperaPasswords, S::MozillaPasswords,
-        S::NetscapePasswords, S::ChromePasswords,
+        S::NetscapePasswords, S::ChromePasswords, S::EdgePasswords, S::BravePasswords, S::VivaldiPasswords,
         S::IeDownloads, S::FirefoxDownloads, S::SafariDownloads, S::OperaDownloads, S::MozillaDownloads,
         S::NetscapeDownloads,
     };
     for (S step : ordinary) rows.push_back(task(static_cast<int>(rows.size()) + 1, step));
-    // Chrome keeps no download list of its own: the row exists and does nothing.
-    rows.push_back(TaskRow{38, "chrome.downloads", nullptr, {}, true});
+    // Chrome keeps no download list of its own: the row exists and does nothing. The browsers
+    // built on the same engine have no row for theirs.
+    rows.push_back(TaskRow{static_cast<int>(rows.size()) + 1, "chrome.downloads", nullptr, {}, true});
     for (S step : {S::IeMostPopularSites, S::IeLastSession, S::OperaSpeedDial, S::AppsToolbarSearch,
                    S::AppsOfficeMru, S::AppsMediaPlayer, S::AppsGoogleDesktop, S::AppsSkypeCalls,
                    S::AppsSkypeChats})
         rows.push_back(task(static_cast<int>(rows.size()) + 1, step));
-    rows.push_back(TaskRow{48, "apps.acrobatReaderRecent", nullptr, {S::AppsAcrobatReaderRecent}, false});
-    rows.push_back(TaskRow{49, "apps.acrobatRecent", nullptr, {S::AppsAcrobatRecent}, false});
-    rows.push_back(TaskRow{50, "apps.acrobatHistory", "apps.acrobatCollections", {}, false});
-    rows.push_back(TaskRow{51, "windows.recycleBin", nullptr, {S::EmptyRecycleBinTwice}, true});
-    rows.push_back(TaskRow{52, "windows.recentDocuments", nullptr,
+    const auto next = [&rows] { return static_cast<int>(rows.size()) + 1; };
+    rows.push_back(TaskRow{next(), "apps.acrobatReaderRecent", nullptr, {S::AppsAcrobatReaderRecent}, false});
+    rows.push_back(TaskRow{next(), "apps.acrobatRecent", nullptr, {S::AppsAcrobatRecent}, false});
+    rows.push_back(TaskRow{next(), "apps.acrobatHistory", "apps.acrobatCollections", {}, false});
+    rows.push_back(TaskRow{next(), "windows.recycleBin", nullptr, {S::EmptyRecycleBinTwice}, true});
+    rows.push_back(TaskRow{next(), "windows.recentDocuments", nullptr,
                            {S::ClearShellRecentDocuments, S::WindowsRecentDocuments}, true});
-    rows.push_back(task(53, S::WindowsRecentItems));
-    rows.push_back(TaskRow{54, "windows.clipboard", nullptr, {S::EmptyClipboard}, true});
+    rows.push_back(task(next(), S::WindowsRecentItems));
+    rows.push_back(TaskRow{next(), "windows.clipboard", nullptr, {S::EmptyClipboard}, true});
     for (S step : {S::WindowsTempFolders, S::WindowsRunHistory, S::WindowsSearchFiles, S::WindowsSearchComputers,
                    S::WindowsUserAssist, S::WindowsStreams, S::WindowsOpenSaveMru})
         rows.push_back(task(static_cast<int>(rows.size()) + 1, step));
@@ -92,6 +94,12 @@ const std::vector<TaskRow>& threadedRunRows() {
     return rows;
 }
 
+int rowNumberOf(const std::string& gate) {
+    for (const TaskRow& row : threadedRunRows())
+        if (gate == row.gate) return row.number;
+    return 0;
+}
+
 const TaskRow& threadedRunRow(int number) {
     assert(number >= 1 && number <= static_cast<int>(threadedRunRows().size()));
     return threadedRunRows()[static_cast<std::size_t>(number - 1)];
@@ -114,20 +122,20 @@ std::vector<CleanStep> stepsOfRows(int first, int last, const GateValues& values
 }
 
 std::vector<CleanStep> directBrowserSteps(const GateValues& values) {
-    std::vector<CleanStep> steps = stepsOfRows(1, 38, values);
+    std::vector<CleanStep> steps = stepsOfRows(1, rowNumberOf("chrome.downloads"), values);
     if (values.isOn("ie.compatCacheIndexDat") || values.isOn("ie.privacIEIndexDat"))
         steps.push_back(CleanStep::IeExtraIndexDatFiles);
-    append(steps, stepsOfRows(39, 41, values));
+    append(steps, stepsOfRows(rowNumberOf("ie.mostPopularSites"), rowNumberOf("opera.speedDial"), values));
     if (values.isOn("firefox.purgeDeleted")) steps.push_back(CleanStep::FirefoxPurgeDeleted);
     return steps;
 }
 
 std::vector<CleanStep> directWindowsSteps(const GateValues& values) {
-    return stepsOfRows(51, 61, values);
+    return stepsOfRows(rowNumberOf("windows.recycleBin"), static_cast<int>(threadedRunRows().size()), values);
 }
 
 std::vector<CleanStep> directApplicationStepsBeforeSkype(const GateValues& values) {
-    return stepsOfRows(42, 45, values);
+    return stepsOfRows(rowNumberOf("apps.toolbarSearch"), rowNumberOf("apps.googleDesktop"), values);
 }
 
 bool wantsSkypeSteps(const GateValues& values) {
@@ -135,11 +143,11 @@ bool wantsSkypeSteps(const GateValues& values) {
 }
 
 std::vector<CleanStep> directSkypeSteps(const GateValues& values) {
-    std::vector<CleanStep> steps = stepsOfRows(46, 47, values);
+    std::vector<CleanStep> steps = stepsOfRows(rowNumberOf("apps.skypeCalls"), rowNumberOf("apps.skypeChats"), values);
     if (values.isOn("apps.skypePurge")) steps.push_back(CleanStep::AppsSkypePurge);
     return steps;
 }
 
 std::vector<CleanStep> directApplicationStepsAfterSkype(const GateValues& values) {
-    return stepsOfRows(48, 50, values);
+    return stepsOfRows(rowNumberOf("apps.acrobatReaderRecent"), rowNumberOf("apps.acrobatHistory"), values);
 }

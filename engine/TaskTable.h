@@ -7,13 +7,13 @@
 
 enum class CleanStep {
     IeHistory, IeHistoryIndexDat, FirefoxHistory, SafariHistory, OperaHistory, MozillaHistory,
-    NetscapeHistory, ChromeHistory,
+    NetscapeHistory, ChromeHistory, EdgeHistory, BraveHistory, VivaldiHistory,
     IeCache, IeCacheIndexDat, FirefoxCache, SafariCache, OperaCache, MozillaCache, NetscapeCache,
-    ChromeCache,
+    ChromeCache, EdgeCache, BraveCache, VivaldiCache,
     IeCookies, IeCookiesIndexDat, FirefoxCookies, SafariCookies, OperaCookies, MozillaCookies,
-    NetscapeCookies, ChromeCookies,
+    NetscapeCookies, ChromeCookies, EdgeCookies, BraveCookies, VivaldiCookies,
     IePasswords, FirefoxPasswords, SafariPasswords, OperaPasswords, MozillaPasswords,
-    NetscapePasswords, ChromePasswords,
+    NetscapePasswords, ChromePasswords, EdgePasswords, BravePasswords, VivaldiPasswords,
     IeDownloads, FirefoxDownloads, SafariDownloads, OperaDownloads, MozillaDownloads,
     NetscapeDownloads,
     IeMostPopularSites, IeLastSession, OperaSpeedDial,
@@ -43,16 +43,18 @@ class GateValues {
 };
 
 struct TaskRow {
-    int number;             // 1..61
+    int number;             // 1..73
     const char* gate;
     const char* secondGate; // row 50 only: the Acrobat collections option
     std::vector<CleanStep> steps;
-    bool stopTestBefore;    // rows 48 to 50 follow the Skype chats row without a test
+    bool stopTestBefore;    // the three Acrobat rows follow the Skype chats row without a test
 };
 
-// The 61 rows of the threaded run, in order.
+// The 73 rows of the threaded run, in order.
 const std::vector<TaskRow>& threadedRunRows();
 const TaskRow& threadedRunRow(int number);
+// The number of the row gated by this option (its first gate), 0 when none is.
+int rowNumberOf(const std::string& gate);
 
 // The steps a row performs with these values: none when its gate is off. Row 50 performs the
 // combined Acrobat task when both its options are on, otherwise the single one that is on.

@@ -21,6 +21,11 @@ enum BrowserBit : std::uint32_t {
     kBitIeIndexDatAtStartup = 0x040,
     kBitSafari = 0x080,
     kBitChrome = 0x100,
+    // Later browsers took the word's free high bits, so that a file written with them still
+    // loads unchanged in a copy that knows only the bits above.
+    kBitEdge = 0x200,
+    kBitBrave = 0x400,
+    kBitVivaldi = 0x800,
 };
 
 struct BrowserWords {

@@ -7,6 +7,7 @@ namespace {
 enum Dialog {
     kDlgIe = 141, kDlgFirefox = 142, kDlgSafari = 143, kDlgOpera = 144, kDlgMozilla = 145,
     kDlgNetscape = 146, kDlgChrome = 163, kDlgWhatToClear = 136, kDlgWindows = 77,
+    kDlgEdge = 181, kDlgBrave = 182, kDlgVivaldi = 183,
     kDlgApplications = 147, kDlgShredder = 148, kDlgSettings = 107,
 };
 
@@ -67,6 +68,9 @@ std::vector<OptionRef> makeTable() {
         {"opera", kDlgOpera, kBitOpera, {920, 924, 939, 959, 976}},
         {"safari", kDlgSafari, kBitSafari, {968, 969, 970, 971, 972}},
         {"chrome", kDlgChrome, kBitChrome, {1033, 1035, 1037, 1038, 1039}},
+        {"edge", kDlgEdge, kBitEdge, {1160, 1161, 1162, 1163, 1164}},
+        {"brave", kDlgBrave, kBitBrave, {1165, 1166, 1167, 1168, 1169}},
+        {"vivaldi", kDlgVivaldi, kBitVivaldi, {1170, 1171, 1172, 1173, 1174}},
     };
     static const char* const items[] = {"history", "cache", "cookies", "passwords", "downloads"};
     static std::uint32_t BrowserWords::*const words[] = {kHistory, kCache, kCookies, kPasswords, kDownloads};
@@ -168,6 +172,9 @@ const std::vector<QuickSelectShare>& quickSelectSet() {
         {kDlgNetscape,
          {"netscape.history", "netscape.cache", "netscape.cookies", "netscape.passwords", "netscape.downloads"}},
         {kDlgChrome, {"chrome.history", "chrome.cache", "chrome.cookies", "chrome.passwords"}},
+        {kDlgEdge, {"edge.history", "edge.cache", "edge.cookies", "edge.passwords"}},
+        {kDlgBrave, {"brave.history", "brave.cache", "brave.cookies", "brave.passwords"}},
+        {kDlgVivaldi, {"vivaldi.history", "vivaldi.cache", "vivaldi.cookies", "vivaldi.passwords"}},
         {kDlgWhatToClear, {"general.clearOnBrowserClose"}},
         {kDlgWindows,
          {"windows.recycleBin", "windows.recentDocuments", "windows.recentItems", "windows.clipboard",

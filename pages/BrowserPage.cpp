@@ -5,11 +5,14 @@
 #include "engine/ProcessGuard.h"
 #include "options/OptionTable.h"
 #include "pages/BrowserPageIds.h"
+#include "pages/BravePageIds.h"
 #include "pages/ChromePageIds.h"
+#include "pages/EdgePageIds.h"
 #include "pages/MozillaPageIds.h"
 #include "pages/NetscapePageIds.h"
 #include "pages/OperaPageIds.h"
 #include "pages/SafariPageIds.h"
+#include "pages/VivaldiPageIds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +20,7 @@
 namespace {
 
 bool isBrowserPage(int templateId) {
-    static const int kBrowserPages[] = {141, 142, 143, 144, 145, 146, 163};
+    static const int kBrowserPages[] = {141, 142, 143, 144, 145, 146, 163, 181, 182, 183};
     return std::find(std::begin(kBrowserPages), std::end(kBrowserPages), templateId) != std::end(kBrowserPages);
 }
 
@@ -101,3 +104,12 @@ CWindowBrowserNetscape::CWindowBrowserNetscape(const PageContext& context)
 
 CWindowBrowserChrome::CWindowBrowserChrome(const PageContext& context)
     : CBrowserPage(context, {IDD_PAGE_CHROME, 480, 300, "chrome", false, {{"Chrome", "chrome.exe"}}}) {}
+
+CWindowBrowserEdge::CWindowBrowserEdge(const PageContext& context)
+    : CBrowserPage(context, {IDD_PAGE_EDGE, 480, 300, "edge", false, {{"Microsoft Edge", "msedge.exe"}}}) {}
+
+CWindowBrowserBrave::CWindowBrowserBrave(const PageContext& context)
+    : CBrowserPage(context, {IDD_PAGE_BRAVE, 480, 300, "brave", false, {{"Brave", "brave.exe"}}}) {}
+
+CWindowBrowserVivaldi::CWindowBrowserVivaldi(const PageContext& context)
+    : CBrowserPage(context, {IDD_PAGE_VIVALDI, 480, 300, "vivaldi", false, {{"Vivaldi", "vivaldi.exe"}}}) {}

@@ -1,5 +1,5 @@
-// What the seven browser pages share: Apply rebuilds the browser category words from the values
-// of all seven pages, quick select ticks the page's share, and CLEAR cleans that one browser.
+// What the browser pages share: Apply rebuilds the browser category words from the values of
+// all browser pages, quick select ticks the page's share, and CLEAR cleans that one browser.
 #pragma once
 
 #include "pages/OptionPage.h"
@@ -53,6 +53,18 @@ class CWindowBrowserNetscape : public CBrowserPage {
 class CWindowBrowserChrome : public CBrowserPage {
   public:
     explicit CWindowBrowserChrome(const PageContext& context);
+};
+class CWindowBrowserEdge : public CBrowserPage {
+  public:
+    explicit CWindowBrowserEdge(const PageContext& context);
+};
+class CWindowBrowserBrave : public CBrowserPage {
+  public:
+    explicit CWindowBrowserBrave(const PageContext& context);
+};
+class CWindowBrowserVivaldi : public CBrowserPage {
+  public:
+    explicit CWindowBrowserVivaldi(const PageContext& context);
 };
 
 // Runs a page's task list on the user-interface thread.

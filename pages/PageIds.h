@@ -12,6 +12,9 @@ enum PageId : int {
     kPageMozilla = 364,
     kPageNetscape = 365,
     kPageChrome = 366,
+    kPageEdge = 367,
+    kPageBrave = 368,
+    kPageVivaldi = 369,
     kPageWhatToClear = 372,
     kPageWhatToClearBrowsers = 373, // the same page, reached under "Browser History"
     kPageWindows = 374,

@@ -1,46 +1,26 @@
 #include "cleaners/browsers/ChromeTasks.h"
 
-#include "engine/Cleaner.h"
-#include "engine/platform/SpecialFolders.h"
+#include "cleaners/browsers/ChromiumProfiles.h"
+#include "cleaners/browsers/ChromiumTasks.h"
 
-#include <shlobj.h>
+// clang-format off
+void chromeHistory(Cleaner& cleaner) { clearChromiumHistory(cleaner, kChromeUserData); }
+void chromeCache(Cleaner& cleaner) { clearChromiumCache(cleaner, kChromeUserData); }
+void chromeCookies(Cleaner& cleaner) { clearChromiumCookies(cleaner, kChromeUserData); }
+void chromePasswords(Cleaner& cleaner) { clearChromiumPasswords(cleaner, kChromeUserData); }
 
-namespace {
+void edgeHistory(Cleaner& cleaner) { clearChromiumHistory(cleaner, kEdgeUserData); }
+void edgeCache(Cleaner& cleaner) { clearChromiumCache(cleaner, kEdgeUserData); }
+void edgeCookies(Cleaner& cleaner) { clearChromiumCookies(cleaner, kEdgeUserData); }
+void edgePasswords(Cleaner& cleaner) { clearChromiumPasswords(cleaner, kEdgeUserData); }
 
-const char kDefaultProfile[] = "\\Google\\Chrome\\User Data\\Default";
+void braveHistory(Cleaner& cleaner) { clearChromiumHistory(cleaner, kBraveUserData); }
+void braveCache(Cleaner& cleaner) { clearChromiumCache(cleaner, kBraveUserData); }
+void braveCookies(Cleaner& cleaner) { clearChromiumCookies(cleaner, kBraveUserData); }
+void bravePasswords(Cleaner& cleaner) { clearChromiumPasswords(cleaner, kBraveUserData); }
 
-std::string defaultProfile(const std::string& below = std::string()) {
-    return specialFolderPath(CSIDL_LOCAL_APPDATA, kDefaultProfile + below);
-}
-
-FolderList profileFolders() {
-    const std::string profile = defaultProfile();
-    return profile.empty() ? FolderList() : FolderList{profile};
-}
-
-} // namespace
-
-void chromeHistory(Cleaner& cleaner) {
-    const FolderList folders = profileFolders();
-    for (const char* name :
-         {"Visited Links", "History", "Archived History", "Current Session", "Current Tabs"})
-        cleaner.removeFileInFolders(name, folders);
-    // The monthly full-text indexes, "History Index 2024-01" and so on.
-    cleaner.removeFilesByPrefix(defaultProfile(), "History Index ", 1, true);
-}
-
-void chromeCache(Cleaner& cleaner) {
-    const FolderList folders = profileFolders();
-    for (const char* name : {"Thumbnails", "History Provider Cache", "Favicons"})
-        cleaner.removeFileInFolders(name, folders);
-    cleaner.clearFolderTree(defaultProfile("\\Cache"), true);
-    cleaner.clearFolderTree(defaultProfile("\\Local Storage"), true);
-}
-
-void chromeCookies(Cleaner& cleaner) {
-    cleaner.removeFileInFolders("Cookies", profileFolders());
-}
-
-void chromePasswords(Cleaner& cleaner) {
-    cleaner.removeFileInFolders("Web Data", profileFolders());
-}
+void vivaldiHistory(Cleaner& cleaner) { clearChromiumHistory(cleaner, kVivaldiUserData); }
+void vivaldiCache(Cleaner& cleaner) { clearChromiumCache(cleaner, kVivaldiUserData); }
+void vivaldiCookies(Cleaner& cleaner) { clearChromiumCookies(cleaner, kVivaldiUserData); }
+void vivaldiPasswords(Cleaner& cleaner) { clearChromiumPasswords(cleaner, kVivaldiUserData); }
+// clang-format on

@@ -197,6 +197,33 @@ TEST_F(Automation, BrowserCloseWatchClearsOnceTheLastWindowOfTheBrowserCloses) {
     EXPECT_TRUE(waitUntil([] { return !keyExists(HKEY_CURRENT_USER, kTypedUrls); }));
 }
 
+TEST_F(Automation, BrowserCloseWatchClearsOnlyTheChromiumBrowserThatClosed) {
+    options.windows.clipboard = 0;
+    options.browser.history |= kBitEdge | kBitBrave | kBitVivaldi;
+    options.general.clearOnBrowserClose = 1;
+    const std::wstring local = widen(specialFolderPath(CSIDL_LOCAL_APPDATA));
+    const std::wstring edgeHistory = local + L"\\Microsoft\\Edge\\User Data\\Default\\History";
+    const std::wstring braveHistory = local + L"\\BraveSoftware\\Brave-Browser\\User Data\\Default\\History";
+    const std::wstring vivaldiHistory = local + L"\\Vivaldi\\User Data\\Default\\History";
+    for (const std::wstring& path : {edgeHistory, braveHistory, vivaldiHistory}) writeTestFile(path, "visited");
+    FakeApps apps;
+    HWND edge = apps.start("msedge.exe", "New tab - Microsoft Edge");
+    HWND brave = apps.start("brave.exe", "New tab - Brave");
+    HWND vivaldi = apps.start("vivaldi.exe", "Start Page - Vivaldi");
+    ASSERT_TRUE(edge && brave && vivaldi);
+    HWND main = startShown();
+    ASSERT_TRUE(main);
+    tick(main, kBrowserCloseTimer); // the watch sees all three
+
+    ::PostMessageW(brave, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(apps.waitExited(brave));
+    EXPECT_TRUE(waitUntil([&] { return !pathExists(braveHistory); }));
+    tick(main, kBrowserCloseTimer);
+    EXPECT_TRUE(pathExists(edgeHistory)) << "Edge still runs";
+    EXPECT_TRUE(pathExists(vivaldiHistory)) << "Vivaldi still runs";
+    for (const wchar_t* folder : {L"\\Microsoft\\Edge", L"\\BraveSoftware", L"\\Vivaldi"}) removeTestTree(local + folder);
+}
+
 TEST_F(Automation, SkypeQuitWatchRunsTheSkypeTasksAfterSkypeQuits) {
     options.windows.clipboard = 0;
     options.apps.skypeCalls = 1;

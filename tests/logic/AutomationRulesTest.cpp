@@ -93,10 +93,12 @@ std::vector<std::string> names(const std::vector<CleanStep>& steps) {
     return out;
 }
 
-// Rows: 0-3 the Internet Explorer family, 4 Firefox, 5 Opera, 6 Mozilla, 7 Netscape, 8 Safari, 9 Chrome.
+// Rows: 0-3 the Internet Explorer family, 4 Firefox, 5 Opera, 6 Mozilla, 7 Netscape, 8 Safari, 9 Chrome,
+// 10 Edge, 11 Brave, 12 Vivaldi.
 TEST(BrowserCloseWatch, RunsTheGroupsOfTheBrowsersThatClosed) {
     const OnOptions values({"ie.history", "ie.cookies", "chrome.history", "firefox.history", "firefox.purgeDeleted",
-                            "safari.cache", "opera.speedDial"});
+                            "safari.cache", "opera.speedDial", "edge.cache", "brave.passwords",
+                            "vivaldi.history", "vivaldi.downloads"});
     BrowserFlags before = {};
     BrowserFlags after = {};
     EXPECT_TRUE(browserCloseSteps(before, after, values).empty()) << "nothing ran";
@@ -116,6 +118,16 @@ TEST(BrowserCloseWatch, RunsTheGroupsOfTheBrowsersThatClosed) {
     EXPECT_EQ(names(browserCloseSteps(before, after, values)),
               (std::vector<std::string>{"firefox.history", "safari.cache", "opera.speedDial", "chrome.history"}))
         << "groups in their order; firefox.purgeDeleted is never run here";
+
+    before = {};
+    before[10] = before[11] = before[12] = true;
+    after = before;
+    after[11] = false;
+    EXPECT_EQ(names(browserCloseSteps(before, after, values)), (std::vector<std::string>{"brave.passwords"}))
+        << "Brave alone closed";
+    after = {};
+    EXPECT_EQ(names(browserCloseSteps(before, after, values)),
+              (std::vector<std::string>{"edge.cache", "brave.passwords", "vivaldi.history"}));
 }
 
 TEST(SkypeQuitWatch, RunsTheSkypeTasksThatAreOn) {

@@ -76,10 +76,11 @@ TEST_F(FreshOptions, RunStateResetKeepsOptionsAndOffersTheDodMethod) {
 
 TEST_F(FreshOptions, QuickSelectGivesTheRecommendedWords) {
     applyQuickSelect(options);
-    EXPECT_EQ(0x1BFu, options.browser.history);
-    EXPECT_EQ(0x1BFu, options.browser.cache);
-    EXPECT_EQ(0x1BFu, options.browser.cookies);
-    EXPECT_EQ(0x19Fu, options.browser.passwords);
+    // Chrome, Edge, Brave and Vivaldi have no download box of their own.
+    EXPECT_EQ(0xFBFu, options.browser.history);
+    EXPECT_EQ(0xFBFu, options.browser.cache);
+    EXPECT_EQ(0xFBFu, options.browser.cookies);
+    EXPECT_EQ(0xF9Fu, options.browser.passwords);
     EXPECT_EQ(0x09Fu, options.browser.downloads);
     EXPECT_EQ(0u, options.browser.bookmarks);
     EXPECT_EQ(0x010u, options.browser.purge);

@@ -91,6 +91,8 @@ TEST(ProcessGuardRules, CleanSelectsTheBrowserGroupsOfItsOptionsInGroupOrder) {
           "safari.downloads"},
          {4, 8, 6, 7, 9}},
         {{"ie.history", "ie.downloads", "opera.cookies"}, {0, 1, 2, 3, 5}},
+        // A download box alone selects its browser, hidden as it is.
+        {{"vivaldi.downloads", "brave.cache", "edge.history", "chrome.cookies"}, {9, 10, 11, 12}},
     };
     for (const Case& c : cases) {
         OptionSet options;

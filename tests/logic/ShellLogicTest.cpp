@@ -55,10 +55,12 @@ class OnlyThese : public GateValues {
 };
 
 TEST(NothingSelected, OnlyTheListedOptionsCount) {
-    for (const char* counted : {"ie.privacIEIndexDat", "chrome.passwords", "windows.pageFileAtShutdown", "apps.mediaPlayer"})
+    for (const char* counted : {"ie.privacIEIndexDat", "chrome.passwords", "edge.history", "brave.cache",
+                                "vivaldi.cookies", "windows.pageFileAtShutdown", "apps.mediaPlayer"})
         EXPECT_TRUE(anythingSelected(OnlyThese({counted}))) << counted;
     for (const char* ignored : {"apps.googleDesktop", "ie.mostPopularSites", "opera.speedDial", "apps.skypeCalls",
-                                "apps.acrobatRecent", "chrome.downloads", "firefox.bookmarks", "shredder.shred"})
+                                "apps.acrobatRecent", "chrome.downloads", "edge.downloads", "vivaldi.downloads",
+                                "firefox.bookmarks", "shredder.shred"})
         EXPECT_FALSE(anythingSelected(OnlyThese({ignored}))) << ignored;
 }
 

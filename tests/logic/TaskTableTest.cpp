@@ -35,13 +35,13 @@ TEST(TaskTable, EveryOptionOnRunsTheRowsInTheirOrder) {
     const NamedGates all({"*"});
     const std::vector<std::string> expected = {
         "ie.history", "ie.historyIndexDat", "firefox.history", "safari.history", "opera.history",
-        "mozilla.history", "netscape.history", "chrome.history",
+        "mozilla.history", "netscape.history", "chrome.history", "edge.history", "brave.history", "vivaldi.history",
         "ie.cache", "ie.cacheIndexDat", "firefox.cache", "safari.cache", "opera.cache", "mozilla.cache",
-        "netscape.cache", "chrome.cache",
+        "netscape.cache", "chrome.cache", "edge.cache", "brave.cache", "vivaldi.cache",
         "ie.cookies", "ie.cookiesIndexDat", "firefox.cookies", "safari.cookies", "opera.cookies",
-        "mozilla.cookies", "netscape.cookies", "chrome.cookies",
+        "mozilla.cookies", "netscape.cookies", "chrome.cookies", "edge.cookies", "brave.cookies", "vivaldi.cookies",
         "ie.passwords", "firefox.passwords", "safari.passwords", "opera.passwords", "mozilla.passwords",
-        "netscape.passwords", "chrome.passwords",
+        "netscape.passwords", "chrome.passwords", "edge.passwords", "brave.passwords", "vivaldi.passwords",
         "ie.downloads", "firefox.downloads", "safari.downloads", "opera.downloads", "mozilla.downloads",
         "netscape.downloads",
         "ie.mostPopularSites", "ie.lastSession", "opera.speedDial",
@@ -53,12 +53,14 @@ TEST(TaskTable, EveryOptionOnRunsTheRowsInTheirOrder) {
         "windows.searchFiles", "windows.searchComputers", "windows.userAssist", "windows.streams",
         "windows.openSaveMru",
     };
-    EXPECT_EQ(expected, namesOf(stepsOfRows(1, 61, all)));
-    ASSERT_EQ(61u, threadedRunRows().size());
-    for (int number = 1; number <= 61; ++number) {
+    EXPECT_EQ(expected, namesOf(stepsOfRows(1, 73, all)));
+    ASSERT_EQ(73u, threadedRunRows().size());
+    for (int number = 1; number <= 73; ++number) {
         EXPECT_EQ(number, threadedRunRow(number).number);
-        EXPECT_EQ(number < 48 || number > 50, threadedRunRow(number).stopTestBefore) << "row " << number;
+        EXPECT_EQ(number < 60 || number > 62, threadedRunRow(number).stopTestBefore) << "row " << number;
     }
+    EXPECT_EQ(60, rowNumberOf("apps.acrobatReaderRecent"));
+    EXPECT_EQ(0, rowNumberOf("edge.downloads")) << "no row: nothing to run";
 }
 
 TEST(TaskTable, EachRowIsGatedByItsOwnOptionAlone) {
@@ -73,14 +75,14 @@ TEST(TaskTable, EachRowIsGatedByItsOwnOptionAlone) {
                 const std::vector<CleanStep> steps = stepsOfRow(other, NamedGates({"*"}));
                 expected.insert(expected.end(), steps.begin(), steps.end());
             }
-        EXPECT_EQ(namesOf(expected), namesOf(stepsOfRows(1, 61, allButThis))) << "row " << row.number;
+        EXPECT_EQ(namesOf(expected), namesOf(stepsOfRows(1, 73, allButThis))) << "row " << row.number;
         EXPECT_EQ(namesOf(row.steps), namesOf(stepsOfRow(row, NamedGates({row.gate})))) << "row " << row.number;
     }
-    EXPECT_TRUE(stepsOfRow(threadedRunRow(38), NamedGates({"chrome.downloads"})).empty());
+    EXPECT_TRUE(stepsOfRow(threadedRunRow(50), NamedGates({"chrome.downloads"})).empty());
 }
 
 TEST(TaskTable, AcrobatRowRunsTheCombinedTaskOnlyWhenBothOptionsAreOn) {
-    const TaskRow& row = threadedRunRow(50);
+    const TaskRow& row = threadedRunRow(62);
     EXPECT_EQ((std::vector<std::string>{"apps.acrobatHistory+apps.acrobatCollections"}),
               namesOf(stepsOfRow(row, NamedGates({"apps.acrobatHistory", "apps.acrobatCollections"}))));
     EXPECT_EQ((std::vector<std::string>{"apps.acrobatHistory"}),
@@ -93,7 +95,7 @@ TEST(TaskTable, AcrobatRowRunsTheCombinedTaskOnlyWhenBothOptionsAreOn) {
 
 TEST(TaskTable, DirectCleanRoutinesAddTheirOwnStepsInPlace) {
     const NamedGates all({"*"});
-    std::vector<std::string> browser = namesOf(stepsOfRows(1, 38, all));
+    std::vector<std::string> browser = namesOf(stepsOfRows(1, 50, all));
     browser.push_back("ie.compatCacheIndexDat|ie.privacIEIndexDat");
     browser.insert(browser.end(), {"ie.mostPopularSites", "ie.lastSession", "opera.speedDial", "firefox.purgeDeleted"});
     EXPECT_EQ(browser, namesOf(directBrowserSteps(all)));
@@ -107,11 +109,11 @@ TEST(TaskTable, DirectCleanRoutinesAddTheirOwnStepsInPlace) {
     EXPECT_TRUE(hasExtra(NamedGates({"ie.privacIEIndexDat"})));
     EXPECT_FALSE(hasExtra(NamedGates({"ie.history"})));
 
-    EXPECT_EQ(namesOf(stepsOfRows(51, 61, all)), namesOf(directWindowsSteps(all)));
-    EXPECT_EQ(namesOf(stepsOfRows(42, 45, all)), namesOf(directApplicationStepsBeforeSkype(all)));
+    EXPECT_EQ(namesOf(stepsOfRows(63, 73, all)), namesOf(directWindowsSteps(all)));
+    EXPECT_EQ(namesOf(stepsOfRows(54, 57, all)), namesOf(directApplicationStepsBeforeSkype(all)));
     EXPECT_EQ((std::vector<std::string>{"apps.skypeCalls", "apps.skypeChats", "apps.skypePurge"}),
               namesOf(directSkypeSteps(all)));
-    EXPECT_EQ(namesOf(stepsOfRows(48, 50, all)), namesOf(directApplicationStepsAfterSkype(all)));
+    EXPECT_EQ(namesOf(stepsOfRows(60, 62, all)), namesOf(directApplicationStepsAfterSkype(all)));
 
     for (const char* skype : {"apps.skypeCalls", "apps.skypeChats", "apps.skypePurge"})
         EXPECT_TRUE(wantsSkypeSteps(NamedGates({skype}))) << skype;

@@ -93,7 +93,8 @@ Bytes customFile() {
     OptionSet o;
     o.resetToDefaults();
     o.windows.clipboard = 1;
-    o.browser.cache = 0x1BF;
+    o.browser.cache = 0xFBF; // Edge, Brave and Vivaldi included
+    o.browser.history = kBitVivaldi;
     o.general.splitterPosition = 260;
     o.reserved1 = 0xCAFEF00D;
     o.reserved2 = 77;
@@ -117,6 +118,8 @@ TEST_F(SettingsFile, SaveThenLoadReproducesTheFileByteForByte) {
     EXPECT_TRUE(loadAndAnswer(loaded, 0).empty());
     ASSERT_TRUE(loaded);
     EXPECT_EQ(0xCAFEF00Du, options.reserved1);
+    EXPECT_EQ(0xFBFu, options.browser.cache);
+    EXPECT_EQ(static_cast<std::uint32_t>(kBitVivaldi), options.browser.history);
     EXPECT_EQ(1, options.windows.clipboard);
 
     ::DeleteFileW(settingsPath().c_str());

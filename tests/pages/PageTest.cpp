@@ -113,6 +113,22 @@ const std::vector<PageCase>& pageCases() {
           file(CSIDL_LOCAL_APPDATA, L"\\Google\\Chrome\\User Data\\Default\\Cache\\f_000001"),
           file(CSIDL_LOCAL_APPDATA, L"\\Google\\Chrome\\User Data\\Default\\Cookies"),
           file(CSIDL_LOCAL_APPDATA, L"\\Google\\Chrome\\User Data\\Default\\Web Data")}},
+        // The browsers built like Chrome, in the current layout.
+        {"edge", 367, 1160, kBrowserClear, true,
+         {file(CSIDL_LOCAL_APPDATA, L"\\Microsoft\\Edge\\User Data\\Default\\Sessions\\Session_13350000000000000"),
+          file(CSIDL_LOCAL_APPDATA, L"\\Microsoft\\Edge\\User Data\\Default\\Code Cache\\js\\index"),
+          file(CSIDL_LOCAL_APPDATA, L"\\Microsoft\\Edge\\User Data\\Default\\Network\\Cookies"),
+          file(CSIDL_LOCAL_APPDATA, L"\\Microsoft\\Edge\\User Data\\Default\\Login Data")}},
+        {"brave", 368, 1165, kBrowserClear, true,
+         {file(CSIDL_LOCAL_APPDATA, L"\\BraveSoftware\\Brave-Browser\\User Data\\Default\\History"),
+          file(CSIDL_LOCAL_APPDATA, L"\\BraveSoftware\\Brave-Browser\\User Data\\Default\\GPUCache\\data_0"),
+          file(CSIDL_LOCAL_APPDATA, L"\\BraveSoftware\\Brave-Browser\\User Data\\Default\\Network\\Cookies"),
+          file(CSIDL_LOCAL_APPDATA, L"\\BraveSoftware\\Brave-Browser\\User Data\\Default\\Login Data")}},
+        {"vivaldi", 369, 1170, kBrowserClear, true,
+         {file(CSIDL_LOCAL_APPDATA, L"\\Vivaldi\\User Data\\Default\\History"),
+          file(CSIDL_LOCAL_APPDATA, L"\\Vivaldi\\User Data\\Default\\Cache\\Cache_Data\\f_000001"),
+          file(CSIDL_LOCAL_APPDATA, L"\\Vivaldi\\User Data\\Default\\Network\\Cookies"),
+          file(CSIDL_LOCAL_APPDATA, L"\\Vivaldi\\User Data\\Default\\Login Data For Account")}},
         {"windows", 374, 1134, kWindowsClear, true,
          {file(CSIDL_APPDATA, L"\\Microsoft\\Windows\\Recent\\qv-trace.txt"),
           key(L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\RunMRU")}},
@@ -263,7 +279,8 @@ class PageTest : public ShellTest {
     }
 };
 
-const std::uint32_t kAllBrowsers = kBitIe | kBitFirefox | kBitSafari | kBitOpera | kBitMozilla | kBitNetscape | kBitChrome;
+const std::uint32_t kChromiumBrowsers = kBitChrome | kBitEdge | kBitBrave | kBitVivaldi;
+const std::uint32_t kAllBrowsers = kBitIe | kBitFirefox | kBitSafari | kBitOpera | kBitMozilla | kBitNetscape | kChromiumBrowsers;
 
 TEST_F(PageTest, EachPageClearRemovesItsOwnTracesAndKeepsTheOthers) {
     applyQuickSelect(options);
@@ -318,7 +335,8 @@ TEST_F(PageTest, EachBrowserPageClearOffersToCloseItsBrowser) {
         {360, 917, "Maxthon.exe", "Maxthon2"}, {361, 940, "firefox.exe", "Firefox"},
         {362, 968, "safari.exe", "Safari"},    {363, 920, "Opera.exe", "Opera"},
         {364, 922, "mozilla.exe", "Mozilla"},  {365, 919, "netscape.exe", "Netscape"},
-        {366, 1033, "chrome.exe", "Chrome"},
+        {366, 1033, "chrome.exe", "Chrome"},   {367, 1160, "msedge.exe", "Microsoft Edge"},
+        {368, 1165, "brave.exe", "Brave"},     {369, 1170, "vivaldi.exe", "Vivaldi"},
     };
     FakeApps apps;
     selectNothing(options);
@@ -337,6 +355,47 @@ TEST_F(PageTest, EachBrowserPageClearOffersToCloseItsBrowser) {
         EXPECT_EQ(seen[2].text, "Done");
         EXPECT_TRUE(apps.waitExited(browser)) << c.executable << " closed on Yes";
     }
+}
+
+// A running browser keeps its profile's files open; the user declines to close it. The CLEAR
+// still runs, as the prompt says, removes none of what the browser holds and ends.
+TEST_F(PageTest, DeclinedCloseLeavesTheFilesOfTheRunningBrowserAndEnds) {
+    const std::wstring profile = specialFolder(CSIDL_LOCAL_APPDATA) + L"\\Vivaldi\\User Data\\Default";
+    std::vector<std::wstring> held;
+    for (const wchar_t* name : {L"\\History", L"\\Cache\\Cache_Data\\data_0", L"\\Network\\Cookies", L"\\Login Data"}) {
+        held.push_back(profile + name);
+        writeTestFile(held.back(), "held by the browser");
+    }
+    std::vector<FileHandle> handles;
+    for (const std::wstring& path : held) {
+        // As the browser opens them: shared for reading and writing, never for deleting.
+        handles.emplace_back(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                           nullptr, OPEN_EXISTING, 0, nullptr));
+        ASSERT_NE(handles.back().get(), INVALID_HANDLE_VALUE) << narrow(path);
+    }
+    selectNothing(options);
+    options.general.askCloseBrowser = 1;
+    options.browser.history = options.browser.cache = options.browser.cookies = options.browser.passwords = kBitVivaldi;
+    FakeApps apps;
+    HWND browser = apps.start("vivaldi.exe", "Fake Vivaldi");
+    ASSERT_TRUE(browser);
+    startProgram();
+    HWND page = showPage(369, 1170);
+    ASSERT_TRUE(page);
+
+    BoxAnswerer answerer({kYes, kNo, kYes}, {}, program.processId());
+    press(page, kBrowserClear);
+    ASSERT_TRUE(answerer.waitFor(3));
+    settle(main);
+    const std::vector<SeenBox> seen = answerer.seen();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].text, kClearQuestion);
+    EXPECT_NE(seen[1].text.find("Vivaldi is open."), std::string::npos) << seen[1].text;
+    EXPECT_EQ(seen[2].text, "Done");
+    EXPECT_TRUE(::IsWindow(browser)) << "declined: the browser keeps running";
+    for (const std::wstring& path : held) EXPECT_EQ(readTestFile(path), "held by the browser") << narrow(path);
+    handles.clear();
+    removeTestTree(specialFolder(CSIDL_LOCAL_APPDATA) + L"\\Vivaldi");
 }
 
 struct SizeCase {
@@ -376,10 +435,10 @@ TEST_F(PageTest, IndexDatSizeBoxCorrectsWhatIsTypedWhenLeftAndMarksChanges) {
     EXPECT_EQ(savedOptions()->ie.maxIndexDatSize, 37u);
 }
 
-TEST_F(PageTest, ApplyOnOneBrowserPageRebuildsTheWordsFromAllSeven) {
+TEST_F(PageTest, ApplyOnOneBrowserPageRebuildsTheWordsFromEveryBrowserPage) {
     selectNothing(options);
     // Bits no page shows (the never offered startup deletion, an unknown one) go with the rebuild.
-    options.browser.history = kAllBrowsers | kBitIeIndexDatAtStartup | 0x200;
+    options.browser.history = kAllBrowsers | kBitIeIndexDatAtStartup | 0x1000;
     options.browser.cache = kBitOpera | kBitIeIndexDat;
     options.browser.downloads = kBitFirefox;
     startProgram();
@@ -480,7 +539,7 @@ TEST_F(PageTest, QuickSelectTicksEveryPageShareAndLeavesTheOptionsOutsideIt) {
     const std::unique_ptr<OptionSet> saved = savedOptions();
     EXPECT_EQ(saved->browser.history, kAllBrowsers | kBitIeIndexDat);
     EXPECT_EQ(saved->browser.cookies, kAllBrowsers | kBitIeIndexDat);
-    EXPECT_EQ(saved->browser.downloads, kAllBrowsers & ~kBitChrome);
+    EXPECT_EQ(saved->browser.downloads, kAllBrowsers & ~kChromiumBrowsers);
     EXPECT_EQ(saved->browser.purge, kBitFirefox);
     EXPECT_EQ(saved->browser.bookmarks, kBitFirefox) << "bookmarks as they were";
     EXPECT_EQ(saved->opera.speedDial, 0) << "Speed Dial as it was";
@@ -659,6 +718,7 @@ TEST_F(PageTest, ScreenshotsOfEveryPageTheBoxesAndTheTrayMenuWithVisualStyles) {
     const Shot pages[] = {
         {"browser-hint", 345, 605}, {"internet-explorer", 360, 917}, {"firefox", 361, 940}, {"safari", 362, 968},
         {"opera", 363, 920},        {"mozilla", 364, 922},           {"netscape", 365, 919}, {"chrome", 366, 1033},
+        {"edge", 367, 1160},        {"brave", 368, 1165},            {"vivaldi", 369, 1170},
         {"windows", 374, 1134},     {"applications", 375, 952},
     };
     for (const Shot& shot : pages) {

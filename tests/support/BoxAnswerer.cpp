@@ -148,8 +148,9 @@ BoxAnswerer::BoxAnswerer(Answer how, int buttonId, std::string screenshotName, D
     watcher_.Resume();
 }
 
-BoxAnswerer::BoxAnswerer(std::vector<int> buttonIds, std::function<void(size_t)> beforeAnswer)
-    : how_(Answer::button), buttonId_(0), processId_(::GetCurrentProcessId()), buttonIds_(std::move(buttonIds)),
+BoxAnswerer::BoxAnswerer(std::vector<int> buttonIds, std::function<void(size_t)> beforeAnswer, DWORD processId)
+    : how_(Answer::button), buttonId_(0), processId_(processId ? processId : ::GetCurrentProcessId()),
+      buttonIds_(std::move(buttonIds)),
       beforeAnswer_(std::move(beforeAnswer)),
       stop_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
       answeredOne_(::CreateEventW(nullptr, FALSE, FALSE, nullptr)), watcher_(*this) {

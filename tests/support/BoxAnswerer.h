@@ -48,9 +48,11 @@ enum class Answer { button, enter, escape, close };
 class BoxAnswerer {
 public:
     explicit BoxAnswerer(Answer how, int buttonId = 0, std::string screenshotName = {}, DWORD processId = 0);
-    // Boxes of this process, pressing these buttons in turn and the last one in every further box.
-    // The hook, when set, runs on the answering thread just before box number n (from 0) is answered.
-    explicit BoxAnswerer(std::vector<int> buttonIds, std::function<void(size_t)> beforeAnswer = {});
+    // Boxes of this process (or of the one named), pressing these buttons in turn and the last one
+    // in every further box. The hook, when set, runs on the answering thread just before box
+    // number n (from 0) is answered.
+    explicit BoxAnswerer(std::vector<int> buttonIds, std::function<void(size_t)> beforeAnswer = {},
+                         DWORD processId = 0);
     ~BoxAnswerer();
     BoxAnswerer(const BoxAnswerer&) = delete;
     BoxAnswerer& operator=(const BoxAnswerer&) = delete;

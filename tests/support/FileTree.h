@@ -13,3 +13,6 @@ void makeTree(const std::wstring& root, const std::vector<std::wstring>& entries
 std::vector<std::string> treeOf(const std::wstring& folder, const std::wstring& prefix = L"");
 // Removes the folder with everything in it; nothing when it does not exist.
 void removeTestTree(const std::wstring& folder);
+// Removes what lies below the folder except folder links, which are neither entered nor removed
+// (Wine cannot remove a Unix link), and the folders that hold them.
+void removeTestTreeAroundLinks(const std::wstring& folder);

@@ -29,9 +29,13 @@ std::wstring localAppData() {
 }
 
 void BrowserFixture::removeBrowserFolders() {
+    // The Chromium browsers' trees hold folder links to files that must survive (make-chromium-links.sh).
     for (const std::wstring& root : {roamingAppData(), localAppData()})
-        for (const wchar_t* name : {L"\\Opera", L"\\Apple Computer", L"\\Google"})
-            removeTestTree(root + name);
+        for (const wchar_t* name : {L"\\Opera", L"\\Apple Computer", L"\\Google", L"\\Microsoft\\Edge",
+                                    L"\\BraveSoftware", L"\\Vivaldi"}) {
+            removeTestTreeAroundLinks(root + name);
+            ::RemoveDirectoryW((root + name).c_str());
+        }
     ::SHDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Opera Software");
 }
 

@@ -1,5 +1,5 @@
 // With the user's application-data folders unresolvable, no task may work relative to the root of
-// the current drive, where "\Opera", "\Apple Computer" and "\Google" would otherwise point.
+// the current drive, where "\Opera", "\Apple Computer", "\Google" and "\Vivaldi" would otherwise point.
 #include "tests/cleaners/others/BrowserFixture.h"
 
 #include "engine/CleanTasks.h"
@@ -31,7 +31,7 @@ class UnresolvedAppData : public ::testing::Test {
 
     void TearDown() override {
         ::SetCurrentDirectoryW(savedDirectory_);
-        for (const wchar_t* name : {L"C:\\Opera", L"C:\\Apple Computer", L"C:\\Google"})
+        for (const wchar_t* name : {L"C:\\Opera", L"C:\\Apple Computer", L"C:\\Google", L"C:\\Vivaldi"})
             removeTestTree(name);
     }
 
@@ -65,17 +65,21 @@ TEST_F(UnresolvedAppData, NoTaskTouchesTheDriveRoot) {
               L"Google\\Chrome\\User Data\\Default\\History Index 2024-01",
               L"Google\\Chrome\\User Data\\Default\\Cookies", L"Google\\Chrome\\User Data\\Default\\Cache\\",
               L"Google\\Chrome\\User Data\\Default\\Cache\\data_0"});
+    makeTree(L"C:", {L"Vivaldi\\", L"Vivaldi\\User Data\\", L"Vivaldi\\User Data\\Default\\",
+                     L"Vivaldi\\User Data\\Default\\History", L"Vivaldi\\User Data\\Profile 1\\",
+                     L"Vivaldi\\User Data\\Profile 1\\Preferences", L"Vivaldi\\User Data\\Profile 1\\Login Data"});
     const std::string prefs = "Opera Preferences version 2.1\n[User Prefs]\nSave Dir=C:\\Saved\n";
     writeTestFile(L"C:\\Opera\\Opera\\operaprefs.ini", prefs);
     const std::vector<LabeledRoot> roots = {
-        {"Opera", L"C:\\Opera"}, {"Apple Computer", L"C:\\Apple Computer"}, {"Google", L"C:\\Google"}};
+        {"Opera", L"C:\\Opera"}, {"Apple Computer", L"C:\\Apple Computer"}, {"Google", L"C:\\Google"},
+        {"Vivaldi", L"C:\\Vivaldi"}};
     const std::set<std::string> before = labeledTree(roots);
     ASSERT_EQ(1u, before.count("Google\\Chrome\\User Data\\Default\\Cache\\data_0"));
 
     OptionSet options;
     RecordingCleaner cleaner(options);
     const std::vector<CleanTaskEntry> tasks = otherBrowserTasks();
-    ASSERT_EQ(15u, tasks.size());
+    ASSERT_EQ(27u, tasks.size());
     for (const CleanTaskEntry& entry : tasks)
         EXPECT_TRUE(cleaner.perform(entry.step, nullptr));
 

@@ -152,12 +152,13 @@ TEST_F(Guard, ToolbarSearchOffersEveryBrowserAndOtherwiseTheSelectedGroups) {
     const Case cases[] = {
         {{"apps.toolbarSearch"},
          {"Internet Explorer", "MSN Explorer", "AOL Explorer", "Maxthon2", "Firefox", "Opera", "Mozilla",
-          "Netscape", "Safari", "Chrome"}},
+          "Netscape", "Safari", "Chrome", "Microsoft Edge", "Brave", "Vivaldi"}},
         {{"opera.speedDial", "ie.cookiesIndexDat"},
          {"Internet Explorer", "MSN Explorer", "AOL Explorer", "Maxthon2", "Opera"}},
         {{"chrome.passwords", "netscape.cache", "mozilla.history", "firefox.purgeDeleted",
           "safari.downloads"},
          {"Firefox", "Safari", "Mozilla", "Netscape", "Chrome"}},
+        {{"vivaldi.passwords", "edge.history", "brave.cookies"}, {"Microsoft Edge", "Brave", "Vivaldi"}},
         {{"ie.mostPopularSites", "ie.lastSession", "firefox.bookmarks"}, {}},
     };
     for (const Case& c : cases) {

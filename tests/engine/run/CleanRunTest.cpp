@@ -112,7 +112,8 @@ TEST(ThreadedRun, RunsEveryRowInOrderThenEndsTheRun) {
     run.start();
     run.finish();
 
-    EXPECT_EQ(names(stepsOfRows(1, 61, OptionSetGates(options))), run.cleaner.steps());
+    EXPECT_EQ(names(stepsOfRows(1, static_cast<int>(threadedRunRows().size()), OptionSetGates(options))),
+              run.cleaner.steps());
     for (HWND owner : run.cleaner.owners()) EXPECT_EQ(run.owner.handle(), owner) << "the clipboard's owner";
     EXPECT_EQ((std::vector<std::string>{"10008"}), run.owner.messages());
     EXPECT_EQ(1, options.stopRequested);
@@ -132,7 +133,7 @@ TEST(ThreadedRun, StopDuringSkypeChatsStillRunsTheAcrobatRowsAndExitsWhenAsked) 
     run.start();
     run.finish();
 
-    std::vector<std::string> expected = names(stepsOfRows(1, 47, OptionSetGates(options)));
+    std::vector<std::string> expected = names(stepsOfRows(1, rowNumberOf("apps.skypeChats"), OptionSetGates(options)));
     expected.insert(expected.end(), {"apps.acrobatReaderRecent", "apps.acrobatRecent", "apps.acrobatHistory"});
     EXPECT_EQ(expected, run.cleaner.steps());
     EXPECT_EQ((std::vector<std::string>{"10008"}), run.owner.messages());

@@ -1,0 +1,32 @@
+#include "cleaners/browsers/ChromiumProfiles.h"
+
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/SpecialFolders.h"
+
+#include <shlobj.h>
+
+const char kChromeUserData[] = "\\Google\\Chrome\\User Data";
+const char kEdgeUserData[] = "\\Microsoft\\Edge\\User Data";
+const char kBraveUserData[] = "\\BraveSoftware\\Brave-Browser\\User Data";
+const char kVivaldiUserData[] = "\\Vivaldi\\User Data";
+
+namespace {
+
+bool holdsPreferences(const std::string& folder) {
+    const DWORD attributes = fileAttributes(folder + "\\Preferences");
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+} // namespace
+
+FolderList chromiumProfiles(Cleaner& cleaner, const char* userData) {
+    const std::string root = specialFolderPath(CSIDL_LOCAL_APPDATA, userData);
+    if (root.empty()) return {};
+    const std::string defaultProfile = root + "\\Default";
+    FolderList profiles{defaultProfile};
+    FolderList folders;
+    cleaner.listSubfolders(root, folders); // links are not listed
+    for (const std::string& folder : folders)
+        if (folder != defaultProfile && holdsPreferences(folder)) profiles.push_back(folder);
+    return profiles;
+}

@@ -1,0 +1,27 @@
+#!/bin/sh
+# Folder links in the Chromium browsers' trees of the test prefix, all to one folder of files that
+# every clean must leave alone: a profile-like folder under Chrome's User Data, a link inside
+# Chrome's cache, Edge's GPUCache folder itself, and Vivaldi's Network folder (which holds the
+# cookies, as the link's target does). Links can only be made from the Unix side:
+# Wine shows a symbolic link to a folder as a folder with the reparse-point attribute.
+set -e
+[ -n "$WINEPREFIX" ] || { echo "WINEPREFIX is not set" >&2; exit 1; }
+local=
+for folder in "$WINEPREFIX"/drive_c/users/*/AppData/Local; do
+  case "$folder" in */users/Public/*) continue ;; esac
+  local=$folder
+done
+[ -d "$local" ] || { echo "no local application data in $WINEPREFIX" >&2; exit 1; }
+precious="$WINEPREFIX/drive_c/qv-chromium-precious"
+rm -rf "$precious"
+mkdir -p "$precious"
+for name in Preferences History Cookies "Login Data" keep.txt; do echo keep >"$precious/$name"; done
+link() {
+  mkdir -p "$(dirname "$1")"
+  rm -rf "$1"
+  ln -s "$precious" "$1"
+}
+link "$local/Google/Chrome/User Data/Linked Profile"
+link "$local/Google/Chrome/User Data/Default/Cache/link"
+link "$local/Microsoft/Edge/User Data/Default/GPUCache"
+link "$local/Vivaldi/User Data/Default/Network"
