@@ -64,6 +64,9 @@ bool isDriveRoot(const std::string& path) {
 bool isAbsoluteFolderPath(const std::string& path) {
     const std::string folder = normalisedFolderPath(path);
     if (hasDriveLetter(folder)) return folder.size() >= 3 && folder[2] == '\\';
+    // "\\?\" and "\\.\" name devices and paths that Windows takes unchanged: none of the
+    // comparisons here would hold for them.
+    if (folder.compare(0, 4, "\\\\?\\") == 0 || folder.compare(0, 4, "\\\\.\\") == 0) return false;
     return folder.size() > 2 && folder.compare(0, 2, "\\\\") == 0;
 }
 

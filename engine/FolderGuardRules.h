@@ -14,7 +14,8 @@ std::string normalisedFolderPath(const std::string& path);
 // "C:\" or "C:", "\\server\share" (with or without a trailing backslash), "\" alone.
 bool isDriveRoot(const std::string& path);
 
-// An absolute path: a drive letter, colon and backslash, or a network path "\\server\share\...".
+// An absolute path: a drive letter, colon and backslash, or a network path "\\server\share\...";
+// not a device or unparsed path ("\\?\...", "\\.\...").
 bool isAbsoluteFolderPath(const std::string& path);
 
 // True when `folder` is `other` or one of the folders above it; ASCII letters compare without case.

@@ -38,6 +38,8 @@ TEST(FolderGuardRules, OnlyAProgramsOwnFolderIsSafeToWalk) {
         {"", false},
         {"C:\\Program Files\\Opera\\..\\..", false},
         {"C:\\Program Files\\.\\Opera", false},
+        {"\\\\?\\C:\\Users", false},
+        {"\\\\.\\C:\\Users\\me", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isFolderSafeToWalk(c.folder, guarded, inside), c.safe) << c.folder;
 }
