@@ -10,9 +10,10 @@
 //   certificates (cert8.db/cert9.db holds the certificates), so it stays.
 // - The download list: downloads.rdf (up to 2), downloads.sqlite (3 to 25), then places.sqlite
 //   (visits of the download kind with annotations of where each file went).
-// - Caches: Cache (up to 31), cache2 (32 and later),
-//   thumbnails (13 and later, pictures of visited pages) and jumpListCache (3.6 and later, the
-//   icons of the pages in the taskbar's jump list), all in the local profile folder.
+// - Caches: Cache (up to 31), cache2 (32 and later), thumbnails (13 and later, pictures of
+//   visited pages) and jumpListCache (3.6 and later, the icons of the pages in the taskbar's jump
+//   list), all in the local profile folder. startupCache holds Firefox's own compiled code and no
+//   trace of the user: it stays.
 #include "cleaners/browsers/FirefoxCurrentLayout.h"
 
 #include "cleaners/browsers/FirefoxPlacesStatements.h"
