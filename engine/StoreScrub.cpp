@@ -70,16 +70,34 @@ void endTransaction(sqlite3* db) {
     if (run(db, "COMMIT") != SQLITE_OK) run(db, "ROLLBACK");
 }
 
+// The path goes in as a bound value: a quote in a folder name cannot change the statement. No
+// transaction may be open, so this comes before the statements.
+void attach(sqlite3* db, const AttachedStore& store) {
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = "ATTACH DATABASE ?1 AS " + store.name;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(statement, 1, store.path.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_DONE)
+        run(db, "PRAGMA " + store.name + ".secure_delete=ON");
+    sqlite3_finalize(statement);
+}
+
 } // namespace
 
 void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
                       const ScrubObserver& observer) {
+    scrubSqliteStore(path, {}, statements, observer);
+}
+
+void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+                      const std::vector<std::string>& statements, const ScrubObserver& observer) {
     // Without SQLITE_OPEN_CREATE a missing file stays missing; no busy timeout is set, so a
     // database that its program holds locked fails at once instead of stalling the clean.
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (opened == SQLITE_OK) {
         prepareConnection(db);
+        for (const AttachedStore& store : attached) attach(db, store);
         for (std::size_t i = 0; i < statements.size(); ++i) {
             int result;
             if (isVacuum(statements[i])) {

@@ -22,6 +22,19 @@ using ScrubObserver = std::function<void(std::size_t index, int result)>;
 void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
                       const ScrubObserver& observer = {});
 
+// A database attached to the scrubbed one under `name`, so that its statements can name the
+// tables of both files ("name.table", the scrubbed one's as "main.table").
+struct AttachedStore {
+    std::string name; // a fixed identifier of the caller's, never outside text
+    std::string path;
+};
+
+// The same scrub, with each existing attached database joined to it before the first statement
+// (a missing one is not created: the statements that name it fail alone). Secure delete and the
+// shared transaction cover the attached files too.
+void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+                      const std::vector<std::string>& statements, const ScrubObserver& observer = {});
+
 // Applies `rule` to the whole content of the existing text file at `path` (bytes in the system's
 // ANSI code page) and writes the result back over it, other programs still free to read and write
 // the file. False only when the file cannot be opened for reading and writing. When the rule

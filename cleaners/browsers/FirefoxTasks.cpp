@@ -1,7 +1,12 @@
-// The Firefox tasks. Its profiles lie directly below one root; the places database keeps the
+// The Firefox tasks. The profiles of its first versions lie directly below one root; later ones
+// may also be listed in profiles.ini or lie in the local Profiles folder alone: each task works on
+// the first, then on the others that the first list does not hold (FirefoxProfileFolders.h), and
+// on the current layout in every profile (FirefoxCurrentLayout.h). The places database keeps the
 // history together with the bookmarks, so it is scrubbed rather than removed unless the bookmarks
 // go too.
+#include "cleaners/browsers/FirefoxCurrentLayout.h"
 #include "cleaners/browsers/FirefoxPlacesStatements.h"
+#include "cleaners/browsers/FirefoxProfileFolders.h"
 #include "cleaners/browsers/MozillaFamilyTasks.h"
 #include "cleaners/browsers/MozillaProfileFiles.h"
 #include "cleaners/browsers/MozillaProfiles.h"
@@ -20,49 +25,61 @@ void scrubPlacesIn(const FolderList& folders, const std::vector<std::string>& st
 } // namespace
 
 void firefoxHistory(Cleaner& cleaner) {
-    const FolderList folders = firefoxDeepFolders(cleaner);
+    const FolderList profiles = everyFirefoxProfileFolder(cleaner);
+    const FolderList folders = joinedWithoutDuplicates(firefoxDeepFolders(cleaner), profiles);
     cleaner.removeFileInFolders("history.dat", folders);
     if (cleaner.options().browser.bookmarks & kBitFirefox) {
         cleaner.removeFileInFolders("places.sqlite", folders);
+        removeFirefoxHistoryStores(cleaner, profiles);
         for (const std::string& folder : folders)
             cleaner.removeFilesByPrefix(folder + "\\bookmarkbackups", "bookmarks-", 1, true);
     } else {
         // On the older schema the blanking fails on its unique addresses whenever more than one
         // place is affected; the scrub's secure delete still overwrites what the deletes remove.
-        scrubPlacesIn(folders, kFirefoxPlacesStatements);
+        scrubFirefoxHistoryStores(folders);
     }
     cleaner.removeFileInFolders("formhistory.dat", folders);
     cleaner.removeFileInFolders("formhistory.sqlite", folders);
+    removeFirefoxFormsAndSessions(cleaner, profiles);
     clearDownloadFolderPrefs(folders);
 }
 
 void firefoxPurgeDeleted(Cleaner& cleaner) {
-    scrubPlacesIn(firefoxProfileFolders(cleaner), {"VACUUM"});
+    const FolderList profiles = everyFirefoxProfileFolder(cleaner);
+    scrubPlacesIn(joinedWithoutDuplicates(firefoxProfileFolders(cleaner), profiles), {"VACUUM"});
 }
 
 void firefoxCache(Cleaner& cleaner) {
+    const FolderList profiles = everyFirefoxProfileFolder(cleaner);
     for (const std::string& folder : firefoxCacheProfileFolders(cleaner)) {
         FolderList files;
         cleaner.listFiles(folder + "\\Cache", files);
         for (const std::string& path : files)
             if (fileExists(path)) cleaner.removeFile(path);
     }
+    emptyFirefoxCacheFolders(cleaner, profiles);
 }
 
 void firefoxCookies(Cleaner& cleaner) {
-    for (const std::string& folder : firefoxProfileFolders(cleaner)) {
+    const FolderList profiles = everyFirefoxProfileFolder(cleaner);
+    for (const std::string& folder : joinedWithoutDuplicates(firefoxProfileFolders(cleaner), profiles)) {
         cleaner.removeFileInFolders("cookies.txt", {folder});
         cleaner.removeFileInFolders("cookies.sqlite", {folder});
     }
+    removeFirefoxCookieStores(cleaner, profiles);
 }
 
 void firefoxPasswords(Cleaner& cleaner) {
-    const FolderList folders = firefoxProfileFolders(cleaner);
+    const FolderList profiles = everyFirefoxProfileFolder(cleaner);
+    const FolderList folders = joinedWithoutDuplicates(firefoxProfileFolders(cleaner), profiles);
     for (const char* name : {"signons.txt", "signons2.txt", "signons3.txt"}) cleaner.removeFileInFolders(name, folders);
+    removeFirefoxLoginStores(cleaner, profiles);
 }
 
 void firefoxDownloads(Cleaner& cleaner) {
-    const FolderList folders = firefoxRootAndProfileFolders(cleaner);
+    const FolderList profiles = everyFirefoxProfileFolder(cleaner);
+    const FolderList folders = joinedWithoutDuplicates(firefoxRootAndProfileFolders(cleaner), profiles);
     cleaner.removeFileInFolders("downloads.rdf", folders);
     cleaner.removeFileInFolders("downloads.sqlite", folders);
+    scrubFirefoxDownloadStores(profiles);
 }

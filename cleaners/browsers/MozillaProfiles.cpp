@@ -1,5 +1,7 @@
 #include "cleaners/browsers/MozillaProfiles.h"
 
+#include "cleaners/browsers/FirefoxProfileFolders.h"
+#include "engine/InstallDirectories.h"
 #include "engine/RegistryRemoval.h"
 #include "engine/platform/SpecialFolders.h"
 
@@ -9,6 +11,10 @@ namespace {
 
 const char kMozillaInstallKey[] = "Software\\mozilla.org\\Mozilla";
 const char kNetscapeInstallKey[] = "Software\\Netscape\\Netscape Installer";
+// The executables an install directory must hold: Netscape 6 (netscp6.exe), 7 (netscp.exe) and 8
+// and later (netscape.exe) record their folders under the same key.
+const std::vector<const char*> kMozillaExecutables = {"mozilla.exe"};
+const std::vector<const char*> kNetscapeExecutables = {"netscp6.exe", "netscp.exe", "netscape.exe"};
 
 // Empty when the special folder is not resolved: the relative part alone would name a folder
 // below the root of the current drive.
@@ -17,12 +23,14 @@ std::string underSpecialFolder(int csidl, const char* relative) {
     return base.empty() ? std::string() : base + relative;
 }
 
-FolderList deepWithInstallDirectories(Cleaner& cleaner, const std::string& root, const char* installKey) {
+FolderList deepWithInstallDirectories(Cleaner& cleaner, const std::string& root, const char* installKey,
+                                      const std::vector<const char*>& executables) {
     FolderList folders;
     cleaner.listSubfoldersRecursive(root, folders);
-    FolderList installDirectories;
-    registry_removal::readInstallDirectories(installKey, installDirectories);
-    for (const std::string& directory : installDirectories) cleaner.listSubfoldersRecursive(directory, folders);
+    FolderList recorded;
+    registry_removal::readInstallDirectories(installKey, recorded);
+    for (const std::string& directory : usableInstallDirectories(recorded, executables))
+        cleaner.listSubfoldersRecursive(directory, folders);
     return folders;
 }
 
@@ -52,13 +60,13 @@ std::string netscapeProfilesRoot() {
 FolderList firefoxDeepFolders(Cleaner& cleaner) {
     FolderList folders;
     cleaner.listSubfoldersRecursive(firefoxProfilesRoot(), folders);
-    return folders;
+    return withoutFoldersInUse(folders, firefoxFoldersInUse(cleaner));
 }
 
 FolderList firefoxProfileFolders(Cleaner& cleaner) {
     FolderList folders;
     cleaner.listSubfolders(firefoxProfilesRoot(), folders);
-    return folders;
+    return withoutFoldersInUse(folders, firefoxFoldersInUse(cleaner));
 }
 
 FolderList firefoxRootAndProfileFolders(Cleaner& cleaner) {
@@ -66,13 +74,14 @@ FolderList firefoxRootAndProfileFolders(Cleaner& cleaner) {
 }
 
 FolderList firefoxCacheProfileFolders(Cleaner& cleaner) {
-    FolderList folders = firefoxProfileFolders(cleaner);
+    FolderList folders;
+    cleaner.listSubfolders(firefoxProfilesRoot(), folders);
     cleaner.listSubfolders(firefoxLocalProfilesRoot(), folders);
-    return folders;
+    return withoutFoldersInUse(folders, firefoxFoldersInUse(cleaner));
 }
 
 FolderList mozillaDeepFolders(Cleaner& cleaner) {
-    return deepWithInstallDirectories(cleaner, mozillaProfilesRoot(), kMozillaInstallKey);
+    return deepWithInstallDirectories(cleaner, mozillaProfilesRoot(), kMozillaInstallKey, kMozillaExecutables);
 }
 
 FolderList mozillaRootAndDeepFolders(Cleaner& cleaner) {
@@ -80,7 +89,7 @@ FolderList mozillaRootAndDeepFolders(Cleaner& cleaner) {
 }
 
 FolderList netscapeDeepFolders(Cleaner& cleaner) {
-    return deepWithInstallDirectories(cleaner, netscapeProfilesRoot(), kNetscapeInstallKey);
+    return deepWithInstallDirectories(cleaner, netscapeProfilesRoot(), kNetscapeInstallKey, kNetscapeExecutables);
 }
 
 FolderList netscapeRootAndDeepFolders(Cleaner& cleaner) {

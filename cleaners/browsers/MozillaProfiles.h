@@ -13,6 +13,7 @@ std::string firefoxLocalProfilesRoot(); // Local Application Data\Mozilla\Firefo
 std::string mozillaProfilesRoot();      // Application Data\Mozilla\Profiles
 std::string netscapeProfilesRoot();     // Application Data\Netscape\Nsb\Profiles
 
+// The Firefox lists leave out the profiles that a running Firefox holds (FirefoxProfileFolders.h).
 // Every folder below the Firefox root, at any depth.
 FolderList firefoxDeepFolders(Cleaner& cleaner);
 // The profile folders directly below the Firefox root.
@@ -24,6 +25,8 @@ FolderList firefoxCacheProfileFolders(Cleaner& cleaner);
 
 // Every folder below the Mozilla root, then every folder below each install directory that the
 // registry records (once per version that records it); the install directories themselves never.
+// A recorded folder that does not hold the browser's executable, or is not safe to walk (see
+// engine/InstallDirectories.h), is left out.
 FolderList mozillaDeepFolders(Cleaner& cleaner);
 // The Mozilla root, then the deep list.
 FolderList mozillaRootAndDeepFolders(Cleaner& cleaner);

@@ -1,5 +1,6 @@
 #include "cleaners/browsers/OperaFolders.h"
 
+#include "engine/InstallDirectories.h"
 #include "engine/RegistryRemoval.h"
 #include "engine/platform/SpecialFolders.h"
 
@@ -15,10 +16,12 @@ std::string localOpera() {
     return specialFolderPath(CSIDL_LOCAL_APPDATA, "\\Opera");
 }
 
+// Only folders that hold Opera: the cache walk below them empties every "cache", "images",
+// "icons" and "vps" folder it meets.
 FolderList installDirectories() {
-    FolderList folders;
-    registry_removal::readLastDirectories("Software\\Opera Software", folders);
-    return folders;
+    FolderList recorded;
+    registry_removal::readLastDirectories("Software\\Opera Software", recorded);
+    return usableInstallDirectories(recorded, {"opera.exe"});
 }
 
 } // namespace

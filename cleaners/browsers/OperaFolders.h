@@ -1,5 +1,6 @@
 // The folders the Opera tasks look in: the roaming and local Opera folders of the user and the
-// folders Opera was last installed to, with everything below them. Built afresh on every call.
+// folders Opera was last installed to (those that hold opera.exe and are safe to walk), with
+// everything below them. Built afresh on every call.
 #pragma once
 
 #include "engine/Cleaner.h"

@@ -22,6 +22,17 @@ bool removeDirectory(const std::string& path) {
     return ::RemoveDirectoryW(widen(path).c_str()) != FALSE;
 }
 
+bool heldWithoutSharing(const std::string& path) {
+    const HANDLE file = ::CreateFileW(widen(path).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(file);
+        return false;
+    }
+    return ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 bool clearReadOnly(const std::string& path) {
     const std::wstring wide = widen(path);
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());

@@ -13,5 +13,8 @@ bool deleteFile(const std::string& path);
 bool moveFile(const std::string& from, const std::string& to);
 // Removes only an empty folder.
 bool removeDirectory(const std::string& path);
+// True when the file exists and another program holds it open without letting others read it, as
+// a running browser holds the lock file of its profile.
+bool heldWithoutSharing(const std::string& path);
 // Clears the read-only attribute and keeps the others; true when the file is (now) writable.
 bool clearReadOnly(const std::string& path);

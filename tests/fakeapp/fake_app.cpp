@@ -8,6 +8,10 @@
 //   --ignore-close    answer WM_CLOSE without closing
 //   --hang-on-close   stop answering altogether at WM_CLOSE, as a hung program does
 //   --edit            fill the window with an edit control (id 100) that has the keyboard focus
+//   --lock FILE       hold FILE (created when missing) open without sharing until the program
+//                     ends, as a browser holds the lock file of the profile it runs
+//   --linger-ms N     go on running N milliseconds after the window is gone, as a browser that
+//                     still writes its files on the way out
 //   --log FILE        append one UTF-8 line "<event> <title>" per event to FILE, the event being
 //                     shown, hidden, minimized, close (WM_CLOSE received) or ping
 // A posted WM_APP + 1 writes "ping": once a test sees it, everything posted to the window before
@@ -18,6 +22,7 @@
 
 #include <shellapi.h>
 
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -31,6 +36,8 @@ struct Settings {
     bool hangOnClose = false;
     bool edit = false;
     std::wstring logPath;
+    std::wstring lockPath;
+    DWORD lingerMs = 0;
 };
 
 Settings settings;
@@ -82,6 +89,10 @@ void readCommandLine() {
             settings.title = arguments[++i];
         else if (argument == L"--log" && hasValue)
             settings.logPath = arguments[++i];
+        else if (argument == L"--lock" && hasValue)
+            settings.lockPath = arguments[++i];
+        else if (argument == L"--linger-ms" && hasValue)
+            settings.lingerMs = static_cast<DWORD>(std::wcstoul(arguments[++i], nullptr, 10));
         else if (argument == L"--hidden")
             settings.hidden = true;
         else if (argument == L"--ignore-close")
@@ -98,6 +109,12 @@ void readCommandLine() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     readCommandLine();
+    // Taken before the window exists: whoever sees the window can rely on the lock. The system
+    // closes the handle when the program ends.
+    if (!settings.lockPath.empty() &&
+        ::CreateFileW(settings.lockPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                      nullptr) == INVALID_HANDLE_VALUE)
+        return 1;
     WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = windowProcedure;
     windowClass.hInstance = instance;
@@ -123,5 +140,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         ::TranslateMessage(&message);
         ::DispatchMessageW(&message);
     }
+    ::Sleep(settings.lingerMs);
     return 0;
 }

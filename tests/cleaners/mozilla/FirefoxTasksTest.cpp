@@ -18,7 +18,8 @@ TEST_F(MozillaFamilyTest, FirefoxHistoryRemovesItsFilesAtAnyDepthButNotInTheRoot
         {CleanStep::FirefoxHistory, profile + L"\\formhistory.sqlite", true},
         {CleanStep::FirefoxHistory, profile + L"\\old\\nested\\history.dat", true},
         {CleanStep::FirefoxHistory, firefoxRoot() + L"\\history.dat", false},
-        {CleanStep::FirefoxHistory, firefoxLocalRoot() + L"\\k3x9a1b2.default\\formhistory.sqlite", false},
+        // The local folder of a profile is one of its folders too.
+        {CleanStep::FirefoxHistory, firefoxLocalRoot() + L"\\k3x9a1b2.default\\formhistory.sqlite", true},
         {CleanStep::FirefoxHistory, profile + L"\\bookmarkbackups\\bookmarks-2009-05-01.json", false},
     });
 }
@@ -91,8 +92,9 @@ TEST_F(MozillaFamilyTest, FirefoxCacheCookiesPasswordsAndDownloadsTakeTheirFiles
         {CleanStep::FirefoxCache, profile + L"\\Cache\\_CACHE_MAP_", true},
         {CleanStep::FirefoxCache, profile + L"\\Cache\\0A1B2C3Dd01", true},
         {CleanStep::FirefoxCache, local + L"\\Cache\\_CACHE_001_", true},
-        {CleanStep::FirefoxCache, profile + L"\\Cache\\0\\2A\\entry", false},
-        {CleanStep::FirefoxCache, local + L"\\cache2\\entries\\3F7A", false},
+        // The whole cache of a profile, the subfolders of later versions' Cache included.
+        {CleanStep::FirefoxCache, profile + L"\\Cache\\0\\2A\\entry", true},
+        {CleanStep::FirefoxCache, local + L"\\cache2\\entries\\3F7A", true},
         {CleanStep::FirefoxCache, firefoxRoot() + L"\\Cache\\_CACHE_MAP_", false},
         {CleanStep::FirefoxCache, profile + L"\\old\\Cache\\_CACHE_MAP_", false},
 
@@ -100,7 +102,7 @@ TEST_F(MozillaFamilyTest, FirefoxCacheCookiesPasswordsAndDownloadsTakeTheirFiles
         {CleanStep::FirefoxCookies, profile + L"\\cookies.sqlite", true},
         {CleanStep::FirefoxCookies, firefoxRoot() + L"\\cookies.sqlite", false},
         {CleanStep::FirefoxCookies, profile + L"\\old\\cookies.sqlite", false},
-        {CleanStep::FirefoxCookies, local + L"\\cookies.sqlite", false},
+        {CleanStep::FirefoxCookies, local + L"\\cookies.sqlite", true},
 
         {CleanStep::FirefoxPasswords, profile + L"\\signons.txt", true},
         {CleanStep::FirefoxPasswords, profile + L"\\signons2.txt", true},

@@ -5,6 +5,8 @@
 #include "tests/support/RedirectedShellFolder.h"
 #include "tests/support/BoxAnswerer.h"
 
+#include <shlobj.h>
+
 namespace {
 
 const char kPrefsHeader[] = "# Mozilla User Preferences\r\n\r\n";
@@ -210,4 +212,32 @@ TEST_F(MozillaFamilyTest, AnUnresolvedApplicationDataFolderLeavesOnlyTheOtherFol
     EXPECT_EQ(firefoxCacheProfileFolders(cleaner_), FolderList{narrow(firefoxLocalRoot() + L"\\k3x9a1b2.default")});
     EXPECT_EQ(mozillaRootAndDeepFolders(cleaner_), FolderList{narrow(install + L"\\defaults")});
     EXPECT_EQ(netscapeRootAndDeepFolders(cleaner_), FolderList{});
+}
+
+// An install directory is walked only where it is the browser's own folder: a recorded drive root,
+// profile or Program Files with the browser's executable in it does not make the tasks remove files
+// of those names in other people's folders; the valid install directory beside it still counts.
+TEST_F(MozillaFamilyTest, RecordedFoldersThatAreNotTheBrowsersOwnAreNotWalked) {
+    const auto special = [](int csidl) {
+        wchar_t path[MAX_PATH] = {};
+        EXPECT_TRUE(::SHGetSpecialFolderPathW(nullptr, path, csidl, FALSE)) << csidl;
+        return std::wstring(path);
+    };
+    for (const std::wstring& claimed : {std::wstring(L"C:\\"), special(CSIDL_PROFILE), special(CSIDL_PROGRAM_FILES)}) {
+        const std::wstring install = outside() + L"\\Netscape";
+        registerInstall(kMozillaInstallKey, "1.7.13 (en)", claimed);
+        registerInstall(kNetscapeInstallKey, "8.1", claimed);
+        registerInstall(kNetscapeInstallKey, "8.1.2", install);
+        const std::wstring decoys = claimed + L"\\photos";
+        expectRemovals({
+            {CleanStep::MozillaCookies, decoys + L"\\cookies.txt", false},
+            {CleanStep::NetscapeHistory, decoys + L"\\history.dat", false},
+            {CleanStep::NetscapeDownloads, decoys + L"\\downloads.rdf", false},
+            {CleanStep::NetscapeDownloads, install + L"\\defaults\\downloads.rdf", true},
+        });
+        removeTestTree(decoys);
+        for (const wchar_t* executable : {L"\\mozilla.exe", L"\\netscape.exe"})
+            ::DeleteFileW((claimed + executable).c_str());
+        removeTestTree(install);
+    }
 }

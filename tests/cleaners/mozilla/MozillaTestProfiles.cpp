@@ -44,6 +44,8 @@ void MozillaFamilyTest::put(const std::wstring& path, const std::string& content
 
 void MozillaFamilyTest::registerInstall(const std::string& key, const std::string& version,
                                         const std::wstring& directory) {
+    // An install directory is only used while it holds the browser.
+    put(directory + (key == kMozillaInstallKey ? L"\\mozilla.exe" : L"\\netscape.exe"), "MZ");
     makeValue(HKEY_CURRENT_USER, key + "\\" + version + "\\Main", "Install Directory", narrow(directory));
 }
 

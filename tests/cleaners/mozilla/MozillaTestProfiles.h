@@ -25,7 +25,8 @@ class MozillaFamilyTest : public ::testing::Test {
 
     // Writes the file, creating its folders.
     void put(const std::wstring& path, const std::string& content = "content");
-    // Records an install directory under "<key>\<version>\Main".
+    // Records an install directory under "<key>\<version>\Main" and puts the browser's executable
+    // in it.
     void registerInstall(const std::string& key, const std::string& version, const std::wstring& directory);
 
     // Runs the task of a step through the cleaner, as the clean does.

@@ -13,6 +13,12 @@ const std::vector<std::string> kRemovedTexts = {
     "elpmaxe.eno-yrotsih.",                           "elpmaxe.owt-yrotsih.",
     "elpmaxe.eerht-yrotsih.",                         "Secret description",
     "http://history-one.example/favicon-one.ico",     "http://history-two.example/favicon-two.ico",
+    // Found only in the current generation: the sites (origins, favicons.sqlite), what was typed
+    // and searched to reach the pages and where a download was saved.
+    "history-one.example",                            "history-two.example",
+    "history-three.example",                          "secret typed",
+    "secret search terms",                            "secret-download.pdf",
+    "files.example",                                  "secret-download.zip",
 };
 
 namespace {
@@ -72,7 +78,23 @@ const char kCurrentSchema[] =
     " dateAdded INTEGER, lastModified INTEGER, guid TEXT, syncStatus INTEGER NOT NULL DEFAULT 0,"
     " syncChangeCounter INTEGER NOT NULL DEFAULT 1);"
     "CREATE INDEX moz_bookmarks_itemindex ON moz_bookmarks (fk, type);"
-    "CREATE UNIQUE INDEX moz_bookmarks_guid_uniqueindex ON moz_bookmarks (guid);";
+    "CREATE UNIQUE INDEX moz_bookmarks_guid_uniqueindex ON moz_bookmarks (guid);"
+    "CREATE TABLE moz_inputhistory (place_id INTEGER NOT NULL, input LONGVARCHAR NOT NULL, use_count INTEGER,"
+    " PRIMARY KEY (place_id, input));"
+    "CREATE TABLE moz_anno_attributes (id INTEGER PRIMARY KEY, name VARCHAR(32) UNIQUE NOT NULL);"
+    "CREATE TABLE moz_annos (id INTEGER PRIMARY KEY, place_id INTEGER NOT NULL, anno_attribute_id INTEGER,"
+    " content LONGVARCHAR, flags INTEGER DEFAULT 0, expiration INTEGER DEFAULT 0, type INTEGER DEFAULT 0,"
+    " dateAdded INTEGER DEFAULT 0, lastModified INTEGER DEFAULT 0);"
+    "CREATE UNIQUE INDEX moz_annos_placeattributeindex ON moz_annos (place_id, anno_attribute_id);"
+    "CREATE TABLE moz_places_metadata_search_queries (id INTEGER PRIMARY KEY, terms TEXT NOT NULL UNIQUE);"
+    "CREATE TABLE moz_places_metadata (id INTEGER PRIMARY KEY, place_id INTEGER NOT NULL, referrer_place_id INTEGER,"
+    " created_at INTEGER NOT NULL DEFAULT 0, updated_at INTEGER NOT NULL DEFAULT 0,"
+    " total_view_time INTEGER NOT NULL DEFAULT 0, typing_time INTEGER NOT NULL DEFAULT 0,"
+    " key_presses INTEGER NOT NULL DEFAULT 0, scrolling_time INTEGER NOT NULL DEFAULT 0,"
+    " scrolling_distance INTEGER NOT NULL DEFAULT 0, document_type INTEGER NOT NULL DEFAULT 0,"
+    " search_query_id INTEGER,"
+    " FOREIGN KEY (place_id) REFERENCES moz_places(id) ON DELETE CASCADE,"
+    " FOREIGN KEY (search_query_id) REFERENCES moz_places_metadata_search_queries(id) ON DELETE CASCADE);";
 
 const char kCurrentRows[] =
     "INSERT INTO moz_origins VALUES (1, 'http://', 'bookmarked.example', 100),"
@@ -87,7 +109,21 @@ const char kCurrentRows[] =
     " (4, 'http://history-two.example/secret-path-two', 'Secret title two', 'elpmaxe.owt-yrotsih.', 1, 0, 0, 80, 7,"
     "  'guidSecret02', 0, 125509204937812, NULL, NULL, 3),"
     " (5, 'http://history-three.example/secret-path-three', 'Secret title three', 'elpmaxe.eerht-yrotsih.', 1, 0, 0, 70, 8,"
-    "  'guidSecret03', 0, 125508767393231, NULL, NULL, 4);";
+    "  'guidSecret03', 0, 125508767393231, NULL, NULL, 4);"
+    " INSERT INTO moz_origins VALUES (5, 'http://', 'files.example', 10);"
+    "INSERT INTO moz_places VALUES (6, 'http://files.example/secret-download.zip', 'secret-download.zip',"
+    "  'elpmaxe.selif.', 0, 0, 0, 10, 9, 'guidDownload', 0, 125509999999999, NULL, NULL, 5);"
+    "INSERT INTO moz_historyvisits (id, from_visit, place_id, visit_date, visit_type, session) VALUES"
+    " (7, 0, 6, 9, 7, 0), (8, 0, 3, 9, 7, 0);"
+    "INSERT INTO moz_inputhistory VALUES (3, 'secret typed', 1), (1, 'kept', 2);"
+    "INSERT INTO moz_anno_attributes VALUES (1, 'downloads/destinationFileURI'), (2, 'other/annotation');"
+    "INSERT INTO moz_annos (id, place_id, anno_attribute_id, content) VALUES"
+    " (1, 4, 1, 'file:///C:/Users/me/Downloads/secret-download.pdf'),"
+    " (2, 1, 1, 'file:///C:/Users/me/Downloads/kept-download.pdf'),"
+    " (3, 6, 1, 'file:///C:/Users/me/Downloads/secret-download.zip'), (4, 1, 2, 'kept annotation');"
+    "INSERT INTO moz_places_metadata_search_queries VALUES (1, 'secret search terms');"
+    "INSERT INTO moz_places_metadata (id, place_id, total_view_time, search_query_id) VALUES (1, 3, 5000, 1),"
+    " (2, 1, 7000, NULL);";
 
 // Bookmark folders (no place) and one bookmark of place 1; a visit or more of every page.
 const char kCommonRows[] =
@@ -98,6 +134,8 @@ const char kCommonRows[] =
     " (1, 0, 1, 5, 1, 0), (2, 0, 1, 6, 1, 0), (3, 0, 3, 6, 1, 0), (4, 3, 3, 7, 1, 0),"
     " (5, 0, 4, 7, 2, 0), (6, 0, 5, 8, 1, 0);";
 
+// Icons of the bookmarked page (its own and its site's root icon), of two history pages, and the
+// root icon of a third site that only history knows.
 const char kFaviconsSchema[] =
     "PRAGMA page_size=32768; PRAGMA journal_mode=WAL;"
     "CREATE TABLE moz_icons (id INTEGER PRIMARY KEY, icon_url TEXT NOT NULL, fixed_icon_url_hash INTEGER NOT NULL,"
@@ -105,10 +143,20 @@ const char kFaviconsSchema[] =
     " DEFAULT 0, data BLOB);"
     "CREATE TABLE moz_pages_w_icons (id INTEGER PRIMARY KEY, page_url TEXT NOT NULL, page_url_hash INTEGER NOT NULL);"
     "CREATE TABLE moz_icons_to_pages (page_id INTEGER NOT NULL, icon_id INTEGER NOT NULL, expire_ms INTEGER NOT NULL"
-    " DEFAULT 0, PRIMARY KEY (page_id, icon_id)) WITHOUT ROWID;"
-    "INSERT INTO moz_icons VALUES (1, 'http://bookmarked.example/favicon.ico', 1, 16, 1, NULL, 0, x'89504E47');"
-    "INSERT INTO moz_pages_w_icons VALUES (1, 'http://bookmarked.example/kept-page', 125508050645931);"
-    "INSERT INTO moz_icons_to_pages VALUES (1, 1, 0);";
+    " DEFAULT 0, PRIMARY KEY (page_id, icon_id),"
+    " FOREIGN KEY (page_id) REFERENCES moz_pages_w_icons ON DELETE CASCADE,"
+    " FOREIGN KEY (icon_id) REFERENCES moz_icons ON DELETE CASCADE) WITHOUT ROWID;"
+    "CREATE INDEX moz_icons_iconurlhashindex ON moz_icons (fixed_icon_url_hash);"
+    "CREATE INDEX moz_pages_w_icons_urlhashindex ON moz_pages_w_icons (page_url_hash);"
+    "INSERT INTO moz_icons VALUES (1, 'http://bookmarked.example/kept-icon.png', 1, 16, 0, NULL, 0, x'89504E47'),"
+    " (2, 'http://bookmarked.example/favicon.ico', 2, 16, 1, NULL, 0, x'89504E47'),"
+    " (3, 'http://history-one.example/favicon-one.ico', 3, 16, 0, NULL, 0, x'89504E47'),"
+    " (4, 'http://history-two.example/favicon-two.ico', 4, 32, 0, NULL, 0, x'89504E47'),"
+    " (5, 'http://history-three.example/favicon.ico', 5, 16, 1, NULL, 0, x'89504E47');"
+    "INSERT INTO moz_pages_w_icons VALUES (1, 'http://bookmarked.example/kept-page', 125508050645931),"
+    " (2, 'http://history-one.example/secret-path-one', 125508431432717),"
+    " (3, 'http://history-two.example/secret-path-two', 125509204937812);"
+    "INSERT INTO moz_icons_to_pages VALUES (1, 1, 0), (2, 3, 0), (3, 4, 0);";
 
 } // namespace
 

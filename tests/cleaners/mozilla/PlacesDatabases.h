@@ -12,7 +12,9 @@ enum class PlacesGeneration { Old, Current };
 const char* nameOf(PlacesGeneration generation);
 
 // Every database holds the same places: one bookmarked page, one "place:" query, and three
-// history-only pages, each with visits; the old generation gives three of them favicons.
+// history-only pages, each with visits; the old generation gives three of them favicons. The
+// current one adds a page that only a download brought in (and a download from a history page),
+// and the sites, typed input, annotations and page interactions that go with them.
 void createPlaces(const std::wstring& path, PlacesGeneration generation);
 
 // What the scrub must keep and what must disappear.

@@ -38,19 +38,38 @@ TEST_F(MozillaFamilyTest, FirefoxHistoryScrubsPlacesSoThatRemovedHistoryCannotBe
         const char* name = nameOf(generation);
         const std::wstring profile = firefoxRoot() + L"\\k3x9a1b2.default";
         const std::wstring places = profile + L"\\places.sqlite";
+        const std::wstring favicons = profile + L"\\favicons.sqlite";
         createPlaces(places, generation);
-        const std::string favicons = readTestFile(profile + L"\\favicons.sqlite");
 
         run(CleanStep::FirefoxHistory);
 
-        // The database file alone holds everything: no log or journal is left beside it.
-        EXPECT_FALSE(pathExists(places + L"-wal")) << name;
-        EXPECT_FALSE(pathExists(places + L"-journal")) << name;
+        // The database files alone hold everything: no log or journal is left beside them.
+        for (const std::wstring& database : {places, favicons}) {
+            EXPECT_FALSE(pathExists(database + L"-wal")) << name;
+            EXPECT_FALSE(pathExists(database + L"-journal")) << name;
+        }
         EXPECT_EQ(readableRemovedTexts(places), "") << name;
         // The raw search does find what is still there.
         EXPECT_NE(readTestFile(places).find(kKeptAddresses[0]), std::string::npos) << name;
-        EXPECT_EQ(readTestFile(profile + L"\\favicons.sqlite"), favicons) << name;
         expectHistoryGoneAndBookmarksKept(places, generation);
+        if (generation == PlacesGeneration::Current) {
+            EXPECT_EQ(readableRemovedTexts(favicons), "");
+            EXPECT_EQ(querySql(favicons, "SELECT page_url FROM moz_pages_w_icons"), kKeptAddresses[0]);
+            EXPECT_EQ(querySql(favicons, "SELECT page_id || '-' || icon_id FROM moz_icons_to_pages"), "1-1");
+            // The page's own icon, and its site's root icon while the site keeps a place.
+            EXPECT_EQ(querySql(favicons, "SELECT icon_url FROM moz_icons ORDER BY id"),
+                      "http://bookmarked.example/kept-icon.png|http://bookmarked.example/favicon.ico");
+            EXPECT_EQ(querySql(places, "SELECT host FROM moz_origins"), "bookmarked.example");
+            EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_inputhistory"), "0");
+            EXPECT_EQ(querySql(places, "SELECT content FROM moz_annos ORDER BY id"),
+                      "file:///C:/Users/me/Downloads/kept-download.pdf|kept annotation");
+            EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_places_metadata"), "0");
+            EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_places_metadata_search_queries"), "0");
+            // The bookmarked page no longer tells when and how often it was visited.
+            EXPECT_EQ(querySql(places, "SELECT visit_count || '|' || ifnull(last_visit_date, 'none') || '|' || typed"
+                                       " FROM moz_places WHERE id=1"),
+                      "0|none|0");
+        }
         removeTestTree(profile);
     }
 }
@@ -113,7 +132,7 @@ TEST_F(MozillaFamilyTest, FirefoxHistoryWithBookmarksRemovesPlacesWholeAndRunsNo
     run(CleanStep::FirefoxHistory);
 
     EXPECT_FALSE(pathExists(removed));
-    EXPECT_TRUE(pathExists(profile + L"\\favicons.sqlite"));
+    EXPECT_FALSE(pathExists(profile + L"\\favicons.sqlite"));
     EXPECT_EQ(readTestFile(held), heldContent);
     sqlite3_close(owner);
     EXPECT_EQ(querySql(held, kVisits), "6");
@@ -152,4 +171,26 @@ TEST_F(MozillaFamilyTest, FirefoxPurgeCompactsThePlacesOfEachProfile) {
     EXPECT_EQ(querySql(places, kVisits), "6");
     EXPECT_NE(querySql(deeper, "PRAGMA freelist_count"), "0"); // only the profiles' own databases
     EXPECT_EQ(readTestFile(notADatabase), "not a database");
+}
+
+// Later versions keep the download list in places: the downloads option takes it out and leaves
+// the history, a page visited before its download included.
+TEST_F(MozillaFamilyTest, FirefoxDownloadsTakeTheDownloadListOutOfPlacesAndLeaveTheHistory) {
+    const std::wstring profile = firefoxRoot() + L"\\k3x9a1b2.default";
+    const std::wstring places = profile + L"\\places.sqlite";
+    createPlaces(places, PlacesGeneration::Current);
+
+    run(CleanStep::FirefoxDownloads);
+
+    EXPECT_EQ(querySql(places, "SELECT id FROM moz_places ORDER BY id"), "1|2|3|4|5");
+    EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_historyvisits WHERE visit_type=7"), "0");
+    EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_historyvisits"), "6");
+    EXPECT_EQ(querySql(places, "SELECT content FROM moz_annos"), "kept annotation");
+    EXPECT_EQ(querySql(places, "SELECT host FROM moz_origins ORDER BY id"),
+              "bookmarked.example|history-one.example|history-two.example|history-three.example");
+    EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_inputhistory"), "2");
+    EXPECT_EQ(readableTexts(places, {"secret-download.zip", "files.example", "secret-download.pdf", "kept-download.pdf"}),
+              "");
+    EXPECT_EQ(readableTexts(places, {"http://history-one.example/secret-path-one"}),
+              "[http://history-one.example/secret-path-one]");
 }

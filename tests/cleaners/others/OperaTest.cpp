@@ -4,6 +4,8 @@
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 
+#include <shlobj.h>
+
 namespace {
 
 const char kPrefsHeader[] = "Opera Preferences version 2.1\n"
@@ -148,7 +150,7 @@ TEST_F(OperaFolders, HistoryForgetsTheSaveAndOpenFoldersOfThePreferenceFiles) {
         SetUp();
         // Opera 10 keeps operaprefs.ini in the roaming profile, Opera 9 opera6.ini in the program's.
         makeTree(roamingAppData() + L"\\Opera", {L"Opera\\"});
-        makeTree(install_.wide(), {L"profile\\"});
+        makeTree(install_.wide(), {L"opera.exe", L"profile\\"});
         const std::wstring roamingPrefs = roamingAppData() + L"\\Opera\\Opera\\operaprefs.ini";
         const std::wstring installPrefs = install_.wide() + L"\\profile\\opera6.ini";
         writeTestFile(roamingPrefs, c.content);
@@ -187,5 +189,54 @@ TEST_F(OperaFolders, APreferenceFileThatCannotBeOpenedEndsTheEdit) {
         }
         EXPECT_EQ(c.opera6, readTestFile(profile + L"\\opera6.ini")) << narrow(c.locked);
         EXPECT_EQ(c.operaprefs, readTestFile(profile + L"\\operaprefs.ini")) << narrow(c.locked);
+    }
+}
+
+// The cache task empties every "cache", "images", "icons" and "vps" folder below Opera's install
+// directory. A recorded folder that is not Opera's own (a drive's root, the user's or Windows' own
+// folders, Program Files itself, or one without opera.exe) is not walked: its folders of those
+// names belong to someone else. A decoy opera.exe in it changes nothing.
+TEST_F(OperaFolders, TheCacheWalkStartsOnlyAtAFolderThatHoldsOpera) {
+    const auto special = [](int csidl) {
+        wchar_t path[MAX_PATH] = {};
+        EXPECT_TRUE(::SHGetSpecialFolderPathW(nullptr, path, csidl, FALSE)) << csidl;
+        return std::wstring(path);
+    };
+    const ScratchFolder withoutOpera;
+    const struct {
+        const char* what;
+        std::wstring folder;
+        bool withExecutable;
+    } cases[] = {
+        {"the drive's root", L"C:\\", true},
+        {"the drive's root, written with a slash", L"C:/", true},
+        {"a folder leading up to the root", install_.wide() + L"\\..\\..\\..\\..\\..", true},
+        {"the user's profile", special(CSIDL_PROFILE), true},
+        {"Program Files itself", special(CSIDL_PROGRAM_FILES), true},
+        {"the Windows folder", special(CSIDL_WINDOWS), true},
+        {"a folder without Opera", withoutOpera.wide(), false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        makeProfiles();
+        const std::wstring decoy = c.folder + L"\\photos\\images\\precious.jpg";
+        writeTestFile(decoy, "precious");
+        const std::wstring executable = c.folder + L"\\opera.exe";
+        if (c.withExecutable) writeTestFile(executable, "MZ");
+        HKEY key = nullptr;
+        ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Opera Software", 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+        ::RegSetValueExW(key, L"Last Directory2", 0, REG_SZ, reinterpret_cast<const BYTE*>(c.folder.c_str()),
+                         static_cast<DWORD>((c.folder.size() + 1) * sizeof(wchar_t)));
+        ::RegCloseKey(key);
+
+        OptionSet options;
+        Cleaner cleaner(options);
+        cleaner.perform(CleanStep::OperaCache, nullptr);
+
+        EXPECT_EQ(readTestFile(decoy), "precious") << c.what;
+        // The install directory of the fixture is still walked.
+        EXPECT_FALSE(pathExists(install_.wide() + L"\\profile\\cache4\\c.tmp")) << c.what;
+        if (c.withExecutable) ::DeleteFileW(executable.c_str());
+        removeTestTree(c.folder + L"\\photos");
     }
 }

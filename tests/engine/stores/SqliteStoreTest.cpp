@@ -156,3 +156,24 @@ TEST(SqliteStore, AScrubCutShortLeavesTheOldDatabaseAndAFinishedOneTheNew) {
     EXPECT_EQ("1000:490", Connection(path).text(kState));
     EXPECT_FALSE(pathExists(path + L"-journal"));
 }
+
+// An attached database is joined under its name, in a folder whose name would end an SQL text
+// literal; one that is missing is not created, and the statements that name it fail alone.
+TEST(SqliteStore, AttachedDatabasesAreJoinedByNameAndNeverCreated) {
+    ScratchFolder scratch;
+    const std::wstring folder = scratch.wide() + L"\\it's here";
+    ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+    const std::wstring main = folder + L"\\main.db";
+    const std::wstring other = folder + L"\\other.db";
+    createNumbers(main, "WAL");
+    createNumbers(other, "WAL");
+    ASSERT_EQ(Connection(other).exec("DELETE FROM t WHERE a=3"), SQLITE_OK);
+
+    scrubSqliteStore(narrow(main), {{"other", narrow(other)}, {"gone", narrow(folder + L"\\gone.db")}},
+                     {"DELETE FROM main.t WHERE a NOT IN (SELECT a FROM other.t)", "DELETE FROM gone.t WHERE 1=1",
+                      "DELETE FROM other.t WHERE a=1"});
+
+    EXPECT_EQ(Connection(main).text(kAll), "1,2");
+    EXPECT_EQ(Connection(other).text(kAll), "2");
+    EXPECT_EQ(folderListing(folder), L"main.db|other.db|");
+}
