@@ -4,6 +4,8 @@
 # Chrome's cache, Edge's GPUCache folder itself, and Vivaldi's Network folder (which holds the
 # cookies, as the link's target does). Links can only be made from the Unix side:
 # Wine shows a symbolic link to a folder as a folder with the reparse-point attribute.
+# With "remove" the links and their folder go again, so that later tests in the same prefix find
+# the browsers' trees without them.
 set -e
 [ -n "$WINEPREFIX" ] || { echo "WINEPREFIX is not set" >&2; exit 1; }
 local=
@@ -13,6 +15,17 @@ for folder in "$WINEPREFIX"/drive_c/users/*/AppData/Local; do
 done
 [ -d "$local" ] || { echo "no local application data in $WINEPREFIX" >&2; exit 1; }
 precious="$WINEPREFIX/drive_c/qv-chromium-precious"
+links="Google/Chrome/User Data/Linked Profile
+Google/Chrome/User Data/Default/Cache/link
+Microsoft/Edge/User Data/Default/GPUCache
+Vivaldi/User Data/Default/Network"
+if [ "$1" = remove ]; then
+  echo "$links" | while IFS= read -r path; do
+    if [ -L "$local/$path" ]; then rm "$local/$path"; fi
+  done
+  rm -rf "$precious"
+  exit 0
+fi
 rm -rf "$precious"
 mkdir -p "$precious"
 for name in Preferences History Cookies "Login Data" keep.txt; do echo keep >"$precious/$name"; done
@@ -21,7 +34,4 @@ link() {
   rm -rf "$1"
   ln -s "$precious" "$1"
 }
-link "$local/Google/Chrome/User Data/Linked Profile"
-link "$local/Google/Chrome/User Data/Default/Cache/link"
-link "$local/Microsoft/Edge/User Data/Default/GPUCache"
-link "$local/Vivaldi/User Data/Default/Network"
+echo "$links" | while IFS= read -r path; do link "$local/$path"; done
