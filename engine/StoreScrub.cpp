@@ -73,7 +73,7 @@ void endTransaction(sqlite3* db) {
 } // namespace
 
 void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
-                      const ScrubObserver& observer) {
+                      const ScrubObserver& observer, const ScrubRowObserver& rowObserver) {
     // Without SQLITE_OPEN_CREATE a missing file stays missing; no busy timeout is set, so a
     // database that its program holds locked fails at once instead of stalling the clean.
     sqlite3* db = nullptr;
@@ -89,6 +89,7 @@ void scrubSqliteStore(const std::string& path, const std::vector<std::string>& s
                 result = runInSavepoint(db, statements[i]);
             }
             if (observer) observer(i, result);
+            if (rowObserver) rowObserver(i, result, sqlite3_changes(db));
         }
         endTransaction(db);
     }

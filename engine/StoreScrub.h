@@ -5,6 +5,7 @@
 #include "engine/SpanRule.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 // Told after each statement has run (its index in the list and SQLite's result code); for
 // measuring and testing a scrub from outside.
 using ScrubObserver = std::function<void(std::size_t index, int result)>;
+// The same, with the number of rows the statement changed (meaningless for VACUUM).
+using ScrubRowObserver = std::function<void(std::size_t index, int result, std::int64_t rows)>;
 
 // Runs each statement on the existing database at `path`, in order; a statement that fails (busy
 // or locked database, missing table, not a database) is undone alone and the next one runs. The
@@ -20,7 +23,7 @@ using ScrubObserver = std::function<void(std::size_t index, int result)>;
 // and the next statement starts another. Everything the statements remove is overwritten in the
 // file (secure delete). A missing file is never created.
 void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
-                      const ScrubObserver& observer = {});
+                      const ScrubObserver& observer = {}, const ScrubRowObserver& rowObserver = {});
 
 // Applies `rule` to the whole content of the existing text file at `path` (bytes in the system's
 // ANSI code page) and writes the result back over it, other programs still free to read and write

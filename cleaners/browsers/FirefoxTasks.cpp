@@ -5,15 +5,14 @@
 #include "cleaners/browsers/MozillaFamilyTasks.h"
 #include "cleaners/browsers/MozillaProfileFiles.h"
 #include "cleaners/browsers/MozillaProfiles.h"
-#include "engine/StoreScrub.h"
 #include "engine/platform/FileSystem.h"
 
 namespace {
 
-void scrubPlacesIn(const FolderList& folders, const std::vector<std::string>& statements) {
+void scrubPlacesIn(Cleaner& cleaner, const FolderList& folders, const std::vector<std::string>& statements) {
     for (const std::string& folder : folders) {
         const std::string places = folder + "\\places.sqlite";
-        if (fileExists(places)) scrubSqliteStore(places, statements);
+        if (fileExists(places)) cleaner.effects().scrubSqliteStore(places, statements);
     }
 }
 
@@ -29,15 +28,15 @@ void firefoxHistory(Cleaner& cleaner) {
     } else {
         // On the older schema the blanking fails on its unique addresses whenever more than one
         // place is affected; the scrub's secure delete still overwrites what the deletes remove.
-        scrubPlacesIn(folders, kFirefoxPlacesStatements);
+        scrubPlacesIn(cleaner, folders, kFirefoxPlacesStatements);
     }
     cleaner.removeFileInFolders("formhistory.dat", folders);
     cleaner.removeFileInFolders("formhistory.sqlite", folders);
-    clearDownloadFolderPrefs(folders);
+    clearDownloadFolderPrefs(cleaner, folders);
 }
 
 void firefoxPurgeDeleted(Cleaner& cleaner) {
-    scrubPlacesIn(firefoxProfileFolders(cleaner), {"VACUUM"});
+    scrubPlacesIn(cleaner, firefoxProfileFolders(cleaner), {"VACUUM"});
 }
 
 void firefoxCache(Cleaner& cleaner) {
