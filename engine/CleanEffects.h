@@ -14,7 +14,6 @@
 #include <vector>
 
 struct FileFindEntry;
-struct UrlCacheEntry;
 class ProtectedUserKey;
 
 class CleanEffects {
@@ -58,8 +57,8 @@ class CleanEffects {
         return doOpenProtectedKey(key, relative, recursive);
     }
 
-    // Caches and stores.
-    void deleteUrlCacheEntry(const UrlCacheEntry& entry) { doDeleteUrlCacheEntry(entry); }
+    // Caches and stores. The WinINet cache's cookie entries, or all its other entries.
+    void removeUrlCacheEntries(bool cookies) { doRemoveUrlCacheEntries(cookies); }
     // Internet Explorer's URL history object (its ClearHistory call).
     void clearUrlHistory() { doClearUrlHistory(); }
     // engine/StoreScrub.h tells what these two do.
@@ -89,7 +88,7 @@ class CleanEffects {
     virtual void doDeleteValue(HKEY root, const std::string& subKey, const std::string& valueName) = 0;
     virtual bool doDeleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) = 0;
     virtual bool doOpenProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) = 0;
-    virtual void doDeleteUrlCacheEntry(const UrlCacheEntry& entry) = 0;
+    virtual void doRemoveUrlCacheEntries(bool cookies) = 0;
     virtual void doClearUrlHistory() = 0;
     virtual void doScrubSqliteStore(const std::string& path, const std::vector<std::string>& statements) = 0;
     virtual bool doEditTextStore(const std::string& path, const SpanRule& rule) = 0;

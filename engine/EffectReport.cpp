@@ -80,7 +80,7 @@ void EffectReport::add(const EffectItem& item) {
         if (item.kind == EffectKind::Key && keyTrees_.count(path)) return;
     }
     if (!seen_.insert(seenKey(item.kind, item.what)).second) return;
-    if (item.kind == EffectKind::Key) keyTrees_.insert(lowered(item.what));
+    if (item.kind == EffectKind::Key) keyTrees_[lowered(item.what)] = {item.count, item.values};
     if (options_.empty()) beginOption(std::string());
     OptionEffects& option = options_[current_];
     option.items.push_back(item);
@@ -98,6 +98,16 @@ void EffectReport::clear() {
     keyTrees_.clear();
     current_ = 0;
     itemCount_ = 0;
+}
+
+void EffectReport::listedBelow(const std::string& keyPath, std::uint64_t& keys, std::uint64_t& values) const {
+    keys = values = 0;
+    const std::string inside = lowered(keyPath) + "\\";
+    for (auto at = keyTrees_.lower_bound(inside); at != keyTrees_.end() && at->first.compare(0, inside.size(), inside) == 0;
+         ++at) {
+        keys += at->second.first;
+        values += at->second.second;
+    }
 }
 
 EffectTotals EffectReport::total() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ class EffectReport {
     // each thing once.
     void add(const EffectItem& item);
     bool contains(EffectKind kind, const std::string& what) const;
+    // The keys and values of the key trees listed so far below this key (not the key itself).
+    void listedBelow(const std::string& keyPath, std::uint64_t& keys, std::uint64_t& values) const;
     void clear();
 
     const std::vector<OptionEffects>& options() const { return options_; }
@@ -62,7 +65,8 @@ class EffectReport {
   private:
     std::vector<OptionEffects> options_;
     std::set<std::string> seen_;     // kind and path of every item listed so far
-    std::set<std::string> keyTrees_; // lower-case paths of the key trees listed so far
+    // The key trees listed so far by lower-case path, with their keys and values.
+    std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> keyTrees_;
     std::size_t current_ = 0;
     std::uint64_t itemCount_ = 0;
 };

@@ -17,14 +17,45 @@
 
 namespace {
 
-// A read-only connection that never takes part in writing: no journal is rolled back, nothing is
-// created beside the file.
+// A write-ahead-log database says so in its header (read and write versions 2).
+bool isWalDatabase(const std::string& path) {
+    File file;
+    unsigned char header[20] = {};
+    DWORD got = 0;
+    return file.openRead(path) && file.read(header, sizeof header, got) && got == sizeof header &&
+           header[18] == 2 && header[19] == 2;
+}
+
+// "file:C:/folder/name.sqlite?immutable=1", with what a URI cannot carry as is escaped.
+std::string immutableUri(const std::string& path) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '\\')
+            uri += '/';
+        else if (c == '%' || c == '?' || c == '#' || c == ' ')
+            uri += std::string("%") + kHex[c >> 4] + kHex[c & 15];
+        else
+            uri += static_cast<char>(c);
+    }
+    return uri + "?immutable=1";
+}
+
+// A read-only connection that writes nothing: no journal is rolled back, and a write-ahead-log
+// database, whose readers would create its shared-memory file, is read as an unchanging file.
+// Its program keeps such a database's log open while it runs: a log with content means in use.
 struct ReadOnlyDatabase {
     sqlite3* db = nullptr;
     int opened = SQLITE_CANTOPEN;
 
     explicit ReadOnlyDatabase(const std::string& path) {
-        opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        if (!isWalDatabase(path)) {
+            opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+            return;
+        }
+        std::uint64_t logSize = 0;
+        if (fileSize(path + "-wal", logSize) && logSize != 0) return;
+        opened = sqlite3_open_v2(immutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     }
     ~ReadOnlyDatabase() { sqlite3_close(db); }
     ReadOnlyDatabase(const ReadOnlyDatabase&) = delete;
@@ -66,7 +97,7 @@ void PreviewEffects::record(const EffectItem& item) {
     checkCancel();
     report_.add(item);
     if (item.locked) inUse_.insert(item.what);
-    found_.store(report_.itemCount());
+    if (found_) found_->store(report_.itemCount());
 }
 
 void PreviewEffects::recordFile(const std::string& path, std::uint64_t size) {
@@ -121,8 +152,13 @@ bool PreviewEffects::doZeroContainerData(const std::string& path, std::uint64_t,
 
 bool PreviewEffects::doDeleteKeyTree(HKEY root, const std::string& subKey) {
     checkCancel();
-    const KeyTreeSize size = keyTreeSize(root, subKey);
+    KeyTreeSize size = keyTreeSize(root, subKey);
     if (size.keys == 0) return false;
+    // Trees below it that were listed before go first in the clean: they are not counted twice.
+    std::uint64_t keys = 0, values = 0;
+    report_.listedBelow(registryPathText(root, subKey), keys, values);
+    size.keys -= keys < size.keys ? keys : size.keys - 1;
+    size.values -= values < size.values ? values : size.values;
     record(keyItem(root, subKey, size));
     return true;
 }
@@ -154,8 +190,13 @@ bool PreviewEffects::doOpenProtectedKey(ProtectedUserKey&, const std::string&, b
     return true; // the preview reads what the key's own list lets it read
 }
 
-void PreviewEffects::doDeleteUrlCacheEntry(const UrlCacheEntry& entry) {
-    record(cacheEntryItem(entry.sourceUrl));
+void PreviewEffects::doRemoveUrlCacheEntries(bool cookies) {
+    // WinINet sets its containers up on first use: where it never ran, there is nothing to list,
+    // and asking would create them.
+    if (!urlCacheInUse()) return;
+    forEachUrlCacheEntry([this, cookies](const UrlCacheEntry& entry) {
+        if (isCookieEntry(entry) == cookies) record(cacheEntryItem(entry.sourceUrl));
+    });
 }
 
 void PreviewEffects::doClearUrlHistory() {

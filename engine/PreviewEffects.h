@@ -15,12 +15,12 @@ struct PreviewCancelled {};
 
 class PreviewEffects : public CleanEffects {
   public:
-    // The preview stops at the next effect once `cancel` is set.
-    explicit PreviewEffects(const std::atomic<bool>* cancel = nullptr) : cancel_(cancel) {}
+    // The preview stops at the next effect once `cancel` is set; `found`, when given, counts the
+    // items listed so far for another thread to read.
+    explicit PreviewEffects(const std::atomic<bool>* cancel = nullptr, std::atomic<std::uint64_t>* found = nullptr)
+        : cancel_(cancel), found_(found) {}
 
     bool mayAsk() const override { return false; }
-    // Items listed so far; safe to read from another thread.
-    std::uint64_t itemsFound() const { return found_.load(); }
 
   protected:
     void doRemoveFile(const std::string& path) override;
@@ -32,7 +32,7 @@ class PreviewEffects : public CleanEffects {
     void doDeleteValue(HKEY root, const std::string& subKey, const std::string& valueName) override;
     bool doDeleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) override;
     bool doOpenProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) override;
-    void doDeleteUrlCacheEntry(const UrlCacheEntry& entry) override;
+    void doRemoveUrlCacheEntries(bool cookies) override;
     void doClearUrlHistory() override;
     void doScrubSqliteStore(const std::string& path, const std::vector<std::string>& statements) override;
     bool doEditTextStore(const std::string& path, const SpanRule& rule) override;
@@ -51,5 +51,5 @@ class PreviewEffects : public CleanEffects {
 
     const std::atomic<bool>* cancel_;
     std::set<std::string> inUse_; // the files and folders listed as in use
-    std::atomic<std::uint64_t> found_{0};
+    std::atomic<std::uint64_t>* found_;
 };

@@ -22,7 +22,7 @@ bool runPreview(OptionSet& options, const GateValues& values, PreviewProgress& p
     const std::vector<CleanStep> after = directApplicationStepsAfterSkype(values);
     steps.insert(steps.end(), after.begin(), after.end());
 
-    PreviewEffects effects(&progress.cancel);
+    PreviewEffects effects(&progress.cancel, &progress.items);
     Cleaner cleaner(options);
     cleaner.setEffects(&effects);
     bool finished = true;
@@ -30,12 +30,10 @@ bool runPreview(OptionSet& options, const GateValues& values, PreviewProgress& p
         for (CleanStep step : steps) {
             progress.step = static_cast<int>(step);
             cleaner.perform(step, nullptr);
-            progress.items = effects.itemsFound();
         }
     } catch (const PreviewCancelled&) {
         finished = false;
     }
     report = effects.report();
-    progress.items = effects.itemsFound();
     return finished;
 }

@@ -116,8 +116,11 @@ bool SystemEffects::doOpenProtectedKey(ProtectedUserKey& key, const std::string&
     return key.open(relative, recursive);
 }
 
-void SystemEffects::doDeleteUrlCacheEntry(const UrlCacheEntry& entry) {
-    if (::deleteUrlCacheEntry(entry.sourceUrl)) record(cacheEntryItem(entry.sourceUrl));
+void SystemEffects::doRemoveUrlCacheEntries(bool cookies) {
+    forEachUrlCacheEntry([this, cookies](const UrlCacheEntry& entry) {
+        if (isCookieEntry(entry) == cookies && ::deleteUrlCacheEntry(entry.sourceUrl))
+            record(cacheEntryItem(entry.sourceUrl));
+    });
 }
 
 void SystemEffects::doClearUrlHistory() {

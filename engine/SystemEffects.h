@@ -25,7 +25,7 @@ class SystemEffects : public CleanEffects {
     void doDeleteValue(HKEY root, const std::string& subKey, const std::string& valueName) override;
     bool doDeleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) override;
     bool doOpenProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) override;
-    void doDeleteUrlCacheEntry(const UrlCacheEntry& entry) override;
+    void doRemoveUrlCacheEntries(bool cookies) override;
     void doClearUrlHistory() override;
     void doScrubSqliteStore(const std::string& path, const std::vector<std::string>& statements) override;
     bool doEditTextStore(const std::string& path, const SpanRule& rule) override;

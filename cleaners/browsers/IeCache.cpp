@@ -2,10 +2,8 @@
 
 #include "engine/Cleaner.h"
 #include "engine/platform/SpecialFolders.h"
-#include "engine/platform/UrlCache.h"
 
 #include <shlobj.h>
-#include <wininet.h>
 
 namespace {
 
@@ -14,9 +12,7 @@ void clearFolderAndEntries(Cleaner& cleaner, int csidl, bool cookies) {
     effects.clearUrlHistory();
     const std::string folder = specialFolderPath(csidl);
     if (!folder.empty()) cleaner.clearFolderTree(folder, true);
-    forEachUrlCacheEntry([cookies, &effects](const UrlCacheEntry& entry) {
-        if (((entry.type & COOKIE_CACHE_ENTRY) != 0) == cookies) effects.deleteUrlCacheEntry(entry);
-    });
+    effects.removeUrlCacheEntries(cookies);
 }
 
 } // namespace
