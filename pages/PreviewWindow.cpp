@@ -123,7 +123,7 @@ void CPreviewWindow::ShowReport(const EffectReport& report, const std::string& h
         insert.item.pszText = const_cast<wchar_t*>(text.c_str());
         insert.item.lParam = static_cast<LPARAM>(i);
         insert.item.cChildren = 1;
-        TreeView_InsertItem(tree, &insert);
+        ::SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
     }
     ::SendMessageW(tree, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(tree, nullptr, TRUE);
@@ -149,7 +149,7 @@ LRESULT CPreviewWindow::OnItemExpanding(NMHDR* header) {
         insert.hInsertAfter = TVI_LAST;
         insert.item.mask = TVIF_TEXT;
         insert.item.pszText = const_cast<wchar_t*>(text.c_str());
-        TreeView_InsertItem(tree, &insert);
+        ::SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
     };
     for (std::size_t i = 0; i < items.size() && i < kMaxRowsShown; ++i) addRow(describeItem(items[i]));
     if (items.size() > kMaxRowsShown)
