@@ -4,6 +4,7 @@
 #include "engine/KeyAccess.h"
 #include "engine/RegistryRemoval.h"
 #include "engine/StatementCount.h"
+#include "engine/StoreScrub.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Shell.h"
@@ -13,7 +14,6 @@
 
 #include <sqlite3.h>
 
-#include <limits>
 
 namespace {
 
@@ -242,16 +242,8 @@ bool PreviewEffects::doEditTextStore(const std::string& path, const SpanRule& ru
         if (fileInUse(path)) record(inUse(textEditItem(path, 0)));
         return false;
     }
-    std::uint64_t size = 0;
-    if (!file.length(size) || size > std::numeric_limits<DWORD>::max()) return true;
-    std::string text(static_cast<std::size_t>(size), '\0');
-    std::size_t total = 0;
-    while (total < text.size()) {
-        DWORD got = 0;
-        if (!file.read(&text[total], static_cast<DWORD>(text.size() - total), got) || got == 0) break;
-        total += got;
-    }
-    text.resize(total);
+    std::string text;
+    if (!readWholeText(file, text)) return true;
     const std::optional<Span> span = rule(text);
     if (!span) return true;
     const std::optional<std::string> edited = applySpan(text, *span);

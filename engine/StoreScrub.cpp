@@ -97,10 +97,7 @@ void scrubSqliteStore(const std::string& path, const std::vector<std::string>& s
     sqlite3_close(db);
 }
 
-namespace {
-
-// False when the content cannot be read whole; the caller then leaves the file alone.
-bool readWhole(File& file, std::string& content) {
+bool readWholeText(File& file, std::string& content) {
     std::uint64_t size = 0;
     if (!file.length(size) || size > std::numeric_limits<DWORD>::max()) return false;
     content.resize(static_cast<std::size_t>(size));
@@ -115,13 +112,11 @@ bool readWhole(File& file, std::string& content) {
     return true;
 }
 
-} // namespace
-
 bool editTextStore(const std::string& path, const SpanRule& rule) {
     File file;
     if (!file.openReadWrite(path, File::Share::ReadWrite)) return false;
     std::string text;
-    if (!readWhole(file, text)) return true;
+    if (!readWholeText(file, text)) return true;
     const std::optional<Span> span = rule(text);
     if (!span) return true;
     const std::optional<std::string> edited = applySpan(text, *span);

@@ -30,3 +30,8 @@ void scrubSqliteStore(const std::string& path, const std::vector<std::string>& s
 // the file. False only when the file cannot be opened for reading and writing. When the rule
 // picks nothing, or a span outside the text, the file is not written at all.
 bool editTextStore(const std::string& path, const SpanRule& rule);
+
+class File;
+// The whole content of an open text store; false when it cannot be read whole, and the caller then
+// leaves the file alone.
+bool readWholeText(File& file, std::string& content);
