@@ -371,6 +371,34 @@ TEST_F(PageTest, PreviewListsEveryPagesTracesWithoutRemovingThemAndLaterWhatTheC
     EXPECT_TRUE(waitUntil([&] { return !::IsWindow(preview); }));
 }
 
+// 20,000 cache files (made by the engine tests' fixture script): while the window collects it
+// shows how far it got and answers at once, and Cancel ends it without touching a file.
+TEST_F(PageTest, PreviewOfALargeCacheStaysResponsiveAndCanBeCancelled) {
+    const std::wstring made = L"C:\\qv-large-cache\\Cache";
+    const std::wstring profile = specialFolder(CSIDL_APPDATA) + L"\\Mozilla\\Firefox\\Profiles\\qv.large";
+    makeTestFolders(profile);
+    ASSERT_TRUE(::MoveFileW(made.c_str(), (profile + L"\\Cache").c_str()));
+    selectNothing(options);
+    options.browser.cache = kBitFirefox;
+    startProgram();
+    program.command(2010);
+    HWND preview = nullptr;
+    EXPECT_TRUE(waitUntil([&] {
+        preview = ProgramUnderTest::findWindow(program.processId(), "Preview");
+        return preview && textOfWindow(::GetDlgItem(preview, 1301)).find("items so far") != std::string::npos;
+    }));
+    DWORD_PTR answer = 0;
+    EXPECT_NE(::SendMessageTimeoutW(preview, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer), 0)
+        << "the window answers while it collects";
+    ::PostMessageW(preview, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntil([&] { return !::IsWindow(preview); }));
+    EXPECT_TRUE(pathExists(profile + L"\\Cache\\entry0"));
+    EXPECT_TRUE(pathExists(profile + L"\\Cache\\entry19999"));
+    EXPECT_TRUE(exitProgram());
+    EXPECT_TRUE(::MoveFileW((profile + L"\\Cache").c_str(), made.c_str()));
+    removeTestTree(profile);
+}
+
 struct GuardCase {
     int pageId;
     int uniqueControl;
