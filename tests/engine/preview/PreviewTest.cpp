@@ -85,6 +85,8 @@ class Preview : public ::testing::Test {
         writeTestFile(profile + L"\\prefs.js",
                       "user_pref(\"browser.download.dir\", \"C:\\\\Downloads\");\nuser_pref(\"kept\", 1);\n");
         createPlaces(profile + L"\\places.sqlite", PlacesGeneration::Old);
+        // Write-ahead logging: a plain read-only reader would create its shared-memory file.
+        createPlaces(currentProfile() + L"\\places.sqlite", PlacesGeneration::Current);
         writeTestFile(appData + L"\\Opera\\Opera\\cookies4.dat", "opera cookie");
         makeTree(appData + L"\\Microsoft\\Windows\\Recent\\qv-preview", {L"doc.lnk", L"deeper\\", L"deeper\\x.lnk"});
         const std::wstring skype = appData + L"\\Skype\\qv.account";
@@ -115,6 +117,8 @@ class Preview : public ::testing::Test {
         runDirectClean(cleaner, nullptr, [] { return true; });
         return cleaner.systemEffects().report();
     }
+
+    std::wstring currentProfile() const { return appData + L"\\Mozilla\\Firefox\\Profiles\\qv.current"; }
 
     OptionSet options;
     std::wstring appData, localAppData, profile;
@@ -152,6 +156,7 @@ TEST_F(Preview, ListsExactlyWhatTheCleanRemovesAndChangesNothing) {
     const std::string places = narrow(profile) + "\\places.sqlite";
     EXPECT_TRUE(lists(previewed, EffectKind::File, narrow(profile) + "\\cookies.txt"));
     EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, places + " : moz_places"));
+    EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, narrow(currentProfile()) + "\\places.sqlite : moz_places"));
     EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, narrow(appData) + "\\Skype\\qv.account\\main.db : Calls"));
     EXPECT_TRUE(lists(previewed, EffectKind::TextEdit, narrow(profile) + "\\prefs.js"));
     EXPECT_TRUE(lists(previewed, EffectKind::Key, "HKCU\\" + narrow(kExplorer) + "\\RunMRU"));
