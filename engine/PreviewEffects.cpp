@@ -243,10 +243,7 @@ bool PreviewEffects::doEditTextStore(const std::string& path, const SpanRule& ru
         return false;
     }
     std::string text;
-    if (!readWholeText(file, text)) return true;
-    const std::optional<Span> span = rule(text);
-    if (!span) return true;
-    const std::optional<std::string> edited = applySpan(text, *span);
+    const std::optional<std::string> edited = editedText(file, rule, text);
     if (!edited) return true;
     record(textEditItem(path, text.size() > edited->size() ? text.size() - edited->size() : 0));
     return true;

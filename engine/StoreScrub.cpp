@@ -112,14 +112,18 @@ bool readWholeText(File& file, std::string& content) {
     return true;
 }
 
+std::optional<std::string> editedText(File& file, const SpanRule& rule, std::string& text) {
+    if (!readWholeText(file, text)) return std::nullopt;
+    const std::optional<Span> span = rule(text);
+    if (!span) return std::nullopt;
+    return applySpan(text, *span);
+}
+
 bool editTextStore(const std::string& path, const SpanRule& rule) {
     File file;
     if (!file.openReadWrite(path, File::Share::ReadWrite)) return false;
     std::string text;
-    if (!readWholeText(file, text)) return true;
-    const std::optional<Span> span = rule(text);
-    if (!span) return true;
-    const std::optional<std::string> edited = applySpan(text, *span);
+    const std::optional<std::string> edited = editedText(file, rule, text);
     if (!edited) return true;
     if (file.seek(0) && file.write(edited->data(), static_cast<DWORD>(edited->size()))) file.truncate();
     return true;
