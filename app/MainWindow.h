@@ -97,6 +97,7 @@ class CMainWindow : public Window {
     LRESULT OnEndSession(WPARAM, LPARAM);
     void OnClearHistory();
     void OnClearAll();
+    void OnPreview();
     void OnCheckUpdate();
     void OnAbout();
     void OnHelp();
@@ -177,6 +178,7 @@ class CMainWindow : public Window {
         {IDM_TOOL_OPTIONS, 0, &CMainWindow::OnOptionsView},
         {IDM_TOOL_HELP, 0, &CMainWindow::OnHelpView},
         {IDM_TOOL_CLEAR_ALL, 0, &CMainWindow::OnClearAll},
+        {IDM_PREVIEW, 0, &CMainWindow::OnPreview},
         {IDM_TOOL_QUICK_SELECT, 0, &CMainWindow::OnQuickSelect},
         {IDM_TOOL_SAVE, 0, &CMainWindow::OnSave},
         {IDM_TOOL_EXIT, 0, &CMainWindow::OnExit},

@@ -6,11 +6,13 @@
 #include "app/PasswordGate.h"
 #include "engine/CleanRun.h"
 #include "engine/Cleaner.h"
+#include "engine/SystemEffects.h"
 #include "engine/OptionSetGates.h"
 #include "options/OptionTable.h"
 #include "options/SettingsFile.h"
 #include "framework/boxes/MessageBoxes.h"
 #include "pages/PageIds.h"
+#include "pages/PreviewWindow.h"
 #include "pages/ApplicationsPage.h"
 #include "pages/WhatToClearPage.h"
 #include "pages/WindowsPage.h"
@@ -57,6 +59,7 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
         options_.stopRequested = 0;
         options_.cleanInProgress = 1;
         processGuard_.AskToCloseSelectedBrowsers(heldValues_);
+        cleaner_.systemEffects().report().clear();
         if (!progressWindow_.Open(handle())) {
             options_.cleanInProgress = 0;
             return CleanStart::refused;
@@ -66,6 +69,7 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
     }
     options_.cleanInProgress = 1;
     processGuard_.AskToCloseSelectedBrowsers(heldValues_);
+    cleaner_.systemEffects().report().clear();
     ClearAllNow();
     // Only a finished direct clean is confirmed: a threaded run may still be working. The box is
     // modal, and a press it lets through belongs to this clean: the clean ends with the box.
@@ -82,6 +86,17 @@ void CMainWindow::OnClearHistory() {
 void CMainWindow::OnClearAll() {
     if (options_.exiting) return;
     StartClean(options_.general.confirmAfterClear ? Confirm::yes : Confirm::no);
+}
+
+// Shows what a clean would remove, changing nothing; the window also holds the last clean's figures.
+void CMainWindow::OnPreview() {
+    if (!AnythingSelected()) {
+        ShowMessage(handle(), "Warning", "", kNothingSelected, IDI_MESSAGE);
+        return;
+    }
+    if (options_.cleanInProgress || progressWindow_.IsOpen()) return;
+    CPreviewWindow preview(options_, heldValues_, cleaner_.systemEffects().report());
+    preview.DoModal(handle());
 }
 
 void CMainWindow::OpenMainWindow() {

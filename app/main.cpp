@@ -4,6 +4,7 @@
 #include "app/MainWindow.h"
 #include "app/PasswordGate.h"
 #include "engine/Cleaner.h"
+#include "engine/SystemEffects.h"
 #include "framework/Handle.h"
 #include "framework/Utf8.h"
 #include "options/OptionSet.h"
@@ -57,6 +58,8 @@ void initialiseLibraries() {
 int runProgram(HINSTANCE instance, const std::string& folder) {
     static OptionSet options;
     static Cleaner cleaner(options);
+    // What each clean removed stays at hand for the Preview window's "Last clean".
+    cleaner.systemEffects().setRecording(true);
     initialiseLibraries();
     CMainWindow window(options, cleaner);
     options.programFolder = folder;

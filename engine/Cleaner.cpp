@@ -1,11 +1,21 @@
 #include "engine/Cleaner.h"
 
 #include "engine/CleanTasks.h"
-#include "engine/platform/Clipboard.h"
-#include "engine/platform/Shell.h"
+#include "engine/SystemEffects.h"
 #include "framework/PauseGate.h"
 
-Cleaner::Cleaner(OptionSet& options) : options_(options) {}
+Cleaner::Cleaner(OptionSet& options)
+    : options_(options), systemEffects_(new SystemEffects(*this)), effects_(systemEffects_.get()) {}
+
+Cleaner::~Cleaner() = default;
+
+void Cleaner::setEffects(CleanEffects* effects) {
+    effects_ = effects ? effects : systemEffects_.get();
+}
+
+void Cleaner::removeFile(const std::string& path) {
+    effects_->removeFile(path);
+}
 
 void Cleaner::setProgress(HWND progressWindow, HWND progressBar) {
     progressWindow_ = progressWindow;
@@ -17,16 +27,17 @@ bool Cleaner::hasTask(CleanStep step) {
 }
 
 bool Cleaner::perform(CleanStep step, HWND clipboardOwner) {
+    effects_->beginStep(step);
     switch (step) {
     case CleanStep::EmptyRecycleBinTwice:
-        emptyRecycleBin();
-        emptyRecycleBin();
+        effects_->emptyRecycleBin();
+        effects_->emptyRecycleBin();
         return true;
     case CleanStep::ClearShellRecentDocuments:
-        clearRecentDocuments();
+        effects_->clearShellRecentDocuments();
         return true;
     case CleanStep::EmptyClipboard:
-        emptyClipboard(clipboardOwner);
+        effects_->emptyClipboard(clipboardOwner);
         return true;
     default:
         break;

@@ -2,6 +2,7 @@
 // they share (removal, shredding, folder walks) and the state of the shredder.
 #pragma once
 
+#include "engine/CleanEffects.h"
 #include "engine/RandomGenerator.h"
 #include "engine/TaskTable.h"
 #include "framework/File.h"
@@ -10,10 +11,12 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class PauseGate;
+class SystemEffects;
 
 // Sent (posted) to the progress window of a threaded run.
 const UINT kMsgCleanRunEnded = 10008;
@@ -24,11 +27,17 @@ using FolderList = std::vector<std::string>;
 class Cleaner {
   public:
     explicit Cleaner(OptionSet& options);
-    virtual ~Cleaner() = default;
+    virtual ~Cleaner();
     Cleaner(const Cleaner&) = delete;
     Cleaner& operator=(const Cleaner&) = delete;
 
     OptionSet& options() { return options_; }
+
+    // Where every change the tasks make goes: the system itself unless other effects were set
+    // (nullptr restores the system's).
+    CleanEffects& effects() { return *effects_; }
+    SystemEffects& systemEffects() { return *systemEffects_; }
+    void setEffects(CleanEffects* effects);
 
     // The progress window of the threaded run and its bar; both stay set after the window closes.
     void setProgress(HWND progressWindow, HWND progressBar);
@@ -41,8 +50,10 @@ class Cleaner {
     // Whether this build has the task of a step (direct actions always exist).
     static bool hasTask(CleanStep step);
 
-    // Files and shredding.
+    // Files and shredding. removeFile goes through the effects, which end in shredOrDeleteFile
+    // when they change the system.
     void removeFile(const std::string& path);
+    void shredOrDeleteFile(const std::string& path);
     bool shredFile(const std::string& path);
     enum OverwriteResult { kNotOpened = 0, kOverwriteStopped = 1, kOverwritten = 2 };
     int overwritePass(const std::string& path, std::uint8_t byte);
@@ -77,12 +88,12 @@ class Cleaner {
     std::string hideName(const std::string& path);
     void emptyFile(const std::string& path);
     bool openPassFile(const std::string& path, File& file, std::uint64_t& size, std::uint64_t& counter);
-    // A file, or a link the walk does not follow, removed as the shred flag and options say.
-    void removeEntry(const std::string& path, DWORD attributes, bool shred);
     void setBarRange(std::uint64_t high);
     void setBarPosition(std::uint64_t position);
 
     OptionSet& options_;
+    std::unique_ptr<SystemEffects> systemEffects_;
+    CleanEffects* effects_;
     HWND progressWindow_ = nullptr;
     HWND progressBar_ = nullptr;
     PauseGate* pauseGate_ = nullptr;

@@ -37,32 +37,13 @@ bool isNumberedSignonName(const std::string& name) {
 
 } // namespace
 
-void Cleaner::removeEntry(const std::string& path, DWORD attributes, bool shred) {
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-        // Removes the link, never what it points to.
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-            removeDirectory(path);
-        else
-            deleteFile(path);
-        return;
-    }
-    if (shred && options_.shredder.shred) {
-        if (fileExists(path)) removeFile(path); // a file gone since the listing is not announced
-        return;
-    }
-    // A file gone since the listing just fails to delete.
-    if (deleteFile(path) || !(attributes & FILE_ATTRIBUTE_READONLY) || ::GetLastError() != ERROR_ACCESS_DENIED)
-        return;
-    if (clearReadOnly(path)) deleteFile(path);
-}
-
 void Cleaner::clearFolderTree(const std::string& folder, bool shred) {
     for (const FileFindEntry& entry : entriesOf(folder)) {
         if (isFolderToWalk(entry)) {
             clearFolderTree(entry.path, shred);
-            removeDirectory(entry.path); // refused while something in it stayed
+            effects_->removeEmptiedFolder(entry.path);
         } else {
-            removeEntry(entry.path, entry.attributes, shred);
+            effects_->removeFolderEntry(entry, shred);
         }
     }
 }
@@ -72,7 +53,7 @@ void Cleaner::removeFilesBySuffix(const std::string& folder, const std::string& 
         if (isFolderToWalk(entry))
             removeFilesBySuffix(entry.path, suffix, shred);
         else if (!entry.isDirectory() && entry.name.size() >= 4 && endsWith(entry.name, suffix))
-            removeEntry(entry.path, entry.attributes, shred);
+            effects_->removeFolderEntry(entry, shred);
     }
 }
 
@@ -80,7 +61,7 @@ void Cleaner::removeFilesByPrefix(const std::string& folder, const std::string& 
     if (matchMode != 1) return;
     for (const FileFindEntry& entry : entriesOf(folder))
         if (!entry.isDirectory() && entry.name.compare(0, prefix.size(), prefix) == 0)
-            removeEntry(entry.path, entry.attributes, shred);
+            effects_->removeFolderEntry(entry, shred);
 }
 
 void Cleaner::removeNumberedSignonFiles(const std::string& folder) {

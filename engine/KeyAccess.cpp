@@ -81,21 +81,27 @@ bool setKeyAccessList(HKEY root, const std::string& subKey, PSECURITY_DESCRIPTOR
     return true;
 }
 
-ProtectedUserKey::ProtectedUserKey(HKEY root, const std::string& protectedKey) : root_(root) {
-    if (!isNt5OrLater()) return;
+std::string protectedUserKeyPath(const std::string& protectedKey) {
+    if (!isNt5OrLater()) return std::string();
     const std::vector<BYTE> sid = getCurrentUserSid();
-    if (sid.empty()) return;
-    path_ = protectedKey + "\\" + sidToString(sid);
+    return sid.empty() ? std::string() : protectedKey + "\\" + sidToString(sid);
+}
+
+ProtectedUserKey::ProtectedUserKey(HKEY root, const std::string& protectedKey) : root_(root) {
+    path_ = protectedUserKeyPath(protectedKey);
+    if (path_.empty()) return;
     getKeyAccessList(root_, path_, saved_);
-    canOpen_ = buildOpenAccessList(sid, openList_);
+    canOpen_ = buildOpenAccessList(getCurrentUserSid(), openList_);
 }
 
 ProtectedUserKey::~ProtectedUserKey() {
-    if (!saved_.empty()) setKeyAccessList(root_, path_, saved_.data(), false);
+    // A key that was never opened keeps its list untouched: nothing is written back to it.
+    if (opened_ && !saved_.empty()) setKeyAccessList(root_, path_, saved_.data(), false);
 }
 
 bool ProtectedUserKey::open(const std::string& relative, bool recursive) {
     if (!canOpen_) return false;
+    opened_ = true;
     return setKeyAccessList(root_, relative.empty() ? path_ : path_ + "\\" + relative, openList_.descriptor(),
                             recursive);
 }

@@ -71,7 +71,12 @@ private:
     std::vector<BYTE> saved_;
     OpenAccessList openList_;
     bool canOpen_ = false;
+    bool opened_ = false;
 };
+
+// The current user's key below a protected key; empty on systems without access lists or when the
+// user's SID is unknown.
+std::string protectedUserKeyPath(const std::string& protectedKey);
 
 // Deletes the tree `target` below the current user's key under `protectedKey` (for example
 // "Data\<type>"): the user's key, each key on the way down and the target tree get the open list,

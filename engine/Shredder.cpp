@@ -24,7 +24,7 @@ const ShredMethod* Cleaner::selectedMethod() const {
     return &options_.shredMethods[index];
 }
 
-void Cleaner::removeFile(const std::string& path) {
+void Cleaner::shredOrDeleteFile(const std::string& path) {
     random_.seed(::GetTickCount());
     options_.shredStatusText.set(path);
     if (progressWindow_) ::PostMessageW(progressWindow_, kMsgShreddingFile, 0, 0);

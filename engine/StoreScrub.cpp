@@ -84,13 +84,30 @@ void attach(sqlite3* db, const AttachedStore& store) {
 
 } // namespace
 
+void runScrubStatements(sqlite3* db, const std::vector<std::string>& statements, const ScrubObserver& observer,
+                        const ScrubRowObserver& rowObserver) {
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        int result;
+        if (isVacuum(statements[i])) {
+            endTransaction(db);
+            result = run(db, statements[i]);
+        } else {
+            result = runInSavepoint(db, statements[i]);
+        }
+        if (observer) observer(i, result);
+        if (rowObserver) rowObserver(i, result, sqlite3_changes(db));
+    }
+    endTransaction(db);
+}
+
 void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
-                      const ScrubObserver& observer) {
-    scrubSqliteStore(path, {}, statements, observer);
+                      const ScrubObserver& observer, const ScrubRowObserver& rowObserver) {
+    scrubSqliteStore(path, {}, statements, observer, rowObserver);
 }
 
 void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                      const std::vector<std::string>& statements, const ScrubObserver& observer) {
+                      const std::vector<std::string>& statements, const ScrubObserver& observer,
+                      const ScrubRowObserver& rowObserver) {
     // Without SQLITE_OPEN_CREATE a missing file stays missing; no busy timeout is set, so a
     // database that its program holds locked fails at once instead of stalling the clean.
     sqlite3* db = nullptr;
@@ -98,26 +115,13 @@ void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>&
     if (opened == SQLITE_OK) {
         prepareConnection(db);
         for (const AttachedStore& store : attached) attach(db, store);
-        for (std::size_t i = 0; i < statements.size(); ++i) {
-            int result;
-            if (isVacuum(statements[i])) {
-                endTransaction(db);
-                result = run(db, statements[i]);
-            } else {
-                result = runInSavepoint(db, statements[i]);
-            }
-            if (observer) observer(i, result);
-        }
-        endTransaction(db);
+        runScrubStatements(db, statements, observer, rowObserver);
     }
     // A failed open may still have allocated a handle, which only sqlite3_close releases.
     sqlite3_close(db);
 }
 
-namespace {
-
-// False when the content cannot be read whole; the caller then leaves the file alone.
-bool readWhole(File& file, std::string& content) {
+bool readWholeText(File& file, std::string& content) {
     std::uint64_t size = 0;
     if (!file.length(size) || size > std::numeric_limits<DWORD>::max()) return false;
     content.resize(static_cast<std::size_t>(size));
@@ -132,16 +136,18 @@ bool readWhole(File& file, std::string& content) {
     return true;
 }
 
-} // namespace
+std::optional<std::string> editedText(File& file, const SpanRule& rule, std::string& text) {
+    if (!readWholeText(file, text)) return std::nullopt;
+    const std::optional<Span> span = rule(text);
+    if (!span) return std::nullopt;
+    return applySpan(text, *span);
+}
 
 bool editTextStore(const std::string& path, const SpanRule& rule) {
     File file;
     if (!file.openReadWrite(path, File::Share::ReadWrite)) return false;
     std::string text;
-    if (!readWhole(file, text)) return true;
-    const std::optional<Span> span = rule(text);
-    if (!span) return true;
-    const std::optional<std::string> edited = applySpan(text, *span);
+    const std::optional<std::string> edited = editedText(file, rule, text);
     if (!edited) return true;
     if (file.seek(0) && file.write(edited->data(), static_cast<DWORD>(edited->size()))) file.truncate();
     return true;

@@ -10,6 +10,7 @@ const char kClearOnBrowserClose[] = "general.clearOnBrowserClose";
 const int kCmdClearHistory = 64;
 const int kCmdBrowserCloseWatch = 79;
 const int kCmdQuickSelect = 2005;
+const int kCmdPreview = 2010;
 
 } // namespace
 
@@ -55,6 +56,10 @@ void CWindowSecurityHistory::ClearAllNow() {
 
 void CWindowSecurityHistory::OnClearAll() {
     ::PostMessageW(mainWindow_, WM_COMMAND, kCmdClearHistory, 0);
+}
+
+void CWindowSecurityHistory::OnPreview() {
+    ::PostMessageW(mainWindow_, WM_COMMAND, kCmdPreview, 0);
 }
 
 void CWindowSecurityHistory::OnQuickSelect() {

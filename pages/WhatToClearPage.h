@@ -22,10 +22,12 @@ class CWindowSecurityHistory : public COptionPage {
   private:
     void OnClearAll();
     void OnQuickSelect();
+    void OnPreview();
 
   public:
     static constexpr CommandEntry<CWindowSecurityHistory> kCommands[] = {
         {1000, BN_CLICKED, &CWindowSecurityHistory::OnClearAll},
         {1002, BN_CLICKED, &CWindowSecurityHistory::OnQuickSelect},
+        {1003, BN_CLICKED, &CWindowSecurityHistory::OnPreview},
     };
 };

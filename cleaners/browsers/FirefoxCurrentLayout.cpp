@@ -50,25 +50,25 @@ void emptyRealFolder(Cleaner& cleaner, const std::string& folder) {
     cleaner.clearFolderTree(folder, true);
 }
 
-void scrubPlacesWithFavicons(const FolderList& folders, const std::vector<std::string>& statements) {
+void scrubPlacesWithFavicons(Cleaner& cleaner, const FolderList& folders, const std::vector<std::string>& statements) {
     for (const std::string& folder : folders) {
         const std::string places = folder + "\\places.sqlite";
         if (!fileExists(places)) continue;
         const std::string favicons = folder + "\\favicons.sqlite";
         std::vector<AttachedStore> attached;
         if (fileExists(favicons)) attached.push_back({kFirefoxFaviconsName, favicons});
-        scrubSqliteStore(places, attached, statements);
+        cleaner.effects().scrubSqliteStore(places, attached, statements);
     }
 }
 
 } // namespace
 
-void scrubFirefoxHistoryStores(const FolderList& folders) {
-    scrubPlacesWithFavicons(folders, firefoxHistoryScrubStatements());
+void scrubFirefoxHistoryStores(Cleaner& cleaner, const FolderList& folders) {
+    scrubPlacesWithFavicons(cleaner, folders, firefoxHistoryScrubStatements());
 }
 
-void scrubFirefoxDownloadStores(const FolderList& folders) {
-    scrubPlacesWithFavicons(folders, firefoxDownloadScrubStatements());
+void scrubFirefoxDownloadStores(Cleaner& cleaner, const FolderList& folders) {
+    scrubPlacesWithFavicons(cleaner, folders, firefoxDownloadScrubStatements());
 }
 
 void removeFirefoxHistoryStores(Cleaner& cleaner, const FolderList& folders) {

@@ -6,7 +6,7 @@
 
 // history: the places database scrubbed with favicons.sqlite beside it (bookmarked pages keep
 // their rows and icons), or with the bookmarks option both removed whole.
-void scrubFirefoxHistoryStores(const FolderList& folders);
+void scrubFirefoxHistoryStores(Cleaner& cleaner, const FolderList& folders);
 void removeFirefoxHistoryStores(Cleaner& cleaner, const FolderList& folders);
 // history: the form history, the last session and its backups.
 void removeFirefoxFormsAndSessions(Cleaner& cleaner, const FolderList& folders);
@@ -15,6 +15,6 @@ void emptyFirefoxCacheFolders(Cleaner& cleaner, const FolderList& folders);
 // cookies.
 void removeFirefoxCookieStores(Cleaner& cleaner, const FolderList& folders);
 // downloads: the download list that later versions keep in the places database.
-void scrubFirefoxDownloadStores(const FolderList& folders);
+void scrubFirefoxDownloadStores(Cleaner& cleaner, const FolderList& folders);
 // passwords: the saved logins, never the key and certificate databases.
 void removeFirefoxLoginStores(Cleaner& cleaner, const FolderList& folders);

@@ -10,15 +10,14 @@
 #include "cleaners/browsers/MozillaFamilyTasks.h"
 #include "cleaners/browsers/MozillaProfileFiles.h"
 #include "cleaners/browsers/MozillaProfiles.h"
-#include "engine/StoreScrub.h"
 #include "engine/platform/FileSystem.h"
 
 namespace {
 
-void scrubPlacesIn(const FolderList& folders, const std::vector<std::string>& statements) {
+void scrubPlacesIn(Cleaner& cleaner, const FolderList& folders, const std::vector<std::string>& statements) {
     for (const std::string& folder : folders) {
         const std::string places = folder + "\\places.sqlite";
-        if (fileExists(places)) scrubSqliteStore(places, statements);
+        if (fileExists(places)) cleaner.effects().scrubSqliteStore(places, statements);
     }
 }
 
@@ -36,17 +35,17 @@ void firefoxHistory(Cleaner& cleaner) {
     } else {
         // On the older schema the blanking fails on its unique addresses whenever more than one
         // place is affected; the scrub's secure delete still overwrites what the deletes remove.
-        scrubFirefoxHistoryStores(folders);
+        scrubFirefoxHistoryStores(cleaner, folders);
     }
     cleaner.removeFileInFolders("formhistory.dat", folders);
     cleaner.removeFileInFolders("formhistory.sqlite", folders);
     removeFirefoxFormsAndSessions(cleaner, profiles);
-    clearDownloadFolderPrefs(folders);
+    clearDownloadFolderPrefs(cleaner, folders);
 }
 
 void firefoxPurgeDeleted(Cleaner& cleaner) {
     const FolderList profiles = everyFirefoxProfileFolder(cleaner);
-    scrubPlacesIn(joinedWithoutDuplicates(firefoxProfileFolders(cleaner), profiles), {"VACUUM"});
+    scrubPlacesIn(cleaner, joinedWithoutDuplicates(firefoxProfileFolders(cleaner), profiles), {"VACUUM"});
 }
 
 void firefoxCache(Cleaner& cleaner) {
@@ -81,5 +80,5 @@ void firefoxDownloads(Cleaner& cleaner) {
     const FolderList folders = joinedWithoutDuplicates(firefoxRootAndProfileFolders(cleaner), profiles);
     cleaner.removeFileInFolders("downloads.rdf", folders);
     cleaner.removeFileInFolders("downloads.sqlite", folders);
-    scrubFirefoxDownloadStores(profiles);
+    scrubFirefoxDownloadStores(cleaner, profiles);
 }

@@ -1,22 +1,18 @@
 #include "cleaners/browsers/IeCache.h"
 
-#include "cleaners/browsers/UrlHistory.h"
 #include "engine/Cleaner.h"
 #include "engine/platform/SpecialFolders.h"
-#include "engine/platform/UrlCache.h"
 
 #include <shlobj.h>
-#include <wininet.h>
 
 namespace {
 
 void clearFolderAndEntries(Cleaner& cleaner, int csidl, bool cookies) {
-    clearUrlHistory();
+    CleanEffects& effects = cleaner.effects();
+    effects.clearUrlHistory();
     const std::string folder = specialFolderPath(csidl);
     if (!folder.empty()) cleaner.clearFolderTree(folder, true);
-    forEachUrlCacheEntry([cookies](const UrlCacheEntry& entry) {
-        if (((entry.type & COOKIE_CACHE_ENTRY) != 0) == cookies) deleteUrlCacheEntry(entry.sourceUrl);
-    });
+    effects.removeUrlCacheEntries(cookies);
 }
 
 } // namespace

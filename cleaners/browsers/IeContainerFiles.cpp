@@ -3,8 +3,6 @@
 #include "cleaners/browsers/IeRules.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SpecialFolders.h"
-#include "framework/File.h"
-#include "framework/boxes/MessageBoxes.h"
 
 #include <shlobj.h>
 
@@ -12,21 +10,6 @@
 #include <vector>
 
 namespace {
-
-const std::int64_t kHeaderSize = 32;
-const DWORD kBlockSize = 512;
-
-// Zeros the data after the header block by block; the file keeps its length.
-void zeroData(File& file, std::uint64_t limit) {
-    std::vector<std::uint8_t> block(kBlockSize);
-    const std::vector<std::uint8_t> zeros(kBlockSize, 0);
-    for (std::int64_t position = kHeaderSize;; position += kBlockSize) {
-        DWORD count = 0;
-        if (!file.seek(position) || !file.read(block.data(), kBlockSize, count)) return;
-        if (!file.seek(position) || !file.write(zeros.data(), count)) return;
-        if (count == 0 || static_cast<std::uint64_t>(position) >= limit) return;
-    }
-}
 
 // The folder followed by every folder below it, parents before their children; nothing when the
 // folder is unresolved.
@@ -56,13 +39,10 @@ void clearIndexDatContent(Cleaner& cleaner, const FolderList& folders) {
         if (!fileExists(path)) continue;
         cleaner.removeFile(path);
 
-        File file;
-        if (!file.openReadWrite(path, File::Share::ReadWrite)) return;
+        // What the removal left is in use: its data is zeroed instead, the file keeping its length.
         std::uint64_t length = 0;
-        file.length(length);
-        zeroData(file, limit);
-        if (length > limit)
-            ShowMessage(nullptr, "Warning", "", indexDatTooLargeText(path, length), IDI_MESSAGE);
+        if (!cleaner.effects().zeroContainerData(path, limit, length)) return;
+        if (length > limit) cleaner.effects().showMessage("Warning", indexDatTooLargeText(path, length));
     }
 }
 

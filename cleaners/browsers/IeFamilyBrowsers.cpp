@@ -3,7 +3,6 @@
 #include "cleaners/browsers/IeRules.h"
 #include "engine/Cleaner.h"
 #include "engine/RegistryRemoval.h"
-#include "engine/StoreScrub.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SpecialFolders.h"
 
@@ -13,11 +12,11 @@ namespace {
 
 // Cuts the typed addresses of each folder's "Config.ini". A file that exists but cannot be opened
 // ends the pass: Maxthon holds them all locked while it runs.
-void cutTypedUrls(const FolderList& folders) {
+void cutTypedUrls(Cleaner& cleaner, const FolderList& folders) {
     for (const std::string& folder : folders) {
         const std::string path = folder + "\\Config.ini";
         if (!fileExists(path)) continue;
-        if (!editTextStore(path, typedUrlsSection)) return;
+        if (!cleaner.effects().editTextStore(path, typedUrlsSection)) return;
     }
 }
 
@@ -41,8 +40,8 @@ void clearMaxthon(Cleaner& cleaner) {
     const FolderList data = withSubfolder(maxthon, "\\SharedAccount\\Data\\");
     for (const char* name : {"Dynamic.ini", "Form.dat", "History.dat", "LastSession.ini"})
         cleaner.removeFileInFolders(name, data);
-    cutTypedUrls(data);
-    cutTypedUrls(withSubfolder(maxthon, "\\SharedAccount\\Config\\"));
+    cutTypedUrls(cleaner, data);
+    cutTypedUrls(cleaner, withSubfolder(maxthon, "\\SharedAccount\\Config\\"));
 }
 
 void clearAolExplorer(Cleaner& cleaner) {

@@ -1,9 +1,9 @@
 #include "cleaners/browsers/IeProtectedStorage.h"
 
 #include "cleaners/browsers/IeRules.h"
+#include "engine/Cleaner.h"
 #include "engine/KeyAccess.h"
 #include "engine/OptionSetGates.h"
-#include "engine/RegistryRemoval.h"
 #include "engine/platform/Registry.h"
 #include "framework/Utf8.h"
 
@@ -50,25 +50,26 @@ std::vector<NamedKey> subkeysWithDisplayStrings(const std::string& path) {
 
 } // namespace
 
-void clearAutoCompleteStore() {
-    if (isNt5OrLater()) deleteProtectedKeyTree(HKEY_CURRENT_USER, kProtectedStorage, kAutoCompleteType);
+void clearAutoCompleteStore(Cleaner& cleaner) {
+    CleanEffects& effects = cleaner.effects();
+    if (isNt5OrLater()) effects.deleteProtectedKeyTree(HKEY_CURRENT_USER, kProtectedStorage, kAutoCompleteType);
 
     // Without a name the path would name another key than the user's.
     const std::string user = userName();
     if (!user.empty())
-        registry_removal::deleteKeyTree(HKEY_LOCAL_MACHINE, std::string(kProtectedStorage) + "\\" + user +
-                                                                "\\" + kAutoCompleteType);
+        effects.deleteKeyTree(HKEY_LOCAL_MACHINE, std::string(kProtectedStorage) + "\\" + user + "\\" + kAutoCompleteType);
 }
 
-void clearMsnStoredItems(const OptionSet& options) {
+void clearMsnStoredItems(Cleaner& cleaner) {
+    CleanEffects& effects = cleaner.effects();
     // Puts the user key's own access list back when it goes out of scope.
     ProtectedUserKey userKey(HKEY_CURRENT_USER, kProtectedStorage);
     // A list that could not be saved could not be put back: the key is then left as it is.
     if (userKey.path().empty() || !userKey.savedAccessList() || !userKey.canOpen()) return;
-    userKey.open(std::string(), false);
-    userKey.open("Data", false);
+    effects.openProtectedKey(userKey, std::string(), false);
+    effects.openProtectedKey(userKey, "Data", false);
 
-    const OptionSetGates gates(options);
+    const OptionSetGates gates(cleaner.options());
     const bool passwordsOn = gates.isOn("ie.passwords");
     const bool historyOn = gates.isOn("ie.history");
     const std::string data = userKey.path() + "\\Data";
@@ -90,7 +91,7 @@ void clearMsnStoredItems(const OptionSet& options) {
                 if (openKey(HKEY_CURRENT_USER, itemPath, KEY_READ, readable) != ERROR_SUCCESS) continue;
                 readable.reset();
                 if (msnItemIsRemoved(item, passwordsOn, historyOn))
-                    registry_removal::deleteKeyTree(HKEY_CURRENT_USER, itemPath);
+                    effects.deleteKeyTree(HKEY_CURRENT_USER, itemPath);
             }
         }
     }

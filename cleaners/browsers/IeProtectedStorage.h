@@ -3,12 +3,12 @@
 // steps open to the user for the time of the work and put back afterwards.
 #pragma once
 
-struct OptionSet;
+class Cleaner;
 
 // Removes the AutoComplete data type of the current user (its key under the user's SID text, and
 // the one under the user's name in the machine's part of the registry).
-void clearAutoCompleteStore();
+void clearAutoCompleteStore(Cleaner& cleaner);
 
 // Removes the items of the "MSN" data type and subtype: site-address items when ie.passwords is
 // on, all others when ie.history is on. The item "MARSUSERPROTECTEDINFO" always stays.
-void clearMsnStoredItems(const OptionSet& options);
+void clearMsnStoredItems(Cleaner& cleaner);

@@ -2,9 +2,7 @@
 
 #include "cleaners/browsers/IeFamilyBrowsers.h"
 #include "cleaners/browsers/IeProtectedStorage.h"
-#include "cleaners/browsers/UrlHistory.h"
 #include "engine/Cleaner.h"
-#include "engine/RegistryRemoval.h"
 #include "engine/platform/SpecialFolders.h"
 
 #include <shlobj.h>
@@ -16,26 +14,27 @@ const char kInternetExplorer[] = "Software\\Microsoft\\Internet Explorer";
 } // namespace
 
 void clearIeHistory(Cleaner& cleaner) {
-    clearUrlHistory();
+    CleanEffects& effects = cleaner.effects();
+    effects.clearUrlHistory();
     const std::string ie = kInternetExplorer;
-    registry_removal::deleteKey(HKEY_CURRENT_USER, ie + "\\TypedURLs");
-    registry_removal::deleteValue(ie + "\\Main", "Save Directory");
-    registry_removal::deleteValue(ie, "Download Directory");
+    effects.deleteKey(HKEY_CURRENT_USER, ie + "\\TypedURLs");
+    effects.deleteValue(ie + "\\Main", "Save Directory");
+    effects.deleteValue(ie, "Download Directory");
     const std::string history = specialFolderPath(CSIDL_HISTORY);
     if (!history.empty()) cleaner.clearFolderTree(history, true);
-    clearAutoCompleteStore();
-    clearMsnStoredItems(cleaner.options());
+    clearAutoCompleteStore(cleaner);
+    clearMsnStoredItems(cleaner);
     clearMaxthon(cleaner);
     clearAolExplorer(cleaner);
 }
 
 void clearIePasswords(Cleaner& cleaner) {
-    registry_removal::deleteKeyTree(HKEY_CURRENT_USER, std::string(kInternetExplorer) + "\\IntelliForms");
-    clearMsnStoredItems(cleaner.options());
+    cleaner.effects().deleteKeyTree(HKEY_CURRENT_USER, std::string(kInternetExplorer) + "\\IntelliForms");
+    clearMsnStoredItems(cleaner);
 }
 
-void clearIeMostPopularSites(Cleaner&) {
-    registry_removal::deleteValue(std::string(kInternetExplorer) + "\\TabbedBrowsing\\NewTabPage", "MFV");
+void clearIeMostPopularSites(Cleaner& cleaner) {
+    cleaner.effects().deleteValue(std::string(kInternetExplorer) + "\\TabbedBrowsing\\NewTabPage", "MFV");
 }
 
 void clearIeLastSession(Cleaner& cleaner) {

@@ -1,34 +1,31 @@
 #include "cleaners/browsers/MozillaProfileFiles.h"
 
 #include "cleaners/browsers/MozillaTextRules.h"
-#include "engine/StoreScrub.h"
 #include "engine/platform/FileSystem.h"
 #include "framework/File.h"
 #include "options/FileErrorCause.h"
-#include "framework/boxes/MessageBoxes.h"
 
-void clearDownloadFolderPrefs(const FolderList& folders) {
+void clearDownloadFolderPrefs(Cleaner& cleaner, const FolderList& folders) {
     for (const std::string& folder : folders) {
         const std::string prefs = folder + "\\prefs.js";
         if (!fileExists(prefs)) continue;
         for (const std::string& key : downloadFolderKeys())
-            if (!editTextStore(prefs, downloadFolderRule(key))) return;
+            if (!cleaner.effects().editTextStore(prefs, downloadFolderRule(key))) return;
     }
 }
 
-void clearUrlBarHistory(const FolderList& folders) {
+void clearUrlBarHistory(Cleaner& cleaner, const FolderList& folders) {
     for (const std::string& folder : folders) {
         const std::string store = folder + "\\localstore.rdf";
-        if (fileExists(store) && !editTextStore(store, urlBarHistoryRule())) return;
+        if (fileExists(store) && !cleaner.effects().editTextStore(store, urlBarHistoryRule())) return;
     }
 }
 
 void clearCustomCache(Cleaner& cleaner, const std::string& prefsPath) {
     File file;
     if (!file.openRead(prefsPath, File::Share::Exclusive)) {
-        ShowMessage(nullptr, "Error", "",
-                    "File open error " + std::to_string(static_cast<int>(fileErrorCause(file.lastError()))),
-                    IDI_MESSAGE);
+        cleaner.effects().showMessage(
+            "Error", "File open error " + std::to_string(static_cast<int>(fileErrorCause(file.lastError()))));
         return;
     }
     std::string text;

@@ -9,8 +9,8 @@ namespace {
 
 void clearSuiteHistory(Cleaner& cleaner, const FolderList& folders) {
     cleaner.removeFileInFolders("history.dat", folders);
-    clearUrlBarHistory(folders);
-    clearDownloadFolderPrefs(folders);
+    clearUrlBarHistory(cleaner, folders);
+    clearDownloadFolderPrefs(cleaner, folders);
 }
 
 // Only the cache folder that a profile's preferences name; a profile without one loses nothing.

@@ -1,10 +1,9 @@
 #include "cleaners/browsers/OperaPrefs.h"
 
 #include "cleaners/browsers/OperaPrefsRule.h"
-#include "engine/StoreScrub.h"
 #include "engine/platform/FileSystem.h"
 
-void clearOperaFolderPrefs(const FolderList& folders) {
+void clearOperaFolderPrefs(Cleaner& cleaner, const FolderList& folders) {
     for (const char* fileName : {"opera6.ini", "operaprefs.ini"}) {
         for (const std::string& folder : folders) {
             if (folder.empty()) continue;
@@ -12,7 +11,7 @@ void clearOperaFolderPrefs(const FolderList& folders) {
             if (!fileExists(path)) continue;
             for (const std::string key : {"Save Dir", "Open Dir"}) {
                 const SpanRule rule = [key](const std::string& text) { return operaKeyLineSpan(text, key); };
-                if (!editTextStore(path, rule)) return;
+                if (!cleaner.effects().editTextStore(path, rule)) return;
             }
         }
     }

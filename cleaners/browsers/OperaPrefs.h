@@ -5,4 +5,4 @@
 
 // Removes the "Save Dir" and "Open Dir" lines of "opera6.ini", then of "operaprefs.ini", in each
 // folder of the list that holds the file. A file that exists but cannot be opened ends the step.
-void clearOperaFolderPrefs(const FolderList& folders);
+void clearOperaFolderPrefs(Cleaner& cleaner, const FolderList& folders);

@@ -9,7 +9,7 @@ void operaHistory(Cleaner& cleaner) {
     for (const char* name : {"opera.dir", "global.dat", "global_history.dat", "vlink4.dat", "autosave.win",
                              "autosave.win.bak", "typed_history.hml.win", "typed_history.xml"})
         cleaner.removeFileInFolders(name, folders);
-    clearOperaFolderPrefs(folders);
+    clearOperaFolderPrefs(cleaner, folders);
 }
 
 void operaCache(Cleaner& cleaner) {

@@ -1,7 +1,6 @@
 #include "cleaners/browsers/SafariPrefs.h"
 
 #include "cleaners/browsers/SafariPlistRule.h"
-#include "engine/StoreScrub.h"
 #include "engine/platform/FileSystem.h"
 
 namespace {
@@ -19,7 +18,7 @@ const PlistEdit kEdits[] = {
 
 } // namespace
 
-void clearSafariPrefs(const FolderList& folders) {
+void clearSafariPrefs(Cleaner& cleaner, const FolderList& folders) {
     for (const PlistEdit& edit : kEdits) {
         const SpanRule rule = [&edit](const std::string& text) {
             return plistValueSpan(text, edit.key, edit.emptyValue);
@@ -27,7 +26,7 @@ void clearSafariPrefs(const FolderList& folders) {
         for (const std::string& folder : folders) {
             if (folder.empty()) continue;
             const std::string path = folder + "\\" + edit.fileName;
-            if (fileExists(path) && !editTextStore(path, rule)) return;
+            if (fileExists(path) && !cleaner.effects().editTextStore(path, rule)) return;
         }
     }
 }

@@ -6,4 +6,4 @@
 // First the recent search strings of every "com.apple.Safari.plist", then the download folder of
 // every "Preferences.plist", in the folders of the list that hold them. A file that exists but
 // cannot be opened ends the step, the second pass included.
-void clearSafariPrefs(const FolderList& folders);
+void clearSafariPrefs(Cleaner& cleaner, const FolderList& folders);

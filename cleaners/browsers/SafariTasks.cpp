@@ -10,7 +10,7 @@ void safariHistory(Cleaner& cleaner) {
     const FolderList folders = safariAppFolders(cleaner);
     for (const char* name : {"History.plist", "LastSession.plist", "Form Values.plist"})
         cleaner.removeFileInFolders(name, folders);
-    clearSafariPrefs(folders);
+    clearSafariPrefs(cleaner, folders);
     cleaner.clearFolderTree(specialFolderPath(CSIDL_LOCAL_APPDATA, "\\Apple Computer\\Safari\\History"),
                             true);
 }

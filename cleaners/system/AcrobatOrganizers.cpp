@@ -2,7 +2,6 @@
 // databases below its folder in LocalLow.
 #include "cleaners/system/ApplicationHistory.h"
 #include "cleaners/system/ApplicationHistoryRules.h"
-#include "engine/StoreScrub.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/FileFind.h"
@@ -15,19 +14,19 @@ std::string acrobatFolder() {
     return acrobatFolderFromAppData(specialFolderPath(CSIDL_APPDATA));
 }
 
-void scrubAcrobatFolder(const std::vector<std::string>& statements) {
+void scrubAcrobatFolder(Cleaner& cleaner, const std::vector<std::string>& statements) {
     const std::string folder = acrobatFolder();
-    if (!folder.empty()) scrubAcrobatOrganizers(folder, statements);
+    if (!folder.empty()) scrubAcrobatOrganizers(cleaner, folder, statements);
 }
 
 } // namespace
 
-void appsAcrobatHistory(Cleaner&) {
-    scrubAcrobatFolder(acrobatHistoryStatements());
+void appsAcrobatHistory(Cleaner& cleaner) {
+    scrubAcrobatFolder(cleaner, acrobatHistoryStatements());
 }
 
-void appsAcrobatCollections(Cleaner&) {
-    scrubAcrobatFolder(acrobatCollectionsStatements());
+void appsAcrobatCollections(Cleaner& cleaner) {
+    scrubAcrobatFolder(cleaner, acrobatCollectionsStatements());
 }
 
 void appsAcrobatHistoryAndCollections(Cleaner& cleaner) {
@@ -35,7 +34,7 @@ void appsAcrobatHistoryAndCollections(Cleaner& cleaner) {
     if (!folder.empty()) cleaner.clearFolderTree(folder, true);
 }
 
-void scrubAcrobatOrganizers(const std::string& folder, const std::vector<std::string>& statements) {
+void scrubAcrobatOrganizers(Cleaner& cleaner, const std::string& folder, const std::vector<std::string>& statements) {
     // Listed in full first: a scrub creates and removes journal files beside its database.
     std::vector<FileFindEntry> entries;
     FileFind find(folder);
@@ -43,8 +42,8 @@ void scrubAcrobatOrganizers(const std::string& folder, const std::vector<std::st
     for (const FileFindEntry& entry : entries) {
         if (entry.isReparsePoint()) continue; // links lead outside the folder
         if (entry.isDirectory())
-            scrubAcrobatOrganizers(entry.path, statements);
+            scrubAcrobatOrganizers(cleaner, entry.path, statements);
         else if (isAcrobatOrganizerName(entry.name) && fileExists(entry.path))
-            scrubSqliteStore(entry.path, statements);
+            cleaner.effects().scrubSqliteStore(entry.path, statements);
     }
 }

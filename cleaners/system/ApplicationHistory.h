@@ -24,7 +24,7 @@ void appsSkypeChats(Cleaner& cleaner);
 void appsSkypePurge(Cleaner& cleaner);
 // Empties the dialled-numbers element of each folder's "config.xml"; a file that cannot be opened
 // ends the step for the folders after it.
-void clearLastDialedNumbers(const FolderList& folders);
+void clearLastDialedNumbers(Cleaner& cleaner, const FolderList& folders);
 
 // The Acrobat organizer: AcrobatOrganizers.cpp. All three do nothing where the application-data
 // folder has no "Roaming" component.
@@ -32,4 +32,4 @@ void appsAcrobatHistory(Cleaner& cleaner);
 void appsAcrobatCollections(Cleaner& cleaner);
 void appsAcrobatHistoryAndCollections(Cleaner& cleaner);
 // Runs the statements on every file below the folder whose name begins with "Organizer".
-void scrubAcrobatOrganizers(const std::string& folder, const std::vector<std::string>& statements);
+void scrubAcrobatOrganizers(Cleaner& cleaner, const std::string& folder, const std::vector<std::string>& statements);

@@ -3,7 +3,6 @@
 #include "cleaners/system/ApplicationHistory.h"
 #include "cleaners/system/ApplicationHistoryRules.h"
 #include "cleaners/system/RegistrySubkeys.h"
-#include "engine/RegistryRemoval.h"
 #include "engine/platform/SpecialFolders.h"
 
 #include <shlobj.h>
@@ -17,18 +16,19 @@ void clearAppDataFolder(Cleaner& cleaner, const std::string& relative) {
     if (!folder.empty()) cleaner.clearFolderTree(folder, kShredAllowed);
 }
 
-void deleteUserKeyTree(const std::string& path) {
-    registry_removal::deleteKeyTree(HKEY_CURRENT_USER, path);
+void deleteUserKeyTree(Cleaner& cleaner, const std::string& path) {
+    cleaner.effects().deleteKeyTree(HKEY_CURRENT_USER, path);
 }
 
 } // namespace
 
 void appsToolbarSearch(Cleaner& cleaner) {
     const std::string navClientHistory = "Software\\Google\\NavClient\\1.1\\History";
-    registry_removal::deleteKey(HKEY_CURRENT_USER, navClientHistory);
-    registry_removal::deleteKey(HKEY_LOCAL_MACHINE, navClientHistory);
-    registry_removal::deleteKey(HKEY_CURRENT_USER, "Software\\Yahoo\\Companion\\SearchHistory");
-    registry_removal::deleteValue("Software\\Microsoft\\MSN Apps\\SearchBox", "History");
+    CleanEffects& effects = cleaner.effects();
+    effects.deleteKey(HKEY_CURRENT_USER, navClientHistory);
+    effects.deleteKey(HKEY_LOCAL_MACHINE, navClientHistory);
+    effects.deleteKey(HKEY_CURRENT_USER, "Software\\Yahoo\\Companion\\SearchHistory");
+    effects.deleteValue("Software\\Microsoft\\MSN Apps\\SearchBox", "History");
     clearAppDataFolder(cleaner, "\\Google\\Local Search History");
 }
 
@@ -36,21 +36,21 @@ void appsOfficeMru(Cleaner& cleaner) {
     clearAppDataFolder(cleaner, "\\Microsoft\\Office\\Recent");
     for (const OfficeRegistryStep& step : officeRegistrySteps()) {
         if (step.belowEachOfficeKey)
-            deleteChildOfEachSubkey("Software\\Microsoft\\Office", step.path);
+            deleteChildOfEachSubkey(cleaner, "Software\\Microsoft\\Office", step.path);
         else
-            deleteUserKeyTree(step.path);
+            deleteUserKeyTree(cleaner, step.path);
     }
 }
 
-void appsMediaPlayer(Cleaner&) {
-    deleteUserKeyTree("Software\\Microsoft\\MediaPlayer\\Player\\RecentFileList");
-    deleteUserKeyTree("Software\\Microsoft\\MediaPlayer\\Player\\RecentURLList");
+void appsMediaPlayer(Cleaner& cleaner) {
+    deleteUserKeyTree(cleaner, "Software\\Microsoft\\MediaPlayer\\Player\\RecentFileList");
+    deleteUserKeyTree(cleaner, "Software\\Microsoft\\MediaPlayer\\Player\\RecentURLList");
 }
 
-void appsAcrobatReaderRecent(Cleaner&) {
-    deleteChildOfEachSubkey("Software\\Adobe\\Acrobat Reader", "AVGeneral\\cRecentFiles");
+void appsAcrobatReaderRecent(Cleaner& cleaner) {
+    deleteChildOfEachSubkey(cleaner, "Software\\Adobe\\Acrobat Reader", "AVGeneral\\cRecentFiles");
 }
 
-void appsAcrobatRecent(Cleaner&) {
-    deleteChildOfEachSubkey("Software\\Adobe\\Adobe Acrobat", "AVGeneral\\cRecentFiles");
+void appsAcrobatRecent(Cleaner& cleaner) {
+    deleteChildOfEachSubkey(cleaner, "Software\\Adobe\\Adobe Acrobat", "AVGeneral\\cRecentFiles");
 }

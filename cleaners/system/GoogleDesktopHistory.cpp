@@ -35,10 +35,10 @@ Pass askForEachRunningProgram() {
 } // namespace
 
 void appsGoogleDesktop(Cleaner& cleaner) {
-    for (;;) {
+    while (cleaner.effects().mayAsk()) {
         const Pass pass = askForEachRunningProgram();
         if (pass == Pass::kDeclined) {
-            ShowMessage(nullptr, "Warning", "", "You selected not to clear Google Desktop history!", IDI_MESSAGE);
+            cleaner.effects().showMessage("Warning", "You selected not to clear Google Desktop history!");
             return;
         }
         if (pass == Pass::kNoneRunning) break;

@@ -1,6 +1,6 @@
 #include "cleaners/system/RegistrySubkeys.h"
 
-#include "engine/RegistryRemoval.h"
+#include "engine/Cleaner.h"
 #include "engine/platform/Registry.h"
 #include "framework/Handle.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 // The names are all read, and the key closed, before anything is deleted: deleting while
 // enumerating by index would skip every other sub-key.
-void deleteUnderEachSubkey(const std::string& keyPath, const std::string& childPath) {
+void deleteUnderEachSubkey(Cleaner& cleaner, const std::string& keyPath, const std::string& childPath) {
     if (keyPath.empty()) return; // HKEY_CURRENT_USER itself is never emptied
     std::vector<std::string> paths;
     {
@@ -23,17 +23,17 @@ void deleteUnderEachSubkey(const std::string& keyPath, const std::string& childP
     // Only a key the user may change is emptied; the deletions themselves open the sub-keys anew.
     RegKey writable;
     if (openKey(HKEY_CURRENT_USER, keyPath, KEY_WRITE, writable) != ERROR_SUCCESS) return;
-    for (const std::string& path : paths) registry_removal::deleteKeyTree(HKEY_CURRENT_USER, path);
+    for (const std::string& path : paths) cleaner.effects().deleteKeyTree(HKEY_CURRENT_USER, path);
 }
 
 } // namespace
 
-void deleteSubkeys(const std::string& keyPath) {
-    deleteUnderEachSubkey(keyPath, std::string());
+void deleteSubkeys(Cleaner& cleaner, const std::string& keyPath) {
+    deleteUnderEachSubkey(cleaner, keyPath, std::string());
 }
 
-void deleteChildOfEachSubkey(const std::string& parentPath, const std::string& childPath) {
+void deleteChildOfEachSubkey(Cleaner& cleaner, const std::string& parentPath, const std::string& childPath) {
     // An empty child would make the sub-keys themselves go, which the callers never mean.
     if (childPath.empty()) return;
-    deleteUnderEachSubkey(parentPath, childPath);
+    deleteUnderEachSubkey(cleaner, parentPath, childPath);
 }

@@ -3,7 +3,6 @@
 // its config.xml.
 #include "cleaners/system/ApplicationHistory.h"
 #include "cleaners/system/ApplicationHistoryRules.h"
-#include "engine/StoreScrub.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SpecialFolders.h"
 
@@ -19,10 +18,10 @@ FolderList skypeProfileFolders(Cleaner& cleaner) {
     return folders;
 }
 
-void scrubMainDatabases(const FolderList& folders, const std::vector<std::string>& statements) {
+void scrubMainDatabases(Cleaner& cleaner, const FolderList& folders, const std::vector<std::string>& statements) {
     for (const std::string& folder : folders) {
         const std::string database = folder + "\\main.db";
-        if (fileExists(database)) scrubSqliteStore(database, statements);
+        if (fileExists(database)) cleaner.effects().scrubSqliteStore(database, statements);
     }
 }
 
@@ -32,8 +31,8 @@ void appsSkypeCalls(Cleaner& cleaner) {
     const FolderList folders = skypeProfileFolders(cleaner);
     cleaner.removeFileInFolders("call256.dbb", folders);
     cleaner.removeFileInFolders("callmember256.dbb", folders);
-    scrubMainDatabases(folders, skypeCallStatements());
-    clearLastDialedNumbers(folders);
+    scrubMainDatabases(cleaner, folders, skypeCallStatements());
+    clearLastDialedNumbers(cleaner, folders);
 }
 
 void appsSkypeChats(Cleaner& cleaner) {
@@ -47,17 +46,17 @@ void appsSkypeChats(Cleaner& cleaner) {
     }
     for (const char* name : {"chat512.dbb", "chatmember256.dbb", "chatmsg256.dbb", "chat256.dbb"})
         cleaner.removeFileInFolders(name, folders);
-    scrubMainDatabases(folders, skypeChatStatements());
+    scrubMainDatabases(cleaner, folders, skypeChatStatements());
 }
 
 void appsSkypePurge(Cleaner& cleaner) {
-    scrubMainDatabases(skypeProfileFolders(cleaner), {"VACUUM"});
+    scrubMainDatabases(cleaner, skypeProfileFolders(cleaner), {"VACUUM"});
 }
 
-void clearLastDialedNumbers(const FolderList& folders) {
+void clearLastDialedNumbers(Cleaner& cleaner, const FolderList& folders) {
     for (const std::string& folder : folders) {
         const std::string config = folder + "\\config.xml";
         if (!fileExists(config)) continue;
-        if (!editTextStore(config, lastDialedNumbersSpan)) return;
+        if (!cleaner.effects().editTextStore(config, lastDialedNumbersSpan)) return;
     }
 }

@@ -2,7 +2,7 @@
 // and the common Open and Save dialogs keep under HKEY_CURRENT_USER.
 #include "cleaners/system/RegistrySubkeys.h"
 #include "cleaners/system/WindowsHistory.h"
-#include "engine/RegistryRemoval.h"
+#include "engine/Cleaner.h"
 
 #include <string>
 
@@ -12,51 +12,51 @@ const std::string kExplorer = "Software\\Microsoft\\Windows\\CurrentVersion\\Exp
 const std::string kComDlg32 = kExplorer + "\\ComDlg32";
 const std::string kExplorerBars = "Software\\Microsoft\\Internet Explorer\\Explorer Bars";
 
-void deleteTree(const std::string& keyPath) {
-    registry_removal::deleteKeyTree(HKEY_CURRENT_USER, keyPath);
+void deleteTree(Cleaner& cleaner, const std::string& keyPath) {
+    cleaner.effects().deleteKeyTree(HKEY_CURRENT_USER, keyPath);
 }
 
 // Sub-keys first, then the key itself: the second step runs whatever became of the first.
-void deleteSubkeysThenTree(const std::string& keyPath) {
-    deleteSubkeys(keyPath);
-    deleteTree(keyPath);
+void deleteSubkeysThenTree(Cleaner& cleaner, const std::string& keyPath) {
+    deleteSubkeys(cleaner, keyPath);
+    deleteTree(cleaner, keyPath);
 }
 
 } // namespace
 
-void windowsRecentDocuments(Cleaner&) {
-    deleteSubkeysThenTree(kExplorer + "\\RecentDocs");
+void windowsRecentDocuments(Cleaner& cleaner) {
+    deleteSubkeysThenTree(cleaner, kExplorer + "\\RecentDocs");
 }
 
-void windowsRunHistory(Cleaner&) {
-    deleteTree(kExplorer + "\\RunMRU");
-    deleteTree(kExplorer + "\\TypedPaths");
+void windowsRunHistory(Cleaner& cleaner) {
+    deleteTree(cleaner, kExplorer + "\\RunMRU");
+    deleteTree(cleaner, kExplorer + "\\TypedPaths");
 }
 
-void windowsSearchFiles(Cleaner&) {
-    deleteTree(kExplorer + "\\Doc Find Spec MRU");
-    deleteChildOfEachSubkey(kExplorerBars, "ContainingTextMRU");
-    deleteChildOfEachSubkey(kExplorerBars, "FilesNamedMRU");
-    deleteSubkeys("Software\\Microsoft\\Search Assistant\\ACMru");
+void windowsSearchFiles(Cleaner& cleaner) {
+    deleteTree(cleaner, kExplorer + "\\Doc Find Spec MRU");
+    deleteChildOfEachSubkey(cleaner, kExplorerBars, "ContainingTextMRU");
+    deleteChildOfEachSubkey(cleaner, kExplorerBars, "FilesNamedMRU");
+    deleteSubkeys(cleaner, "Software\\Microsoft\\Search Assistant\\ACMru");
 }
 
-void windowsSearchComputers(Cleaner&) {
-    deleteTree(kExplorer + "\\FindComputerMRU");
-    deleteChildOfEachSubkey(kExplorerBars, "ComputerNameMRU");
+void windowsSearchComputers(Cleaner& cleaner) {
+    deleteTree(cleaner, kExplorer + "\\FindComputerMRU");
+    deleteChildOfEachSubkey(cleaner, kExplorerBars, "ComputerNameMRU");
 }
 
-void windowsUserAssist(Cleaner&) {
-    deleteSubkeys("Software\\Microsoft\\UserAssist");
+void windowsUserAssist(Cleaner& cleaner) {
+    deleteSubkeys(cleaner, "Software\\Microsoft\\UserAssist");
 }
 
-void windowsStreams(Cleaner&) {
-    deleteTree(kExplorer + "\\StreamMRU");
-    deleteSubkeys(kExplorer + "\\Streams");
+void windowsStreams(Cleaner& cleaner) {
+    deleteTree(cleaner, kExplorer + "\\StreamMRU");
+    deleteSubkeys(cleaner, kExplorer + "\\Streams");
 }
 
-void windowsOpenSaveMru(Cleaner&) {
-    deleteTree(kComDlg32 + "\\LastVisitedMRU");
-    deleteTree(kComDlg32 + "\\LastVisitedPidlMRU");
-    deleteSubkeysThenTree(kComDlg32 + "\\OpenSaveMRU");
-    deleteSubkeysThenTree(kComDlg32 + "\\OpenSavePidlMRU");
+void windowsOpenSaveMru(Cleaner& cleaner) {
+    deleteTree(cleaner, kComDlg32 + "\\LastVisitedMRU");
+    deleteTree(cleaner, kComDlg32 + "\\LastVisitedPidlMRU");
+    deleteSubkeysThenTree(cleaner, kComDlg32 + "\\OpenSaveMRU");
+    deleteSubkeysThenTree(cleaner, kComDlg32 + "\\OpenSavePidlMRU");
 }

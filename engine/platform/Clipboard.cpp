@@ -6,3 +6,7 @@ bool emptyClipboard(HWND owner) {
     ::CloseClipboard();
     return emptied;
 }
+
+bool clipboardHasContent() {
+    return ::CountClipboardFormats() > 0;
+}

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 // INVALID_FILE_ATTRIBUTES when nothing of that name exists (or it cannot be reached).
@@ -18,3 +19,8 @@ bool removeDirectory(const std::string& path);
 bool heldWithoutSharing(const std::string& path);
 // Clears the read-only attribute and keeps the others; true when the file is (now) writable.
 bool clearReadOnly(const std::string& path);
+// The file's size; false when it cannot be read.
+bool fileSize(const std::string& path, std::uint64_t& size);
+// True when another program holds the file open without letting others delete it, so that
+// deleting it now would fail. Opening to test changes nothing in the file.
+bool fileInUse(const std::string& path);

@@ -10,3 +10,12 @@ HRESULT emptyRecycleBin() {
 void clearRecentDocuments() {
     ::SHAddToRecentDocs(SHARD_PATHW, nullptr);
 }
+
+bool queryRecycleBin(std::uint64_t& items, std::uint64_t& bytes) {
+    SHQUERYRBINFO info = {};
+    info.cbSize = sizeof info;
+    if (FAILED(::SHQueryRecycleBinW(nullptr, &info))) return false;
+    items = static_cast<std::uint64_t>(info.i64NumItems);
+    bytes = static_cast<std::uint64_t>(info.i64Size);
+    return true;
+}

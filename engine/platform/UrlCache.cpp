@@ -1,8 +1,11 @@
 #include "engine/platform/UrlCache.h"
 
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/SpecialFolders.h"
 #include "framework/Handle.h"
 #include "framework/Utf8.h"
 
+#include <shlobj.h>
 #include <wininet.h>
 
 #include <vector>
@@ -64,4 +67,15 @@ void forEachUrlCacheEntry(const std::function<void(const UrlCacheEntry&)>& visit
 
 bool deleteUrlCacheEntry(const std::string& sourceUrl) {
     return ::DeleteUrlCacheEntryW(widen(sourceUrl).c_str()) != FALSE;
+}
+
+bool isCookieEntry(const UrlCacheEntry& entry) {
+    return (entry.type & COOKIE_CACHE_ENTRY) != 0;
+}
+
+bool urlCacheInUse() {
+    const std::string cache = specialFolderPath(CSIDL_INTERNET_CACHE);
+    const std::string local = specialFolderPath(CSIDL_LOCAL_APPDATA);
+    return (!cache.empty() && fileExists(cache + "\\Content.IE5\\index.dat")) ||
+           (!local.empty() && fileExists(local + "\\Microsoft\\Windows\\WebCache"));
 }

@@ -16,3 +16,7 @@ struct UrlCacheEntry {
 // ends at the last entry or at the first WinINet failure.
 void forEachUrlCacheEntry(const std::function<void(const UrlCacheEntry&)>& visit);
 bool deleteUrlCacheEntry(const std::string& sourceUrl);
+bool isCookieEntry(const UrlCacheEntry& entry);
+// Whether WinINet has set its cache up for this user (its container index, or the cache database
+// of later systems): until then, any use of the cache creates it.
+bool urlCacheInUse();

@@ -322,6 +322,100 @@ TEST_F(PageTest, ClearAllRemovesTheTracesOfEveryPage) {
         }
 }
 
+// The Preview window of the program, once it has finished collecting (its Copy button enabled).
+HWND collectedPreview(DWORD processId) {
+    HWND window = nullptr;
+    EXPECT_TRUE(waitUntil([&] {
+        window = ProgramUnderTest::findWindow(processId, "Preview");
+        return window && ::IsWindowEnabled(::GetDlgItem(window, 1304));
+    }));
+    return window;
+}
+
+std::string copiedFrom(HWND preview) {
+    putClipboardText("");
+    ::SendMessageW(preview, WM_COMMAND, MAKEWPARAM(1304, BN_CLICKED), 0);
+    return clipboardText();
+}
+
+TEST_F(PageTest, PreviewListsEveryPagesTracesWithoutRemovingThemAndLaterWhatTheCleanRemoved) {
+    applyQuickSelect(options);
+    options.windows.tempFolders = 0; // the test programs live in the temporary folder
+    options.windows.clipboard = 0;   // the test reads the copied list from it
+    for (const PageCase& page : pageCases())
+        for (const Trace& trace : page.traces) trace.plant();
+    startProgram();
+    HWND page = showPage(372, 1003);
+    ASSERT_TRUE(page);
+    press(page, 1003);
+    HWND preview = collectedPreview(program.processId());
+    ASSERT_TRUE(preview);
+    // The first option's row opened, as a user would to see the paths.
+    HWND tree = ::GetDlgItem(preview, 1302);
+    const LPARAM first = ::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+    ::SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, first);
+    EXPECT_NE(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, first), 0) << "the row lists its paths";
+    saveScreenshot(preview, "preview-window");
+    const std::string listed = copiedFrom(preview);
+    for (const PageCase& c : pageCases())
+        for (const Trace& trace : c.traces) {
+            EXPECT_TRUE(trace.present()) << c.name << ": " << narrow(trace.path);
+            const std::string text = (trace.isKey ? "HKCU\\" : "") + narrow(trace.path);
+            EXPECT_NE(listed.find(text), std::string::npos) << c.name << ": " << text << " in\n" << listed;
+        }
+    ::PostMessageW(preview, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntil([&] { return !::IsWindow(preview); }));
+
+    answering(kYes, 1, [&] { program.command(kCmdClearAll); });
+    settle(main);
+
+    // The tray's command opens it too; "Last clean" shows what the clean removed.
+    program.command(2010);
+    preview = collectedPreview(program.processId());
+    ASSERT_TRUE(preview);
+    ::SendMessageW(preview, WM_COMMAND, MAKEWPARAM(1306, BN_CLICKED), 0);
+    saveScreenshot(preview, "preview-last-clean");
+    const std::string removed = copiedFrom(preview);
+    EXPECT_EQ(removed.rfind("What the last clean removed:", 0), 0u) << removed;
+    for (const PageCase& c : pageCases())
+        for (const Trace& trace : c.traces) {
+            EXPECT_FALSE(trace.present()) << c.name << ": " << narrow(trace.path);
+            const std::string text = (trace.isKey ? "HKCU\\" : "") + narrow(trace.path);
+            EXPECT_NE(removed.find(text), std::string::npos) << text;
+            trace.remove();
+        }
+    ::PostMessageW(preview, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntil([&] { return !::IsWindow(preview); }));
+}
+
+// 20,000 cache files (made by the engine tests' fixture script): while the window collects it
+// shows how far it got and answers at once, and Cancel ends it without touching a file.
+TEST_F(PageTest, PreviewOfALargeCacheStaysResponsiveAndCanBeCancelled) {
+    const std::wstring made = L"C:\\qv-large-cache\\Cache";
+    const std::wstring profile = specialFolder(CSIDL_APPDATA) + L"\\Mozilla\\Firefox\\Profiles\\qv.large";
+    makeTestFolders(profile);
+    ASSERT_TRUE(::MoveFileW(made.c_str(), (profile + L"\\Cache").c_str()));
+    selectNothing(options);
+    options.browser.cache = kBitFirefox;
+    startProgram();
+    program.command(2010);
+    HWND preview = nullptr;
+    EXPECT_TRUE(waitUntil([&] {
+        preview = ProgramUnderTest::findWindow(program.processId(), "Preview");
+        return preview && textOfWindow(::GetDlgItem(preview, 1301)).find("items so far") != std::string::npos;
+    }));
+    DWORD_PTR answer = 0;
+    EXPECT_NE(::SendMessageTimeoutW(preview, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 2000, &answer), 0)
+        << "the window answers while it collects";
+    ::PostMessageW(preview, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntil([&] { return !::IsWindow(preview); }));
+    EXPECT_TRUE(pathExists(profile + L"\\Cache\\entry0"));
+    EXPECT_TRUE(pathExists(profile + L"\\Cache\\entry19999"));
+    EXPECT_TRUE(exitProgram());
+    EXPECT_TRUE(::MoveFileW((profile + L"\\Cache").c_str(), made.c_str()));
+    removeTestTree(profile);
+}
+
 struct GuardCase {
     int pageId;
     int uniqueControl;

@@ -1,7 +1,7 @@
 // The history, passwords, Most Popular Sites and last-session tasks on real keys and folders of
 // the prefix.
 #include "cleaners/browsers/InternetExplorerHistory.h"
-#include "cleaners/browsers/UrlHistory.h"
+#include "engine/platform/UrlHistory.h"
 
 #include "engine/Cleaner.h"
 #include "engine/KeyAccess.h"

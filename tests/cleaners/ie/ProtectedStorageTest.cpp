@@ -2,6 +2,7 @@
 // under the current user's SID text, with access lists that deny the user everything.
 #include "cleaners/browsers/IeProtectedStorage.h"
 
+#include "engine/Cleaner.h"
 #include "engine/KeyAccess.h"
 #include "options/OptionTable.h"
 #include "tests/engine/registry/TestKeys.h"
@@ -89,6 +90,7 @@ class ProtectedStorage : public ::testing::Test {
     std::string userKey_;
     std::string data_;
     OptionSet options_;
+    Cleaner cleaner_{options_};
 };
 
 } // namespace
@@ -117,7 +119,7 @@ TEST_F(ProtectedStorage, MsnItemsGoByTheTwoOptionsAndTheUserKeyGetsItsListBack) 
         setOption("ie.passwords", c.passwords);
         setOption("ie.history", c.history);
 
-        clearMsnStoredItems(options_);
+        clearMsnStoredItems(cleaner_);
 
         EXPECT_EQ(survivingItems(), c.left) << context;
         lookAlikesSurvive(context);
@@ -127,8 +129,8 @@ TEST_F(ProtectedStorage, MsnItemsGoByTheTwoOptionsAndTheUserKeyGetsItsListBack) 
 
 TEST_F(ProtectedStorage, NoUserKeyIsNotCreated) {
     setOption("ie.history", true);
-    clearMsnStoredItems(options_);
-    clearAutoCompleteStore();
+    clearMsnStoredItems(cleaner_);
+    clearAutoCompleteStore(cleaner_);
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, userKey_));
 }
 
@@ -149,7 +151,7 @@ TEST_F(ProtectedStorage, AutoCompleteTypeGoesForTheUserInBothPlaces) {
         makeKey(HKEY_LOCAL_MACHINE, otherUser, view);
     }
 
-    clearAutoCompleteStore();
+    clearAutoCompleteStore(cleaner_);
 
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, autoComplete));
     EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, data_ + "\\" + kMsnType));

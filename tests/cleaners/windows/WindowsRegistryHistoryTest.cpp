@@ -145,11 +145,11 @@ TEST_F(WindowsRegistryHistory, DeleteSubkeysEmptiesTheKeyAndKeepsItsValues) {
     for (const char* name : {"A", "B\\Deep\\Deeper", "C", "D\\Deep", "E"})
         makeValue(HKEY_CURRENT_USER, kSubkeysTest + "\\" + name, "v", "trace");
 
-    deleteSubkeys(kSubkeysTest);
+    deleteSubkeys(cleaner, kSubkeysTest);
     EXPECT_TRUE(valueExists(HKEY_CURRENT_USER, kSubkeysTest, "Kept"));
     EXPECT_EQ(0u, subkeyCountOf(kSubkeysTest));
 
-    deleteSubkeys(kSubkeysTest + "\\Missing");
+    deleteSubkeys(cleaner, kSubkeysTest + "\\Missing");
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kSubkeysTest + "\\Missing"));
     EXPECT_TRUE(valueExists(HKEY_CURRENT_USER, kSubkeysTest, "Kept"));
 }
@@ -160,7 +160,7 @@ TEST_F(WindowsRegistryHistory, DeleteChildOfEachSubkeyRemovesOnlyThatChild) {
         makeValue(HKEY_CURRENT_USER, p + "\\" + name, "v", "x");
     for (const char* name : {"S1", "S2", "S4"}) makeValue(HKEY_CURRENT_USER, p + "\\" + name, "Kept", "x");
 
-    deleteChildOfEachSubkey(p, "Child");
+    deleteChildOfEachSubkey(cleaner, p, "Child");
     for (const char* name : {"S1", "S2", "S4"}) {
         EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, p + "\\" + name + "\\Child")) << name;
         EXPECT_TRUE(valueExists(HKEY_CURRENT_USER, p + "\\" + name, "Kept")) << name;
@@ -170,6 +170,6 @@ TEST_F(WindowsRegistryHistory, DeleteChildOfEachSubkeyRemovesOnlyThatChild) {
     EXPECT_TRUE(valueExists(HKEY_CURRENT_USER, p + "\\S5\\Childhood", "v"));
 
     // Without a child name nothing is meant: the sub-keys themselves must not go.
-    deleteChildOfEachSubkey(p, "");
+    deleteChildOfEachSubkey(cleaner, p, "");
     EXPECT_EQ(5u, subkeyCountOf(p));
 }

@@ -1,4 +1,4 @@
-#include "cleaners/browsers/UrlHistory.h"
+#include "engine/platform/UrlHistory.h"
 
 #include <windows.h>
 #include <objbase.h>

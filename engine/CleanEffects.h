@@ -1,0 +1,110 @@
+// Every change a clean task makes to the system goes through one of these operations: the clean
+// performs them (SystemEffects), the preview only lists them (PreviewEffects). A task reaches them
+// through its cleaner: cleaner.effects().deleteKeyTree(HKEY_CURRENT_USER, path). Reading (listing
+// folders, opening keys to read, testing that a file exists) needs no effect.
+#pragma once
+
+#include "engine/EffectReport.h"
+#include "engine/SpanRule.h"
+#include "engine/StoreScrub.h"
+#include "engine/TaskTable.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+struct FileFindEntry;
+class ProtectedUserKey;
+
+class CleanEffects {
+  public:
+    virtual ~CleanEffects() = default;
+
+    // The effects that follow belong to this step's task (cleanStepName names it in the report).
+    void beginStep(CleanStep step) { report_.beginOption(cleanStepName(step)); }
+    // What was removed (clean) or would be (preview) since the report was last cleared.
+    EffectReport& report() { return report_; }
+
+    // Files and folders. removeFile shreds the file first when shredding is on; a folder walk hands
+    // each file or link it meets to removeFolderEntry (links go as links, never what they point
+    // to), and each emptied sub-folder to removeEmptiedFolder, which leaves a folder that is not
+    // empty alone.
+    void removeFile(const std::string& path) { doRemoveFile(path); }
+    void removeFolderEntry(const FileFindEntry& entry, bool shred) { doRemoveFolderEntry(entry, shred); }
+    void removeEmptiedFolder(const std::string& path) { doRemoveEmptiedFolder(path); }
+    // Zeros an in-use container file after its header, block by block up to the first block at or
+    // beyond `limit`. False when the file cannot be opened (also when it is gone); `length` is
+    // the file's length.
+    bool zeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) {
+        return doZeroContainerData(path, limit, length);
+    }
+
+    // Registry, also in the 64-bit view under WOW64 (engine/RegistryRemoval.h says how).
+    bool deleteKeyTree(HKEY root, const std::string& subKey) { return doDeleteKeyTree(root, subKey); }
+    void deleteKey(HKEY root, const std::string& subKey) { doDeleteKey(root, subKey); }
+    void deleteValue(HKEY root, const std::string& subKey, const std::string& valueName) {
+        doDeleteValue(root, subKey, valueName);
+    }
+    void deleteValue(const std::string& subKeyOfCurrentUser, const std::string& valueName) {
+        doDeleteValue(HKEY_CURRENT_USER, subKeyOfCurrentUser, valueName);
+    }
+    // The tree below the user's key under a key protected by its access list (engine/KeyAccess.h).
+    bool deleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) {
+        return doDeleteProtectedKeyTree(root, protectedKey, target);
+    }
+    // Gives the open access list to the user's key below a protected key (or to a key below it).
+    bool openProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) {
+        return doOpenProtectedKey(key, relative, recursive);
+    }
+
+    // Caches and stores. The WinINet cache's cookie entries, or all its other entries.
+    void removeUrlCacheEntries(bool cookies) { doRemoveUrlCacheEntries(cookies); }
+    // Internet Explorer's URL history object (its ClearHistory call).
+    void clearUrlHistory() { doClearUrlHistory(); }
+    // engine/StoreScrub.h tells what these two do.
+    void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements) {
+        doScrubSqliteStore(path, {}, statements);
+    }
+    void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+                          const std::vector<std::string>& statements) {
+        doScrubSqliteStore(path, attached, statements);
+    }
+    bool editTextStore(const std::string& path, const SpanRule& rule) { return doEditTextStore(path, rule); }
+
+    // System-wide histories.
+    void emptyRecycleBin() { doEmptyRecycleBin(); }
+    void clearShellRecentDocuments() { doClearShellRecentDocuments(); }
+    void emptyClipboard(HWND owner) { doEmptyClipboard(owner); }
+
+    // A box a task shows on the way (a preview shows none).
+    void showMessage(const std::string& caption, const std::string& text) { doShowMessage(caption, text); }
+    // Whether a task may ask the user to close a program first. A preview asks nothing: it lists
+    // what the program holds open as in use.
+    virtual bool mayAsk() const = 0;
+
+  protected:
+    virtual void doRemoveFile(const std::string& path) = 0;
+    virtual void doRemoveFolderEntry(const FileFindEntry& entry, bool shred) = 0;
+    virtual void doRemoveEmptiedFolder(const std::string& path) = 0;
+    virtual bool doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) = 0;
+    virtual bool doDeleteKeyTree(HKEY root, const std::string& subKey) = 0;
+    virtual void doDeleteKey(HKEY root, const std::string& subKey) = 0;
+    virtual void doDeleteValue(HKEY root, const std::string& subKey, const std::string& valueName) = 0;
+    virtual bool doDeleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) = 0;
+    virtual bool doOpenProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) = 0;
+    virtual void doRemoveUrlCacheEntries(bool cookies) = 0;
+    virtual void doClearUrlHistory() = 0;
+    virtual void doScrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+                                    const std::vector<std::string>& statements) = 0;
+    virtual bool doEditTextStore(const std::string& path, const SpanRule& rule) = 0;
+    virtual void doEmptyRecycleBin() = 0;
+    virtual void doClearShellRecentDocuments() = 0;
+    virtual void doEmptyClipboard(HWND owner) = 0;
+    virtual void doShowMessage(const std::string& caption, const std::string& text) = 0;
+
+    EffectReport report_;
+};
+
+// "HKCU\Software\...", "HKLM\..." for the report.
+std::string registryPathText(HKEY root, const std::string& subKey);

@@ -1,0 +1,83 @@
+// What a clean removed, or what a preview found it would remove: one list of items per option, in
+// the order the options ran. Plain data, shared by the clean and the preview.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+enum class EffectKind { File, Folder, Key, Value, DatabaseRows, CacheEntry, TextEdit, Other };
+
+struct EffectItem {
+    EffectKind kind = EffectKind::Other;
+    // A full path; a registry key as "HKCU\...", a value as "HKCU\...\ : name"; a database as
+    // its path followed by " : table"; a cache entry's address; a description for other items.
+    std::string what;
+    std::uint64_t bytes = 0;  // a file's size; what a text edit cuts out; the Recycle Bin's size
+    std::uint64_t count = 1;  // keys in a key tree; rows of a database table; items in the Recycle Bin
+    std::uint64_t values = 0; // values inside a key tree
+    // In use by its program: the clean will fail to remove it (it is counted in no figure).
+    bool locked = false;
+};
+
+struct EffectTotals {
+    std::uint64_t files = 0;
+    std::uint64_t fileBytes = 0;
+    std::uint64_t folders = 0;
+    std::uint64_t keys = 0;
+    std::uint64_t values = 0;
+    std::uint64_t rows = 0;
+    std::uint64_t cacheEntries = 0;
+    std::uint64_t others = 0;
+    std::uint64_t locked = 0;
+
+    void add(const EffectItem& item);
+    void add(const EffectTotals& more);
+    bool empty() const;
+};
+
+struct OptionEffects {
+    std::string option; // "ie.history", or the description of a direct action
+    std::vector<EffectItem> items;
+    EffectTotals totals;
+};
+
+class EffectReport {
+  public:
+    // Items added from now on belong to this option (a second start of the same option continues
+    // its list).
+    void beginOption(const std::string& option);
+    // Adds the item to the current option. A path already listed (by this option or an earlier
+    // one) is not listed again, nor is a key inside a key tree already listed: the clean removes
+    // each thing once.
+    void add(const EffectItem& item);
+    bool contains(EffectKind kind, const std::string& what) const;
+    // The keys and values of the key trees listed so far below this key (not the key itself).
+    void listedBelow(const std::string& keyPath, std::uint64_t& keys, std::uint64_t& values) const;
+    void clear();
+
+    const std::vector<OptionEffects>& options() const { return options_; }
+    EffectTotals total() const;
+    std::uint64_t itemCount() const { return itemCount_; }
+
+  private:
+    std::vector<OptionEffects> options_;
+    std::set<std::string> seen_;     // kind and path of every item listed so far
+    // The key trees listed so far by lower-case path, with their keys and values.
+    std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> keyTrees_;
+    std::size_t current_ = 0;
+    std::uint64_t itemCount_ = 0;
+};
+
+// "12 files (3.4 MB)", "1 key, 3 values" ...: the figures that are not zero, joined by ", ";
+// "nothing" when all are.
+std::string describeTotals(const EffectTotals& totals);
+// "512 bytes", "3.4 KB", "12.0 MB", "1.2 GB".
+std::string describeBytes(std::uint64_t bytes);
+// One line per item: what it is and its figures ("C:\...\index.dat (32.0 KB, locked)").
+std::string describeItem(const EffectItem& item);
+// The whole report as text: each option with its figures and its items indented below it, then
+// the total line. CRLF line ends.
+std::string reportText(const EffectReport& report, const std::string& heading);

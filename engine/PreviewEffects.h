@@ -1,0 +1,58 @@
+// The preview's effects: each operation only lists what the clean would remove, in its report,
+// and changes nothing at all: no file, key, value, database byte, timestamp or cache entry is
+// written, databases are opened read-only, no box appears and no program is asked to close.
+// What a program holds open is listed as in use, since the clean cannot remove it either.
+#pragma once
+
+#include "engine/CleanEffects.h"
+#include "engine/PreviewDatabases.h"
+
+#include <atomic>
+#include <cstdint>
+#include <set>
+
+// Thrown out of a task when the preview is cancelled; caught where the preview runs.
+struct PreviewCancelled {};
+
+class PreviewEffects : public CleanEffects {
+  public:
+    // The preview stops at the next effect once `cancel` is set; `found`, when given, counts the
+    // items listed so far for another thread to read.
+    explicit PreviewEffects(const std::atomic<bool>* cancel = nullptr, std::atomic<std::uint64_t>* found = nullptr)
+        : cancel_(cancel), found_(found) {}
+
+    bool mayAsk() const override { return false; }
+
+  protected:
+    void doRemoveFile(const std::string& path) override;
+    void doRemoveFolderEntry(const FileFindEntry& entry, bool shred) override;
+    void doRemoveEmptiedFolder(const std::string& path) override;
+    bool doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) override;
+    bool doDeleteKeyTree(HKEY root, const std::string& subKey) override;
+    void doDeleteKey(HKEY root, const std::string& subKey) override;
+    void doDeleteValue(HKEY root, const std::string& subKey, const std::string& valueName) override;
+    bool doDeleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) override;
+    bool doOpenProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) override;
+    void doRemoveUrlCacheEntries(bool cookies) override;
+    void doClearUrlHistory() override;
+    void doScrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+                            const std::vector<std::string>& statements) override;
+    bool doEditTextStore(const std::string& path, const SpanRule& rule) override;
+    void doEmptyRecycleBin() override;
+    void doClearShellRecentDocuments() override;
+    void doEmptyClipboard(HWND owner) override;
+    void doShowMessage(const std::string& caption, const std::string& text) override;
+
+  private:
+    void checkCancel() const;
+    void record(const EffectItem& item);
+    void recordFile(const std::string& path, std::uint64_t size);
+    // Whether a removal listed earlier in this preview would have taken the file away, so that the
+    // clean would find it gone by now.
+    bool removedEarlier(const std::string& path) const;
+
+    const std::atomic<bool>* cancel_;
+    std::set<std::string> inUse_; // the files and folders listed as in use
+    std::atomic<std::uint64_t>* found_;
+    PreviewDatabases databases_;
+};

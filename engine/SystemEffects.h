@@ -1,0 +1,46 @@
+// The clean's effects: each operation changes the system. While recording is on, what was
+// actually removed goes to the report too (the Details after a clean).
+#pragma once
+
+#include "engine/CleanEffects.h"
+
+class Cleaner;
+
+class SystemEffects : public CleanEffects {
+  public:
+    explicit SystemEffects(Cleaner& cleaner) : cleaner_(cleaner) {}
+
+    // Off at first: the clean records only when someone will look at the figures.
+    void setRecording(bool on) { recording_ = on; }
+    bool recording() const { return recording_; }
+    bool mayAsk() const override { return true; }
+
+  protected:
+    void doRemoveFile(const std::string& path) override;
+    void doRemoveFolderEntry(const FileFindEntry& entry, bool shred) override;
+    void doRemoveEmptiedFolder(const std::string& path) override;
+    bool doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) override;
+    bool doDeleteKeyTree(HKEY root, const std::string& subKey) override;
+    void doDeleteKey(HKEY root, const std::string& subKey) override;
+    void doDeleteValue(HKEY root, const std::string& subKey, const std::string& valueName) override;
+    bool doDeleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) override;
+    bool doOpenProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) override;
+    void doRemoveUrlCacheEntries(bool cookies) override;
+    void doClearUrlHistory() override;
+    void doScrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+                            const std::vector<std::string>& statements) override;
+    bool doEditTextStore(const std::string& path, const SpanRule& rule) override;
+    void doEmptyRecycleBin() override;
+    void doClearShellRecentDocuments() override;
+    void doEmptyClipboard(HWND owner) override;
+    void doShowMessage(const std::string& caption, const std::string& text) override;
+
+  private:
+    void record(const EffectItem& item) {
+        if (recording_) report_.add(item);
+    }
+    void recordFileIfGone(const std::string& path, std::uint64_t size);
+
+    Cleaner& cleaner_;
+    bool recording_ = false;
+};

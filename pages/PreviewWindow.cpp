@@ -1,0 +1,208 @@
+#include "pages/PreviewWindow.h"
+
+#include "engine/TaskTable.h"
+#include "framework/File.h"
+#include "framework/Thread.h"
+#include "framework/Utf8.h"
+
+#include <commdlg.h>
+
+#include <cstring>
+
+namespace {
+
+const UINT_PTR kProgressTimer = 1;
+const UINT kProgressEveryMs = 200;
+// Rows under one option in the window; Copy and Save always give them all.
+const std::size_t kMaxRowsShown = 5000;
+
+const char kCollectingHeading[] = "What a clean of the selected items would remove (nothing has been changed):";
+const char kLastCleanHeading[] = "What the last clean removed:";
+
+} // namespace
+
+class PreviewCollector : public Thread {
+  public:
+    PreviewCollector(OptionSet& options, const GateValues& values, PreviewProgress& progress, EffectReport& report,
+                     HWND window)
+        : options_(options), values_(values), progress_(progress), report_(report), window_(window) {}
+
+  protected:
+    void Run() override {
+        runPreview(options_, values_, progress_, report_);
+        ::PostMessageW(window_, kMsgPreviewCollected, 0, 0);
+    }
+
+  private:
+    OptionSet& options_;
+    const GateValues& values_;
+    PreviewProgress& progress_;
+    EffectReport& report_;
+    HWND window_;
+};
+
+CPreviewWindow::CPreviewWindow(OptionSet& options, const GateValues& values, const EffectReport& lastClean)
+    : Dialog(IDD_PREVIEW), options_(options), values_(values), lastClean_(lastClean) {}
+
+CPreviewWindow::~CPreviewWindow() = default;
+
+bool CPreviewWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (message == WM_INITDIALOG) {
+        OnOpen();
+        result = TRUE;
+        return true;
+    }
+    return dispatchMessageMap(*this, message, wParam, lParam, result);
+}
+
+void CPreviewWindow::OnOpen() {
+    for (int id : {IDC_PREVIEW_COPY, IDC_PREVIEW_SAVE, IDC_PREVIEW_LAST_CLEAN}) Window(GetItem(id)).Enable(false);
+    SetItemText(IDC_PREVIEW_STATUS, "Collecting what a clean of the selected items would remove...");
+    collector_.reset(new PreviewCollector(options_, values_, progress_, preview_, handle()));
+    if (!collector_->Start(THREAD_PRIORITY_BELOW_NORMAL)) {
+        collector_.reset();
+        Post(kMsgPreviewCollected);
+        return;
+    }
+    collector_->Resume();
+    ::SetTimer(handle(), kProgressTimer, kProgressEveryMs, nullptr);
+}
+
+LRESULT CPreviewWindow::OnTimer(WPARAM id, LPARAM) {
+    if (id != kProgressTimer || !collector_) return 0;
+    const int step = progress_.step.load();
+    std::string text = "Collecting what a clean of the selected items would remove... " +
+                       std::to_string(progress_.items.load()) + " items so far";
+    if (step >= 0 && step < static_cast<int>(CleanStep::Count))
+        text += std::string(" (") + cleanStepName(static_cast<CleanStep>(step)) + ")";
+    SetItemText(IDC_PREVIEW_STATUS, text);
+    return 0;
+}
+
+LRESULT CPreviewWindow::OnCollected(WPARAM, LPARAM) {
+    ::KillTimer(handle(), kProgressTimer);
+    if (collector_) collector_->Join();
+    collector_.reset();
+    if (progress_.cancel) {
+        End(IDCANCEL);
+        return 0;
+    }
+    SetItemText(IDCANCEL, "Close");
+    for (int id : {IDC_PREVIEW_COPY, IDC_PREVIEW_SAVE}) Window(GetItem(id)).Enable(true);
+    Window(GetItem(IDC_PREVIEW_LAST_CLEAN)).Enable(!lastClean_.options().empty());
+    ShowReport(preview_, kCollectingHeading);
+    return 0;
+}
+
+void CPreviewWindow::OnCancel() {
+    // Collecting: the worker stops at its next item and the window closes when it has.
+    if (collector_) {
+        progress_.cancel = true;
+        Window(GetItem(IDCANCEL)).Enable(false);
+        SetItemText(IDC_PREVIEW_STATUS, "Cancelling...");
+        return;
+    }
+    End(IDCANCEL);
+}
+
+void CPreviewWindow::ShowReport(const EffectReport& report, const std::string& heading) {
+    shown_ = &report;
+    heading_ = heading;
+    SetItemText(IDC_PREVIEW_STATUS, heading);
+    const HWND tree = GetItem(IDC_PREVIEW_TREE);
+    ::SendMessageW(tree, WM_SETREDRAW, FALSE, 0);
+    TreeView_DeleteAllItems(tree);
+    const std::vector<OptionEffects>& options = report.options();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i].items.empty()) continue;
+        const std::wstring text = widen(options[i].option + ": " + describeTotals(options[i].totals));
+        TVINSERTSTRUCTW insert = {};
+        insert.hParent = TVI_ROOT;
+        insert.hInsertAfter = TVI_LAST;
+        insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN;
+        insert.item.pszText = const_cast<wchar_t*>(text.c_str());
+        insert.item.lParam = static_cast<LPARAM>(i);
+        insert.item.cChildren = 1;
+        ::SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
+    }
+    ::SendMessageW(tree, WM_SETREDRAW, TRUE, 0);
+    ::InvalidateRect(tree, nullptr, TRUE);
+    SetItemText(IDC_PREVIEW_TOTAL, "Total: " + describeTotals(report.total()));
+}
+
+// An option's rows are made when it is first opened: a large cache would otherwise fill the tree
+// with rows nobody looks at.
+LRESULT CPreviewWindow::OnItemExpanding(NMHDR* header) {
+    const NMTREEVIEWW* view = reinterpret_cast<const NMTREEVIEWW*>(header);
+    if (!shown_ || !(view->action & TVE_EXPAND)) return FALSE;
+    const HWND tree = header->hwndFrom;
+    const HTREEITEM parent = view->itemNew.hItem;
+    if (TreeView_GetChild(tree, parent)) return FALSE;
+    const std::size_t index = static_cast<std::size_t>(view->itemNew.lParam);
+    if (index >= shown_->options().size()) return FALSE;
+    const std::vector<EffectItem>& items = shown_->options()[index].items;
+    ::SendMessageW(tree, WM_SETREDRAW, FALSE, 0);
+    auto addRow = [&](const std::string& utf8) {
+        const std::wstring text = widen(utf8);
+        TVINSERTSTRUCTW insert = {};
+        insert.hParent = parent;
+        insert.hInsertAfter = TVI_LAST;
+        insert.item.mask = TVIF_TEXT;
+        insert.item.pszText = const_cast<wchar_t*>(text.c_str());
+        ::SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
+    };
+    for (std::size_t i = 0; i < items.size() && i < kMaxRowsShown; ++i) addRow(describeItem(items[i]));
+    if (items.size() > kMaxRowsShown)
+        addRow("... and " + std::to_string(items.size() - kMaxRowsShown) + " more: Copy or Save lists them all");
+    ::SendMessageW(tree, WM_SETREDRAW, TRUE, 0);
+    return FALSE;
+}
+
+std::string CPreviewWindow::ReportText() const {
+    return shown_ ? reportText(*shown_, heading_) : std::string();
+}
+
+void CPreviewWindow::OnCopy() {
+    const std::wstring text = widen(ReportText());
+    if (!::OpenClipboard(handle())) return;
+    ::EmptyClipboard();
+    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void* target = ::GlobalLock(memory)) {
+            std::memcpy(target, text.c_str(), bytes);
+            ::GlobalUnlock(memory);
+            if (!::SetClipboardData(CF_UNICODETEXT, memory)) ::GlobalFree(memory);
+        } else {
+            ::GlobalFree(memory);
+        }
+    }
+    ::CloseClipboard();
+}
+
+void CPreviewWindow::OnSave() {
+    wchar_t path[MAX_PATH] = L"preview.txt";
+    OPENFILENAMEW dialog = {};
+    dialog.lStructSize = OPENFILENAME_SIZE_VERSION_400W; // the size every system knows
+    dialog.hwndOwner = handle();
+    dialog.lpstrFilter = L"Text files (*.txt)\0*.txt\0All files\0*.*\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = MAX_PATH;
+    dialog.lpstrDefExt = L"txt";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!::GetSaveFileNameW(&dialog)) return;
+    // UTF-8 with its mark, so that every editor shows the paths as they are.
+    const std::string text = "\xEF\xBB\xBF" + ReportText();
+    File file;
+    if (!file.create(narrow(path)) || !file.write(text.data(), static_cast<DWORD>(text.size())))
+        ::MessageBeep(MB_ICONWARNING);
+}
+
+void CPreviewWindow::OnLastClean() {
+    if (shown_ == &lastClean_) {
+        SetItemText(IDC_PREVIEW_LAST_CLEAN, "Last clean");
+        ShowReport(preview_, kCollectingHeading);
+    } else {
+        SetItemText(IDC_PREVIEW_LAST_CLEAN, "Preview");
+        ShowReport(lastClean_, kLastCleanHeading);
+    }
+}

@@ -1,0 +1,65 @@
+// "Preview": what a clean of the selected items would remove, collected on a worker thread while
+// the window stays responsive, one row per option that expands to the exact paths, keys and
+// databases; and, on request, what the last clean removed. The lists can be copied or saved.
+#pragma once
+
+#include "engine/EffectReport.h"
+#include "engine/PreviewRun.h"
+#include "framework/Dialog.h"
+#include "pages/PreviewWindowIds.h"
+
+#include <commctrl.h>
+
+#include <memory>
+
+struct OptionSet;
+class PreviewCollector;
+
+// Posted by the worker to the window when it has finished (or stopped) collecting.
+const UINT kMsgPreviewCollected = WM_APP + 17;
+
+class CPreviewWindow : public Dialog {
+  public:
+    // `lastClean` is what the last clean removed; it must outlive the window.
+    CPreviewWindow(OptionSet& options, const GateValues& values, const EffectReport& lastClean);
+    ~CPreviewWindow() override;
+
+  protected:
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+  private:
+    void OnOpen();
+    LRESULT OnCollected(WPARAM, LPARAM);
+    LRESULT OnTimer(WPARAM, LPARAM);
+    void OnCancel();
+    void OnCopy();
+    void OnSave();
+    void OnLastClean();
+    LRESULT OnItemExpanding(NMHDR* header);
+    void ShowReport(const EffectReport& report, const std::string& heading);
+    std::string ReportText() const;
+
+    OptionSet& options_;
+    GateSnapshot values_;
+    const EffectReport& lastClean_;
+    PreviewProgress progress_;
+    EffectReport preview_;
+    std::unique_ptr<PreviewCollector> collector_;
+    const EffectReport* shown_ = nullptr;
+    std::string heading_;
+
+  public:
+    static constexpr MessageEntry<CPreviewWindow> kMessages[] = {
+        {kMsgPreviewCollected, &CPreviewWindow::OnCollected},
+        {WM_TIMER, &CPreviewWindow::OnTimer},
+    };
+    static constexpr CommandEntry<CPreviewWindow> kCommands[] = {
+        {IDCANCEL, BN_CLICKED, &CPreviewWindow::OnCancel},
+        {IDC_PREVIEW_COPY, BN_CLICKED, &CPreviewWindow::OnCopy},
+        {IDC_PREVIEW_SAVE, BN_CLICKED, &CPreviewWindow::OnSave},
+        {IDC_PREVIEW_LAST_CLEAN, BN_CLICKED, &CPreviewWindow::OnLastClean},
+    };
+    static constexpr NotifyEntry<CPreviewWindow> kNotifies[] = {
+        {IDC_PREVIEW_TREE, TVN_ITEMEXPANDINGW, &CPreviewWindow::OnItemExpanding},
+    };
+};

@@ -1,0 +1,73 @@
+#include "engine/EffectReport.h"
+#include "engine/StatementCount.h"
+
+#include <gtest/gtest.h>
+
+TEST(StatementCount, ReadsTheKindAndTableOfEachStatement) {
+    const struct {
+        const char* statement;
+        StatementTarget::Kind kind;
+        const char* table;
+    } cases[] = {
+        {"DELETE FROM Calls WHERE 1=1", StatementTarget::Delete, "Calls"},
+        {"  delete  from t", StatementTarget::Delete, "t"},
+        {"DELETE FROM p WHERE p.id IN (SELECT id FROM q WHERE q.x ISNULL)", StatementTarget::Delete, "p"},
+        {"UPDATE f SET url=\" WHERE \",data='(' WHERE f.id IN (SELECT a FROM b WHERE c)", StatementTarget::Update, "f"},
+        {"UPDATE favicons.moz_icons SET data=NULL", StatementTarget::Update, "favicons.moz_icons"},
+        {"VACUUM", StatementTarget::Vacuum, ""},
+        {"CREATE TABLE x (a)", StatementTarget::Unknown, ""},
+        {"DELETE t", StatementTarget::Unknown, ""},
+    };
+    for (const auto& c : cases) {
+        const StatementTarget target = statementTarget(c.statement);
+        EXPECT_EQ(target.kind, c.kind) << c.statement;
+        EXPECT_EQ(target.table, c.table) << c.statement;
+    }
+}
+
+// Blanking rows that the next statement deletes counts once, as the deleted rows.
+TEST(StatementCount, RowsBlankedAndThenDeletedCountOnce) {
+    const std::vector<StatementTarget> targets = statementTargets(
+        {"UPDATE a SET x=0", "DELETE FROM a WHERE 1=1", "UPDATE b SET y=0 WHERE y=1", "VACUUM"});
+    ASSERT_EQ(targets.size(), 4u);
+    EXPECT_FALSE(targets[0].reported);
+    EXPECT_TRUE(targets[1].reported);
+    EXPECT_TRUE(targets[2].reported);
+    EXPECT_FALSE(targets[3].reported);
+}
+
+EffectItem item(EffectKind kind, const std::string& what, std::uint64_t count = 1, std::uint64_t bytes = 0) {
+    EffectItem result;
+    result.kind = kind;
+    result.what = what;
+    result.count = count;
+    result.bytes = bytes;
+    return result;
+}
+
+TEST(EffectReport, ListsEachThingOnceUnderTheOptionThatRemovesItFirst) {
+    EffectReport report;
+    report.beginOption("chrome.history");
+    report.add(item(EffectKind::File, "C:\\p\\History", 1, 2048));
+    report.add(item(EffectKind::Key, "HKCU\\Software\\A", 3));
+    report.beginOption("chrome.cache");
+    report.add(item(EffectKind::File, "C:\\p\\History", 1, 2048)); // already listed
+    report.add(item(EffectKind::Key, "hkcu\\software\\a\\B"));     // inside a listed tree, any case
+    report.add(item(EffectKind::Value, "HKCU\\Software\\A\\B\\ : v"));
+    report.add(item(EffectKind::File, "C:\\p\\Cache\\f_1", 1, 1024));
+    EffectItem locked = item(EffectKind::File, "C:\\p\\Cookies", 1, 4096);
+    locked.locked = true;
+    report.add(locked);
+
+    ASSERT_EQ(report.options().size(), 2u);
+    EXPECT_EQ(report.options()[0].items.size(), 2u);
+    EXPECT_EQ(report.options()[1].items.size(), 2u);
+    EXPECT_EQ(describeTotals(report.total()), "2 files (3.0 KB), 3 registry keys, 1 item in use (not removed)");
+    EXPECT_EQ(describeTotals(EffectTotals()), "nothing");
+
+    std::uint64_t keys = 0, values = 0;
+    report.listedBelow("HKCU\\Software", keys, values);
+    EXPECT_EQ(keys, 3u);
+    report.listedBelow("HKCU\\Software\\A", keys, values);
+    EXPECT_EQ(keys, 0u);
+}
