@@ -84,10 +84,16 @@ std::string Cleaner::hideName(const std::string& path) {
     if (length == 0) return path;
     for (int attempt = 0; attempt < 3; ++attempt) { // another file may already have the name
         std::wstring name;
-        for (std::size_t i = 0; i < length; ++i)
-            name += kLetters[static_cast<std::size_t>(random_.next() * kLetterCount) % kLetterCount];
+        std::size_t first = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            const std::size_t letter = static_cast<std::size_t>(random_.next() * kLetterCount) % kLetterCount;
+            if (i == 0) first = letter;
+            name += kLetters[letter];
+        }
+        // A short name may come out as it was: the next letter makes it another.
+        if (path.substr(nameStart) == narrow(name)) name[0] = kLetters[(first + 1) % kLetterCount];
         const std::string hidden = path.substr(0, nameStart) + narrow(name);
-        if (hidden != path && renameShreddedFile(path, hidden)) return hidden;
+        if (renameShreddedFile(path, hidden)) return hidden;
     }
     return path;
 }
