@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+class FolderForDeletes;
 class PauseGate;
+struct FileFindEntry;
 
 // Sent (posted) to the progress window of a threaded run.
 const UINT kMsgCleanRunEnded = 10008;
@@ -78,7 +80,7 @@ class Cleaner {
     void emptyFile(const std::string& path);
     bool openPassFile(const std::string& path, File& file, std::uint64_t& size, std::uint64_t& counter);
     // A file, or a link the walk does not follow, removed as the shred flag and options say.
-    void removeEntry(const std::string& path, DWORD attributes, bool shred);
+    void removeEntry(const FileFindEntry& entry, FolderForDeletes& folder, bool shred);
     void setBarRange(std::uint64_t high);
     void setBarPosition(std::uint64_t position);
 

@@ -14,7 +14,8 @@ std::vector<FileFindEntry> entriesOf(const std::string& folder) {
     std::vector<FileFindEntry> entries;
     FileFind find(folder);
     FileFindEntry entry;
-    while (find.next(entry)) entries.push_back(entry);
+    while (find.next(entry))
+        entries.push_back(entry);
     return entries;
 }
 
@@ -37,7 +38,9 @@ bool isNumberedSignonName(const std::string& name) {
 
 } // namespace
 
-void Cleaner::removeEntry(const std::string& path, DWORD attributes, bool shred) {
+void Cleaner::removeEntry(const FileFindEntry& entry, FolderForDeletes& folder, bool shred) {
+    const std::string& path = entry.path;
+    const DWORD attributes = entry.attributes;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         // Removes the link, never what it points to.
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -51,36 +54,41 @@ void Cleaner::removeEntry(const std::string& path, DWORD attributes, bool shred)
         return;
     }
     // A file gone since the listing just fails to delete.
-    if (deleteFile(path) || !(attributes & FILE_ATTRIBUTE_READONLY) || ::GetLastError() != ERROR_ACCESS_DENIED)
+    if (folder.deleteFile(entry.name) || !(attributes & FILE_ATTRIBUTE_READONLY) ||
+        ::GetLastError() != ERROR_ACCESS_DENIED)
         return;
     if (clearReadOnly(path)) deleteFile(path);
 }
 
 void Cleaner::clearFolderTree(const std::string& folder, bool shred) {
+    FolderForDeletes deletes(folder);
     for (const FileFindEntry& entry : entriesOf(folder)) {
         if (isFolderToWalk(entry)) {
             clearFolderTree(entry.path, shred);
             removeDirectory(entry.path); // refused while something in it stayed
         } else {
-            removeEntry(entry.path, entry.attributes, shred);
+            removeEntry(entry, deletes, shred);
         }
     }
 }
 
 void Cleaner::removeFilesBySuffix(const std::string& folder, const std::string& suffix, bool shred) {
+    FolderForDeletes deletes(folder);
     for (const FileFindEntry& entry : entriesOf(folder)) {
         if (isFolderToWalk(entry))
             removeFilesBySuffix(entry.path, suffix, shred);
         else if (!entry.isDirectory() && entry.name.size() >= 4 && endsWith(entry.name, suffix))
-            removeEntry(entry.path, entry.attributes, shred);
+            removeEntry(entry, deletes, shred);
     }
 }
 
-void Cleaner::removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode, bool shred) {
+void Cleaner::removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode,
+                                  bool shred) {
     if (matchMode != 1) return;
+    FolderForDeletes deletes(folder);
     for (const FileFindEntry& entry : entriesOf(folder))
         if (!entry.isDirectory() && entry.name.compare(0, prefix.size(), prefix) == 0)
-            removeEntry(entry.path, entry.attributes, shred);
+            removeEntry(entry, deletes, shred);
 }
 
 void Cleaner::removeNumberedSignonFiles(const std::string& folder) {

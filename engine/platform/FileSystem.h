@@ -1,6 +1,8 @@
 // Single file-system calls on UTF-8 paths. Failures come back as false; callers usually ignore them.
 #pragma once
 
+#include "framework/Handle.h"
+
 #include <windows.h>
 
 #include <string>
@@ -15,3 +17,19 @@ bool moveFile(const std::string& from, const std::string& to);
 bool removeDirectory(const std::string& path);
 // Clears the read-only attribute and keeps the others; true when the file is (now) writable.
 bool clearReadOnly(const std::string& path);
+
+// A folder whose files are deleted one after another: each delete names the file relative to the
+// folder, opened once, which spares resolving the folder's whole path again for every file.
+class FolderForDeletes {
+  public:
+    explicit FolderForDeletes(std::string folder) : folder_(std::move(folder)) {}
+
+    // Deletes the file `name` in the folder as deleteFile does (a link as the link, never a
+    // folder); on failure GetLastError says why, as after deleteFile.
+    bool deleteFile(const std::string& name);
+
+  private:
+    std::string folder_;
+    FileHandle handle_;
+    bool opened_ = false; // handle_ is opened at the first delete, and only tried once
+};
