@@ -15,6 +15,7 @@
 #include <vector>
 
 struct FileFindEntry;
+class FolderForDeletes;
 class ProtectedUserKey;
 
 class CleanEffects {
@@ -31,7 +32,10 @@ class CleanEffects {
     // to), and each emptied sub-folder to removeEmptiedFolder, which leaves a folder that is not
     // empty alone.
     void removeFile(const std::string& path) { doRemoveFile(path); }
-    void removeFolderEntry(const FileFindEntry& entry, bool shred) { doRemoveFolderEntry(entry, shred); }
+    // `folder` is the walked folder, opened once for the deletes of all its files.
+    void removeFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) {
+        doRemoveFolderEntry(entry, shred, folder);
+    }
     void removeEmptiedFolder(const std::string& path) { doRemoveEmptiedFolder(path); }
     // Zeros an in-use container file after its header, block by block up to the first block at or
     // beyond `limit`. False when the file cannot be opened (also when it is gone); `length` is
@@ -85,7 +89,7 @@ class CleanEffects {
 
   protected:
     virtual void doRemoveFile(const std::string& path) = 0;
-    virtual void doRemoveFolderEntry(const FileFindEntry& entry, bool shred) = 0;
+    virtual void doRemoveFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) = 0;
     virtual void doRemoveEmptiedFolder(const std::string& path) = 0;
     virtual bool doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) = 0;
     virtual bool doDeleteKeyTree(HKEY root, const std::string& subKey) = 0;

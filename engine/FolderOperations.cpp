@@ -14,7 +14,8 @@ std::vector<FileFindEntry> entriesOf(const std::string& folder) {
     std::vector<FileFindEntry> entries;
     FileFind find(folder);
     FileFindEntry entry;
-    while (find.next(entry)) entries.push_back(entry);
+    while (find.next(entry))
+        entries.push_back(entry);
     return entries;
 }
 
@@ -38,30 +39,34 @@ bool isNumberedSignonName(const std::string& name) {
 } // namespace
 
 void Cleaner::clearFolderTree(const std::string& folder, bool shred) {
+    FolderForDeletes deletes(folder);
     for (const FileFindEntry& entry : entriesOf(folder)) {
         if (isFolderToWalk(entry)) {
             clearFolderTree(entry.path, shred);
             effects_->removeEmptiedFolder(entry.path);
         } else {
-            effects_->removeFolderEntry(entry, shred);
+            effects_->removeFolderEntry(entry, shred, deletes);
         }
     }
 }
 
 void Cleaner::removeFilesBySuffix(const std::string& folder, const std::string& suffix, bool shred) {
+    FolderForDeletes deletes(folder);
     for (const FileFindEntry& entry : entriesOf(folder)) {
         if (isFolderToWalk(entry))
             removeFilesBySuffix(entry.path, suffix, shred);
         else if (!entry.isDirectory() && entry.name.size() >= 4 && endsWith(entry.name, suffix))
-            effects_->removeFolderEntry(entry, shred);
+            effects_->removeFolderEntry(entry, shred, deletes);
     }
 }
 
-void Cleaner::removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode, bool shred) {
+void Cleaner::removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode,
+                                  bool shred) {
     if (matchMode != 1) return;
+    FolderForDeletes deletes(folder);
     for (const FileFindEntry& entry : entriesOf(folder))
         if (!entry.isDirectory() && entry.name.compare(0, prefix.size(), prefix) == 0)
-            effects_->removeFolderEntry(entry, shred);
+            effects_->removeFolderEntry(entry, shred, deletes);
 }
 
 void Cleaner::removeNumberedSignonFiles(const std::string& folder) {

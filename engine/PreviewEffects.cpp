@@ -66,7 +66,7 @@ void PreviewEffects::doRemoveFile(const std::string& path) {
     recordFile(path, size);
 }
 
-void PreviewEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool) {
+void PreviewEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool, FolderForDeletes&) {
     if (entry.isReparsePoint()) {
         record(linkItem(entry.path));
         return;

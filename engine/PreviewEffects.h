@@ -25,7 +25,7 @@ class PreviewEffects : public CleanEffects {
 
   protected:
     void doRemoveFile(const std::string& path) override;
-    void doRemoveFolderEntry(const FileFindEntry& entry, bool shred) override;
+    void doRemoveFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) override;
     void doRemoveEmptiedFolder(const std::string& path) override;
     bool doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) override;
     bool doDeleteKeyTree(HKEY root, const std::string& subKey) override;

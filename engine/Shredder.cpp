@@ -14,6 +14,10 @@ namespace {
 
 const DWORD kChunk = 4096;
 const std::uint64_t kMaxBarSteps = 100;
+// Freeing a large file's space takes the file system a while (about 0.5 ms a MiB here), and under
+// Wine the single process that serves every window's messages does it: in steps of this size the
+// windows get their turn between the steps.
+const std::uint64_t kShortenStep = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -71,7 +75,14 @@ bool Cleaner::shredFile(const std::string& path) {
 // Its length is a trace too: the entry the delete leaves behind says nothing of the content's size.
 void Cleaner::emptyFile(const std::string& path) {
     File file;
-    if (file.openReadWrite(path)) file.truncate();
+    if (!file.openReadWrite(path)) return;
+    std::uint64_t length = 0;
+    file.length(length); // an unknown length is emptied at once
+    while (length > kShortenStep) {
+        length -= kShortenStep;
+        if (!file.seek(static_cast<std::int64_t>(length)) || !file.truncate()) break;
+    }
+    if (file.seek(0)) file.truncate();
 }
 
 // The name is a trace too ("History Index 2026-11", a document's name): the directory entry that

@@ -35,7 +35,7 @@ void SystemEffects::doRemoveFile(const std::string& path) {
     recordFileIfGone(path, size);
 }
 
-void SystemEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool shred) {
+void SystemEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) {
     const std::string& path = entry.path;
     const DWORD attributes = entry.attributes;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
@@ -53,7 +53,7 @@ void SystemEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool shred) 
         return;
     }
     // A file gone since the listing just fails to delete.
-    if (deleteFile(path)) {
+    if (folder.deleteFile(entry.name)) {
         record(fileItem(path, entry.size));
         return;
     }

@@ -1,6 +1,9 @@
 #include "engine/platform/FileSystem.h"
 
+#include "engine/platform/ProcLookup.h"
 #include "framework/Utf8.h"
+
+#include <winternl.h>
 
 DWORD fileAttributes(const std::string& path) {
     return ::GetFileAttributesW(widen(path).c_str());
@@ -64,4 +67,66 @@ bool fileInUse(const std::string& path) {
     }
     const DWORD error = ::GetLastError();
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+namespace {
+
+using NtCreateFileFn = NTSTATUS(NTAPI*)(PHANDLE, ACCESS_MASK, POBJECT_ATTRIBUTES, PIO_STATUS_BLOCK,
+                                        PLARGE_INTEGER, ULONG, ULONG, ULONG, ULONG, PVOID, ULONG);
+using NtCloseFn = NTSTATUS(NTAPI*)(HANDLE);
+
+const ULONG kFileOpen = 1;
+const ULONG kNonDirectoryFile = 0x40;
+const ULONG kSynchronousIoNonAlert = 0x20;
+const ULONG kDeleteOnClose = 0x1000;
+const ULONG kOpenReparsePoint = 0x200000;
+
+// Both exist in every ntdll since Windows 2000; null only if a system ever lacked them.
+struct NtFileCalls {
+    NtCreateFileFn create = lookupProc<NtCreateFileFn>(L"ntdll.dll", "NtCreateFile");
+    NtCloseFn close = lookupProc<NtCloseFn>(L"ntdll.dll", "NtClose");
+    bool available() const { return create && close; }
+};
+
+const NtFileCalls& ntFileCalls() {
+    static const NtFileCalls calls;
+    return calls;
+}
+
+// Opened for delete on close, so that the close removes it: the same open as DeleteFile's,
+// relative to the folder.
+bool deleteRelative(HANDLE folder, const std::wstring& name) {
+    const NtFileCalls& nt = ntFileCalls();
+    const USHORT bytes = static_cast<USHORT>(name.size() * sizeof(wchar_t));
+    UNICODE_STRING ntName = {bytes, bytes, const_cast<PWSTR>(name.c_str())};
+    OBJECT_ATTRIBUTES attributes = {};
+    attributes.Length = sizeof(attributes);
+    attributes.RootDirectory = folder;
+    attributes.ObjectName = &ntName;
+    attributes.Attributes = OBJ_CASE_INSENSITIVE;
+    IO_STATUS_BLOCK io = {};
+    HANDLE file = nullptr;
+    const NTSTATUS status = nt.create(
+        &file, DELETE | SYNCHRONIZE, &attributes, &io, nullptr, 0,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, kFileOpen,
+        kNonDirectoryFile | kSynchronousIoNonAlert | kDeleteOnClose | kOpenReparsePoint, nullptr, 0);
+    if (status < 0) return false;
+    return nt.close(file) >= 0;
+}
+
+} // namespace
+
+bool FolderForDeletes::deleteFile(const std::string& name) {
+    const std::wstring wideName = widen(name); // a listed name, far below UNICODE_STRING's limit
+    if (!opened_) {
+        opened_ = true;
+        if (ntFileCalls().available())
+            handle_.reset(::CreateFileW(widen(folder_).c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    }
+    if (handle_.valid() && deleteRelative(handle_.get(), wideName)) return true;
+    // Refused (read-only, in use, gone) or no folder handle: the plain delete leaves the error
+    // that callers look at.
+    return ::DeleteFileW(widen(folder_ + "\\" + name).c_str()) != FALSE;
 }

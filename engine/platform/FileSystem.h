@@ -1,6 +1,8 @@
 // Single file-system calls on UTF-8 paths. Failures come back as false; callers usually ignore them.
 #pragma once
 
+#include "framework/Handle.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -24,3 +26,19 @@ bool fileSize(const std::string& path, std::uint64_t& size);
 // True when another program holds the file open without letting others delete it, so that
 // deleting it now would fail. Opening to test changes nothing in the file.
 bool fileInUse(const std::string& path);
+
+// A folder whose files are deleted one after another: each delete names the file relative to the
+// folder, opened once, which spares resolving the folder's whole path again for every file.
+class FolderForDeletes {
+  public:
+    explicit FolderForDeletes(std::string folder) : folder_(std::move(folder)) {}
+
+    // Deletes the file `name` in the folder as deleteFile does (a link as the link, never a
+    // folder); on failure GetLastError says why, as after deleteFile.
+    bool deleteFile(const std::string& name);
+
+  private:
+    std::string folder_;
+    FileHandle handle_;
+    bool opened_ = false; // handle_ is opened at the first delete, and only tried once
+};

@@ -168,3 +168,41 @@ TEST(FileSystem, RemoveDirectoryOnlyWhenEmpty) {
     EXPECT_TRUE(removeDirectory(narrow(sub)));
     EXPECT_FALSE(pathExists(sub));
 }
+
+TEST(FileSystem, FolderDeletesRemoveOnlyFilesAndFailAsDeleteFileDoes) {
+    ScratchFolder folder;
+    const std::wstring unicodeName = L"r\u00e9sum\u00e9 \u65e5\u672c.txt";
+    makeTree(folder.wide(), {L"plain.txt", unicodeName, L"readonly.txt", L"held.txt", L"empty\\"});
+    ASSERT_TRUE(::SetFileAttributesW((folder.wide() + L"\\readonly.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+    File holder;
+    ASSERT_TRUE(holder.openReadWrite(folder.utf8() + "\\held.txt"));
+
+    struct Case {
+        std::wstring name;
+        bool deleted;
+        DWORD error; // after a refusal; ERROR_SUCCESS when any error will do
+    };
+    const std::vector<Case> cases = {
+        {L"plain.txt", true, ERROR_SUCCESS},
+        {unicodeName, true, ERROR_SUCCESS},
+        {L"readonly.txt", false, ERROR_ACCESS_DENIED}, // the walk clears read-only only on this error
+        {L"held.txt", false, ERROR_SHARING_VIOLATION},
+        {L"missing.txt", false, ERROR_FILE_NOT_FOUND},
+        {L"empty", false, ERROR_SUCCESS}, // a folder, even an empty one, is never deleted as a file
+    };
+    FolderForDeletes deletes(folder.utf8());
+    for (const Case& c : cases) {
+        ::SetLastError(ERROR_SUCCESS);
+        EXPECT_EQ(c.deleted, deletes.deleteFile(narrow(c.name))) << narrow(c.name);
+        if (!c.deleted && c.error != ERROR_SUCCESS) {
+            EXPECT_EQ(c.error, ::GetLastError()) << narrow(c.name);
+        }
+        if (c.name != L"missing.txt") {
+            EXPECT_EQ(!c.deleted, pathExists(folder.wide() + L"\\" + c.name)) << narrow(c.name);
+        }
+    }
+
+    FolderForDeletes missingFolder(folder.utf8() + "\\gone");
+    EXPECT_FALSE(missingFolder.deleteFile("plain.txt"));
+    EXPECT_EQ(static_cast<DWORD>(ERROR_PATH_NOT_FOUND), ::GetLastError());
+}

@@ -256,3 +256,19 @@ TEST(Shredder, ShreddedFileGoesEmptyUnderARandomNameOfTheSameLengthEvenWhenTheRe
         }
     }
 }
+
+// Large files are shortened step by step; whatever the steps, none of the length is left.
+TEST(Shredder, FileLongerThanSeveralShorteningStepsIsStillEmptyAtItsRename) {
+    ScratchFolder folder;
+    const std::wstring path = folder.wide() + L"\\Backup 2026.zip";
+    writeTestFile(path, std::string(2 * 4 * 1024 * 1024 + 100, 'z'));
+    OptionSet options;
+    shreddingOptions(options);
+    WatchedCleaner cleaner(options);
+
+    cleaner.removeFile(narrow(path));
+
+    EXPECT_EQ(std::vector<std::string>{}, treeOf(folder.wide()));
+    ASSERT_EQ(1u, cleaner.sizesAtRename.size());
+    EXPECT_EQ(0u, cleaner.sizesAtRename.front());
+}
