@@ -55,11 +55,7 @@ int readInto(sqlite3* copy, const char* name, const std::string& path) {
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (result == SQLITE_OK) {
         // An empty in-memory database takes the page size of what is copied into it only if told.
-        sqlite3_stmt* statement = nullptr;
-        int pageSize = 0;
-        result = sqlite3_prepare_v2(source, "PRAGMA page_size", -1, &statement, nullptr);
-        if (result == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) pageSize = sqlite3_column_int(statement, 0);
-        sqlite3_finalize(statement);
+        const std::int64_t pageSize = pragmaValue(source, "PRAGMA page_size");
         if (pageSize > 0) run(copy, "PRAGMA " + std::string(name) + ".page_size=" + std::to_string(pageSize));
         sqlite3_backup* backup = sqlite3_backup_init(copy, name, source, "main");
         if (backup) {

@@ -17,15 +17,6 @@
 
 namespace {
 
-sqlite3_int64 pragmaValue(sqlite3* db, const char* pragma) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_int64 value = 0;
-    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-        value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    return value;
-}
-
 EffectItem inUse(EffectItem item) {
     item.locked = true;
     return item;

@@ -15,15 +15,6 @@ namespace {
 const sqlite3_int64 kMaxCacheBytes = 128 * 1024 * 1024;
 const sqlite3_int64 kMaxMappedBytes = 128 * 1024 * 1024;
 
-sqlite3_int64 pragmaValue(sqlite3* db, const char* pragma) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_int64 value = 0;
-    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-        value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    return value;
-}
-
 int run(sqlite3* db, const std::string& sql) {
     char* error = nullptr;
     const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
@@ -83,6 +74,15 @@ void attach(sqlite3* db, const AttachedStore& store) {
 }
 
 } // namespace
+
+std::int64_t pragmaValue(sqlite3* db, const char* pragma) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_int64 value = 0;
+    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return value;
+}
 
 void runScrubStatements(sqlite3* db, const std::vector<std::string>& statements, const ScrubObserver& observer,
                         const ScrubRowObserver& rowObserver) {

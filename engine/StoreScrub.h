@@ -27,6 +27,8 @@ void scrubSqliteStore(const std::string& path, const std::vector<std::string>& s
                       const ScrubObserver& observer = {}, const ScrubRowObserver& rowObserver = {});
 
 struct sqlite3;
+// The number a pragma answers ("PRAGMA page_size"); 0 when it answers nothing.
+std::int64_t pragmaValue(sqlite3* db, const char* pragma);
 // The statements of a scrub, run as the scrub runs them, on a connection that is already open.
 void runScrubStatements(sqlite3* db, const std::vector<std::string>& statements, const ScrubObserver& observer,
                         const ScrubRowObserver& rowObserver);
