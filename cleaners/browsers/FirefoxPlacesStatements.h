@@ -33,8 +33,9 @@ inline const std::vector<std::string> kFirefoxPlacesStatements = {
 // What the history scrub removes besides the places above, in the layouts Firefox has written since
 // (3.0: places.sqlite with moz_inputhistory and moz_annos; 50: url_hash; 55: favicons in
 // favicons.sqlite; 62: moz_origins; from about 87: moz_places_metadata and its search queries). Each
-// is a table and the condition of its rows, so that the rows can also be counted by the same
-// condition. A table that a profile's Firefox did not write makes its statement fail alone.
+// is a table and the condition of its rows, deleted by one statement; a row set serves both the
+// history and the download scrub. A table that a profile's Firefox did not write makes its
+// statement fail alone.
 struct FirefoxRowSet {
     const char* table;
     const char* condition;
