@@ -81,6 +81,14 @@ class CleanEffects {
     void clearShellRecentDocuments() { doClearShellRecentDocuments(); }
     void emptyClipboard(HWND owner) { doEmptyClipboard(owner); }
 
+    // Something a task meant to remove stays (in use, access refused, path too long, refused by a
+    // guard, skipped): it is listed with its reason whether or not the clean records what went, so
+    // that the end of a clean can say how much stayed and what.
+    void reportStayed(EffectItem item, const std::string& reason) {
+        item.stays = reason;
+        report_.add(item);
+    }
+
     // A box a task shows on the way (a preview shows none).
     void showMessage(const std::string& caption, const std::string& text) { doShowMessage(caption, text); }
     // Whether a task may ask the user to close a program first. A preview asks nothing: it lists

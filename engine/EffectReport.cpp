@@ -26,8 +26,8 @@ void appendFigure(std::string& text, std::uint64_t count, const char* one, const
 } // namespace
 
 void EffectTotals::add(const EffectItem& item) {
-    if (item.locked) {
-        ++locked;
+    if (item.staying()) {
+        ++stayed;
         return;
     }
     switch (item.kind) {
@@ -57,12 +57,12 @@ void EffectTotals::add(const EffectTotals& more) {
     rows += more.rows;
     cacheEntries += more.cacheEntries;
     others += more.others;
-    locked += more.locked;
+    stayed += more.stayed;
 }
 
 bool EffectTotals::empty() const {
     return files == 0 && folders == 0 && keys == 0 && values == 0 && rows == 0 && cacheEntries == 0 &&
-           others == 0 && locked == 0;
+           others == 0 && stayed == 0;
 }
 
 void EffectReport::beginOption(const std::string& option) {
@@ -140,7 +140,7 @@ std::string describeTotals(const EffectTotals& totals) {
     appendFigure(text, totals.rows, "database row", "database rows");
     appendFigure(text, totals.cacheEntries, "cache entry", "cache entries");
     appendFigure(text, totals.others, "other item", "other items");
-    appendFigure(text, totals.locked, "item in use (not removed)", "items in use (not removed)");
+    appendFigure(text, totals.stayed, "item stays (not removed)", "items stay (not removed)");
     return text.empty() ? "nothing" : text;
 }
 
@@ -161,7 +161,7 @@ std::string describeItem(const EffectItem& item) {
         if (item.bytes != 0) figures = describeBytes(item.bytes);
         break;
     }
-    if (item.locked) figures += figures.empty() ? "in use, stays" : ", in use, stays";
+    if (item.staying()) figures += (figures.empty() ? "" : ", ") + item.stays + ", stays";
     return figures.empty() ? item.what : item.what + " (" + figures + ")";
 }
 

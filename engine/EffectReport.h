@@ -18,8 +18,11 @@ struct EffectItem {
     std::uint64_t bytes = 0;  // a file's size; what a text edit cuts out; the Recycle Bin's size
     std::uint64_t count = 1;  // keys in a key tree; rows of a database table; items in the Recycle Bin
     std::uint64_t values = 0; // values inside a key tree
-    // In use by its program: the clean will fail to remove it (it is counted in no figure).
-    bool locked = false;
+    // Why it stays, when it does: "in use" (the preview's word for what its program holds open),
+    // "access refused", "path too long", "refused: <why>" ... Empty for what is (or would be)
+    // removed. An item that stays is counted in no figure but `stayed`.
+    std::string stays;
+    bool staying() const { return !stays.empty(); }
 };
 
 struct EffectTotals {
@@ -31,7 +34,7 @@ struct EffectTotals {
     std::uint64_t rows = 0;
     std::uint64_t cacheEntries = 0;
     std::uint64_t others = 0;
-    std::uint64_t locked = 0;
+    std::uint64_t stayed = 0;
 
     void add(const EffectItem& item);
     void add(const EffectTotals& more);

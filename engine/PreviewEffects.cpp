@@ -18,7 +18,7 @@
 namespace {
 
 EffectItem inUse(EffectItem item) {
-    item.locked = true;
+    item.stays = "in use";
     return item;
 }
 
@@ -31,7 +31,7 @@ void PreviewEffects::checkCancel() const {
 void PreviewEffects::record(const EffectItem& item) {
     checkCancel();
     report_.add(item);
-    if (item.locked) inUse_.insert(item.what);
+    if (item.staying()) inUse_.insert(item.what);
     if (found_) found_->store(report_.itemCount());
 }
 

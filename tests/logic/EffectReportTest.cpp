@@ -56,13 +56,13 @@ TEST(EffectReport, ListsEachThingOnceUnderTheOptionThatRemovesItFirst) {
     report.add(item(EffectKind::Value, "HKCU\\Software\\A\\B\\ : v"));
     report.add(item(EffectKind::File, "C:\\p\\Cache\\f_1", 1, 1024));
     EffectItem locked = item(EffectKind::File, "C:\\p\\Cookies", 1, 4096);
-    locked.locked = true;
+    locked.stays = "in use";
     report.add(locked);
 
     ASSERT_EQ(report.options().size(), 2u);
     EXPECT_EQ(report.options()[0].items.size(), 2u);
     EXPECT_EQ(report.options()[1].items.size(), 2u);
-    EXPECT_EQ(describeTotals(report.total()), "2 files (3.0 KB), 3 registry keys, 1 item in use (not removed)");
+    EXPECT_EQ(describeTotals(report.total()), "2 files (3.0 KB), 3 registry keys, 1 item stays (not removed)");
     EXPECT_EQ(describeTotals(EffectTotals()), "nothing");
 
     std::uint64_t keys = 0, values = 0;

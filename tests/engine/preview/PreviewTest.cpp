@@ -129,7 +129,7 @@ std::multiset<std::string> comparable(const EffectReport& report) {
     std::multiset<std::string> lines;
     for (const OptionEffects& option : report.options())
         for (const EffectItem& item : option.items) {
-            if (item.locked || item.kind == EffectKind::Other) continue;
+            if (item.staying() || item.kind == EffectKind::Other) continue;
             std::string line = std::to_string(static_cast<int>(item.kind)) + " " + item.what;
             if (item.kind == EffectKind::Key || item.kind == EffectKind::DatabaseRows)
                 line += " keys/rows " + std::to_string(item.count) + " values " + std::to_string(item.values);
@@ -142,7 +142,7 @@ std::multiset<std::string> comparable(const EffectReport& report) {
 bool lists(const EffectReport& report, EffectKind kind, const std::string& what, bool locked = false) {
     for (const OptionEffects& option : report.options())
         for (const EffectItem& item : option.items)
-            if (item.kind == kind && item.what == what && item.locked == locked) return true;
+            if (item.kind == kind && item.what == what && item.staying() == locked) return true;
     return false;
 }
 
@@ -192,7 +192,7 @@ TEST_F(Preview, FilesAndDatabasesInUseAreListedAsInUse) {
     EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, narrow(places) + " : (the whole database)", true));
     EXPECT_FALSE(lists(cleaned, EffectKind::File, narrow(cookies)));
     EXPECT_TRUE(pathExists(cookies));
-    EXPECT_GE(previewed.total().locked, 2u);
+    EXPECT_GE(previewed.total().stayed, 2u);
     EXPECT_EQ(comparable(previewed), comparable(cleaned));
 }
 
