@@ -32,11 +32,13 @@ class CleanEffects {
     // to), and each emptied sub-folder to removeEmptiedFolder, which leaves a folder that is not
     // empty alone.
     void removeFile(const std::string& path) { doRemoveFile(path); }
-    // `folder` is the walked folder, opened once for the deletes of all its files.
+    // `folder` is the walked folder, opened once: its entries are removed relative to it.
     void removeFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) {
         doRemoveFolderEntry(entry, shred, folder);
     }
-    void removeEmptiedFolder(const std::string& path) { doRemoveEmptiedFolder(path); }
+    void removeEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) {
+        doRemoveEmptiedFolder(entry, folder);
+    }
     // Zeros an in-use container file after its header, block by block up to the first block at or
     // beyond `limit`. False when the file cannot be opened (also when it is gone); `length` is
     // the file's length.
@@ -98,7 +100,7 @@ class CleanEffects {
   protected:
     virtual void doRemoveFile(const std::string& path) = 0;
     virtual void doRemoveFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) = 0;
-    virtual void doRemoveEmptiedFolder(const std::string& path) = 0;
+    virtual void doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) = 0;
     virtual bool doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) = 0;
     virtual bool doDeleteKeyTree(HKEY root, const std::string& subKey) = 0;
     virtual void doDeleteKey(HKEY root, const std::string& subKey) = 0;

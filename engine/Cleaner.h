@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class FolderForDeletes;
 class PauseGate;
 class SystemEffects;
 
@@ -53,16 +54,23 @@ class Cleaner {
     // Files and shredding. removeFile goes through the effects, which end in shredOrDeleteFile
     // when they change the system.
     void removeFile(const std::string& path);
+    // A link, or a file with more than one name, loses this name only: overwriting it would
+    // destroy what the other names hold.
     void shredOrDeleteFile(const std::string& path);
+    // True when the file was overwritten and deleted. A file whose pass could not be written or
+    // read back, or (when the method deletes only verified files) did not verify, stays as it is
+    // by then and is reported as staying; a stop or a file that cannot be opened leaves it unreported.
     bool shredFile(const std::string& path);
-    enum OverwriteResult { kNotOpened = 0, kOverwriteStopped = 1, kOverwritten = 2 };
+    // Not opened also when the file has a second name by the time of the pass.
+    enum OverwriteResult { kNotOpened = 0, kOverwriteStopped = 1, kOverwritten = 2, kOverwriteFailed = 3 };
     int overwritePass(const std::string& path, std::uint8_t byte);
-    enum VerifyResult { kVerifyNotOpened = 0, kVerifyStopped = 1, kDiffers = 2, kVerified = 3 };
+    enum VerifyResult { kVerifyNotOpened = 0, kVerifyStopped = 1, kDiffers = 2, kVerified = 3, kVerifyReadFailed = 4 };
     int verifyPass(const std::string& path, std::uint8_t byte);
     const std::vector<std::uint8_t>& currentPassBytes() const { return passBytes_; }
 
     // Folders. Links (junctions, symbolic links, mount points) met inside a folder are removed as
-    // links and never followed: their targets lie outside what is being cleaned.
+    // links and never followed: their targets lie outside what is being cleaned. A folder that is
+    // itself a link is neither walked nor listed.
     void clearFolderTree(const std::string& folder, bool shred);
     void removeFilesBySuffix(const std::string& folder, const std::string& suffix, bool shred);
     void removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode, bool shred);
@@ -78,10 +86,18 @@ class Cleaner {
     // Every chunk of an overwrite pass goes through here, and the end of every pass.
     virtual bool writePassChunk(File& file, const std::uint8_t* data, DWORD size);
     virtual bool endPass(File& file);
+    // Every chunk a verification reads goes through here.
+    virtual bool readPassChunk(File& file, std::uint8_t* buffer, DWORD size, DWORD& got);
     // Gives a shredded file its random name before the delete.
     virtual bool renameShreddedFile(const std::string& from, const std::string& to);
 
   private:
+    // The walks below an opened folder.
+    void clearFolderTree(FolderForDeletes& folder, bool shred);
+    void removeFilesBySuffix(FolderForDeletes& folder, const std::string& suffix, bool shred);
+    void removeNumberedSignonFiles(FolderForDeletes& folder);
+    void listSubfoldersRecursive(const FolderForDeletes& folder, FolderList& list);
+
     const ShredMethod* selectedMethod() const;
     // The path under which a shredded file is deleted: a random name of the same length in the same
     // folder, or its own when no such rename succeeds.

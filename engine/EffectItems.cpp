@@ -22,6 +22,10 @@ void addTreeSize(HKEY key, KeyTreeSize& size) {
         ++size.values;
     }
     for (const std::string& name : subkeyNames(key)) {
+        if (isKeyLink(key, name)) { // the link goes, not what it points to
+            ++size.keys;
+            continue;
+        }
         RegKey child;
         if (openKey(key, name, KEY_READ, child) == ERROR_SUCCESS) addTreeSize(child.get(), size);
     }

@@ -1,23 +1,17 @@
 // Walking folders for the clean tasks. A folder's entries are read in full before any of them is
-// removed, so that removing entries cannot make the listing skip others. Each folder is listed
-// once, and what the listing tells about an entry is not asked again file by file. Entries that are links
-// (junctions, symbolic links, mount points) are never descended into: the link itself is removed
-// where its folder is being emptied, and left alone otherwise.
+// removed, so that removing entries cannot make the listing skip others. Each folder is opened and
+// listed once, and what the listing tells about an entry is not asked again file by file. Entries
+// that are links (junctions, symbolic links, mount points) are never descended into: the link
+// itself is removed where its folder is being emptied, and left alone otherwise. A walked folder
+// is a real folder: one that is a link in place of the named folder, or becomes one between its
+// listing and its turn, is neither listed nor emptied. Sub-folders are opened relative to the
+// folder that listed them, under their exact names (engine/platform/FileSystem.h says why).
 #include "engine/Cleaner.h"
 
 #include "engine/platform/FileSystem.h"
 #include "framework/FileFind.h"
 
 namespace {
-
-std::vector<FileFindEntry> entriesOf(const std::string& folder) {
-    std::vector<FileFindEntry> entries;
-    FileFind find(folder);
-    FileFindEntry entry;
-    while (find.next(entry))
-        entries.push_back(entry);
-    return entries;
-}
 
 bool isFolderToWalk(const FileFindEntry& entry) {
     return entry.isDirectory() && !entry.isReparsePoint();
@@ -39,60 +33,85 @@ bool isNumberedSignonName(const std::string& name) {
 } // namespace
 
 void Cleaner::clearFolderTree(const std::string& folder, bool shred) {
-    FolderForDeletes deletes(folder);
-    for (const FileFindEntry& entry : entriesOf(folder)) {
+    FolderForDeletes opened(folder);
+    clearFolderTree(opened, shred);
+}
+
+void Cleaner::clearFolderTree(FolderForDeletes& folder, bool shred) {
+    for (const FileFindEntry& entry : folder.entries()) {
         if (isFolderToWalk(entry)) {
-            clearFolderTree(entry.path, shred);
-            effects_->removeEmptiedFolder(entry.path);
+            FolderForDeletes sub(folder, entry);
+            clearFolderTree(sub, shred);
+            if (sub.opened()) effects_->removeEmptiedFolder(entry, folder);
         } else {
-            effects_->removeFolderEntry(entry, shred, deletes);
+            effects_->removeFolderEntry(entry, shred, folder);
         }
     }
 }
 
 void Cleaner::removeFilesBySuffix(const std::string& folder, const std::string& suffix, bool shred) {
-    FolderForDeletes deletes(folder);
-    for (const FileFindEntry& entry : entriesOf(folder)) {
-        if (isFolderToWalk(entry))
-            removeFilesBySuffix(entry.path, suffix, shred);
-        else if (!entry.isDirectory() && entry.name.size() >= 4 && endsWith(entry.name, suffix))
-            effects_->removeFolderEntry(entry, shred, deletes);
+    FolderForDeletes opened(folder);
+    removeFilesBySuffix(opened, suffix, shred);
+}
+
+void Cleaner::removeFilesBySuffix(FolderForDeletes& folder, const std::string& suffix, bool shred) {
+    for (const FileFindEntry& entry : folder.entries()) {
+        if (isFolderToWalk(entry)) {
+            FolderForDeletes sub(folder, entry);
+            removeFilesBySuffix(sub, suffix, shred);
+        } else if (!entry.isDirectory() && entry.name.size() >= 4 && endsWith(entry.name, suffix)) {
+            effects_->removeFolderEntry(entry, shred, folder);
+        }
     }
 }
 
 void Cleaner::removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode,
                                   bool shred) {
     if (matchMode != 1) return;
-    FolderForDeletes deletes(folder);
-    for (const FileFindEntry& entry : entriesOf(folder))
+    FolderForDeletes opened(folder);
+    for (const FileFindEntry& entry : opened.entries())
         if (!entry.isDirectory() && entry.name.compare(0, prefix.size(), prefix) == 0)
-            effects_->removeFolderEntry(entry, shred, deletes);
+            effects_->removeFolderEntry(entry, shred, opened);
 }
 
 void Cleaner::removeNumberedSignonFiles(const std::string& folder) {
-    for (const FileFindEntry& entry : entriesOf(folder)) {
-        if (isFolderToWalk(entry))
-            removeNumberedSignonFiles(entry.path);
-        else if (!entry.isDirectory() && isNumberedSignonName(entry.name) && fileExists(entry.path))
+    FolderForDeletes opened(folder);
+    removeNumberedSignonFiles(opened);
+}
+
+void Cleaner::removeNumberedSignonFiles(FolderForDeletes& folder) {
+    for (const FileFindEntry& entry : folder.entries()) {
+        if (isFolderToWalk(entry)) {
+            FolderForDeletes sub(folder, entry);
+            removeNumberedSignonFiles(sub);
+        } else if (!entry.isDirectory() && isNumberedSignonName(entry.name) && fileExists(entry.path)) {
             removeFile(entry.path);
+        }
     }
 }
 
 void Cleaner::listSubfoldersRecursive(const std::string& folder, FolderList& list) {
-    for (const FileFindEntry& entry : entriesOf(folder)) {
+    FolderForDeletes opened(folder);
+    listSubfoldersRecursive(opened, list);
+}
+
+void Cleaner::listSubfoldersRecursive(const FolderForDeletes& folder, FolderList& list) {
+    for (const FileFindEntry& entry : folder.entries()) {
         if (!isFolderToWalk(entry)) continue;
+        const FolderForDeletes sub(folder, entry);
+        if (!sub.opened()) continue; // a link by now
         list.push_back(entry.path);
-        listSubfoldersRecursive(entry.path, list);
+        listSubfoldersRecursive(sub, list);
     }
 }
 
 void Cleaner::listSubfolders(const std::string& folder, FolderList& list) {
-    for (const FileFindEntry& entry : entriesOf(folder))
+    for (const FileFindEntry& entry : FolderForDeletes(folder).entries())
         if (isFolderToWalk(entry)) list.push_back(entry.path);
 }
 
 void Cleaner::listFiles(const std::string& folder, FolderList& list) {
-    for (const FileFindEntry& entry : entriesOf(folder))
+    for (const FileFindEntry& entry : FolderForDeletes(folder).entries())
         if (!entry.isDirectory()) list.push_back(entry.path);
 }
 

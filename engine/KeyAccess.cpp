@@ -76,7 +76,9 @@ bool setKeyAccessList(HKEY root, const std::string& subKey, PSECURITY_DESCRIPTOR
     for (DWORD index = 0; index < count; ++index) {
         const LSTATUS status = enumSubkeyName(key.get(), index, name);
         if (status == ERROR_NO_MORE_ITEMS) break;
-        if (status == ERROR_SUCCESS) setKeyAccessList(root, subKey + "\\" + name, descriptor, true);
+        // A link keeps its list: opening it to write one would reach the key it points to.
+        if (status == ERROR_SUCCESS && !isKeyLink(root, subKey + "\\" + name))
+            setKeyAccessList(root, subKey + "\\" + name, descriptor, true);
     }
     return true;
 }

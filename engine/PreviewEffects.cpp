@@ -65,8 +65,9 @@ void PreviewEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool, Folde
     recordFile(entry.path, entry.size);
 }
 
-void PreviewEffects::doRemoveEmptiedFolder(const std::string& path) {
+void PreviewEffects::doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes&) {
     // The clean removes the folder only when nothing in it stayed.
+    const std::string& path = entry.path;
     const std::string inside = path + "\\";
     const auto next = inUse_.lower_bound(inside);
     const bool keepsSomething = next != inUse_.end() && next->compare(0, inside.size(), inside) == 0;

@@ -15,6 +15,9 @@ bool& wow64Flag() {
 
 // view is 0 for the default view or KEY_WOW64_64KEY.
 bool deleteTreeInView(HKEY root, const std::string& subKey, REGSAM view) {
+    // A link goes as the link and is never descended into: the key it points to lies outside the
+    // tree, and deleting it by name would delete that key.
+    if (isKeyLink(root, subKey, view)) return deleteKeyLink(root, subKey, view) == ERROR_SUCCESS;
     const LSTATUS direct = ::deleteKey(root, subKey, view);
     if (direct == ERROR_SUCCESS) return true;
     if (direct == ERROR_PROC_NOT_FOUND) return false;
@@ -69,8 +72,14 @@ bool deleteKeyTree64(HKEY root, const std::string& subKey) {
 }
 
 void deleteKey(HKEY root, const std::string& subKey) {
-    ::deleteKey(root, subKey);
-    if (registryWow64()) ::deleteKey(root, subKey, KEY_WOW64_64KEY);
+    for (const REGSAM view : {REGSAM(0), REGSAM(KEY_WOW64_64KEY)}) {
+        if (view != 0 && !registryWow64()) break;
+        // A link by name is its target: the link itself goes instead.
+        if (isKeyLink(root, subKey, view))
+            ::deleteKeyLink(root, subKey, view);
+        else
+            ::deleteKey(root, subKey, view);
+    }
 }
 
 void deleteValue(const std::string& subKeyOfCurrentUser, const std::string& valueName) {

@@ -2,6 +2,7 @@
 // plainly otherwise.
 #include "engine/Cleaner.h"
 
+#include "engine/EffectItems.h"
 #include "engine/PassBytes.h"
 #include "engine/platform/FileSystem.h"
 #include "framework/Utf8.h"
@@ -18,6 +19,16 @@ const std::uint64_t kMaxBarSteps = 100;
 // Wine the single process that serves every window's messages does it: in steps of this size the
 // windows get their turn between the steps.
 const std::uint64_t kShortenStep = 4 * 1024 * 1024;
+
+// Opens the file to overwrite or shorten it, only while this is its one name: a second name made
+// since the check before the shredding would otherwise be written through.
+bool openSoleName(const std::string& path, File& file) {
+    DWORD names = 0;
+    if (!file.openReadWrite(path)) return false;
+    if (file.nameCount(names) && names == 1) return true;
+    file.close();
+    return false;
+}
 
 } // namespace
 
@@ -38,8 +49,9 @@ void Cleaner::shredOrDeleteFile(const std::string& path) {
         passBytes_ = passBytes(method->passNames, random_);
         const DWORD attributes = fileAttributes(path);
         if (attributes == INVALID_FILE_ATTRIBUTES) return;
-        // Overwriting through a link would destroy its target: only the link goes.
-        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        // Overwriting through a link would destroy its target, and through one of a file's names
+        // what its other names hold: only this name goes.
+        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || fileNameCount(path) > 1) {
             deleteFile(path);
             return;
         }
@@ -53,21 +65,33 @@ bool Cleaner::shredFile(const std::string& path) {
     const ShredMethod* method = selectedMethod();
     if (!method) return false;
     const std::size_t passes = passBytes_.size() < method->passNames.size() ? passBytes_.size() : method->passNames.size();
+    std::uint64_t size = 0;
+    fileSize(path, size);
+    // A file not overwritten as the method asks is not deleted as if it had been: it stays, and
+    // the report says so.
+    auto stays = [&](const char* reason) {
+        effects_->reportStayed(fileItem(path, size), reason);
+        return false;
+    };
     bool verifyFailed = false;
+    bool readFailed = false;
     auto verify = [&](std::uint8_t byte) {
         if (stopRequested()) return false;
         const int result = verifyPass(path, byte);
         if (result == kDiffers) verifyFailed = true;
+        if (result == kVerifyReadFailed) readFailed = true;
         return result == kDiffers || result == kVerified;
     };
     for (std::size_t i = 0; i < passes; ++i) {
         if (stopRequested()) return false;
         const int result = overwritePass(path, passBytes_[i]);
+        if (result == kOverwriteFailed) return stays("could not be overwritten");
         if (result != kOverwritten) return false;
-        if (method->verifyMode == 2 && !verify(passBytes_[i])) return false;
+        if (method->verifyMode == 2 && !verify(passBytes_[i])) return readFailed ? stays("could not be verified") : false;
     }
-    if (method->verifyMode == 1 && passes > 0 && !verify(passBytes_[passes - 1])) return false;
-    if (method->deleteMode == 1 && verifyFailed) return false;
+    if (method->verifyMode == 1 && passes > 0 && !verify(passBytes_[passes - 1]))
+        return readFailed ? stays("could not be verified") : false;
+    if (method->deleteMode == 1 && verifyFailed) return stays("overwriting did not verify");
     emptyFile(path);
     return deleteFile(hideName(path));
 }
@@ -75,7 +99,7 @@ bool Cleaner::shredFile(const std::string& path) {
 // Its length is a trace too: the entry the delete leaves behind says nothing of the content's size.
 void Cleaner::emptyFile(const std::string& path) {
     File file;
-    if (!file.openReadWrite(path)) return;
+    if (!openSoleName(path, file)) return;
     std::uint64_t length = 0;
     file.length(length); // an unknown length is emptied at once
     while (length > kShortenStep) {
@@ -117,7 +141,7 @@ bool Cleaner::renameShreddedFile(const std::string& from, const std::string& to)
 // per byte when the file is smaller than a chunk.
 bool Cleaner::openPassFile(const std::string& path, File& file, std::uint64_t& size, std::uint64_t& counter) {
     clearReadOnly(path);
-    if (!file.openReadWrite(path)) return false;
+    if (!openSoleName(path, file)) return false;
     file.length(size);
     const std::uint64_t chunks = size / kChunk;
     setBarRange(chunks != 0 ? chunks : size);
@@ -136,15 +160,15 @@ int Cleaner::overwritePass(const std::string& path, std::uint8_t byte) {
     std::uint64_t written = kChunk; // end of the chunk about to be written
     if (size > kChunk) {
         do {
-            writePassChunk(file, buffer, kChunk);
+            if (!writePassChunk(file, buffer, kChunk)) return kOverwriteFailed;
             written += kChunk;
             setBarPosition(++counter);
             if (stopRequested()) return kOverwriteStopped;
         } while (written < size);
     }
     setBarPosition(counter + 1);
-    writePassChunk(file, buffer, static_cast<DWORD>(size + kChunk - written));
-    endPass(file);
+    if (!writePassChunk(file, buffer, static_cast<DWORD>(size + kChunk - written)) || !endPass(file))
+        return kOverwriteFailed;
     return kOverwritten;
 }
 
@@ -155,7 +179,10 @@ int Cleaner::verifyPass(const std::string& path, std::uint8_t byte) {
 
     std::uint8_t buffer[kChunk];
     DWORD got = 0;
-    while (file.read(buffer, kChunk, got) && got > 0) {
+    for (;;) {
+        // What cannot be read back is not known to be overwritten.
+        if (!readPassChunk(file, buffer, kChunk, got)) return kVerifyReadFailed;
+        if (got == 0) break;
         const bool stop = stopRequested();
         for (DWORD i = 0; i < got; ++i) {
             if (stop) return kVerifyStopped;
@@ -169,6 +196,10 @@ int Cleaner::verifyPass(const std::string& path, std::uint8_t byte) {
 
 bool Cleaner::writePassChunk(File& file, const std::uint8_t* data, DWORD size) {
     return file.write(data, size);
+}
+
+bool Cleaner::readPassChunk(File& file, std::uint8_t* buffer, DWORD size, DWORD& got) {
+    return file.read(buffer, size, got);
 }
 
 bool Cleaner::endPass(File& file) {

@@ -40,7 +40,7 @@ void SystemEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool shred, 
     const DWORD attributes = entry.attributes;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         // Removes the link, never what it points to.
-        const bool removed = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? removeDirectory(path) : deleteFile(path);
+        const bool removed = entry.isDirectory() ? folder.removeFolder(entry.name) : folder.deleteFile(entry.name);
         if (removed) record(linkItem(path));
         return;
     }
@@ -58,11 +58,11 @@ void SystemEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool shred, 
         return;
     }
     if (!(attributes & FILE_ATTRIBUTE_READONLY) || ::GetLastError() != ERROR_ACCESS_DENIED) return;
-    if (clearReadOnly(path) && deleteFile(path)) record(fileItem(path, entry.size));
+    if (folder.deleteReadOnlyFile(entry)) record(fileItem(path, entry.size));
 }
 
-void SystemEffects::doRemoveEmptiedFolder(const std::string& path) {
-    if (removeDirectory(path)) record(folderItem(path)); // refused while something in it stayed
+void SystemEffects::doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) {
+    if (folder.removeFolder(entry.name)) record(folderItem(entry.path)); // refused while something in it stayed
 }
 
 bool SystemEffects::doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) {

@@ -18,7 +18,7 @@ class SystemEffects : public CleanEffects {
   protected:
     void doRemoveFile(const std::string& path) override;
     void doRemoveFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) override;
-    void doRemoveEmptiedFolder(const std::string& path) override;
+    void doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) override;
     bool doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) override;
     bool doDeleteKeyTree(HKEY root, const std::string& subKey) override;
     void doDeleteKey(HKEY root, const std::string& subKey) override;

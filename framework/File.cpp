@@ -1,6 +1,6 @@
 #include "framework/File.h"
 
-#include "framework/Utf8.h"
+#include "framework/LiteralPath.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ bool File::create(const std::string& path) {
 
 bool File::open(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
     close();
-    handle_.reset(::CreateFileW(widen(path).c_str(), access, share, nullptr, disposition,
+    handle_.reset(::CreateFileW(literalPath(path).c_str(), access, share, nullptr, disposition,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     return succeeded(handle_.valid());
 }
@@ -61,6 +61,13 @@ bool File::truncate() {
 
 bool File::flush() {
     return succeeded(::FlushFileBuffers(handle_.get()));
+}
+
+bool File::nameCount(DWORD& names) {
+    BY_HANDLE_FILE_INFORMATION information = {};
+    const bool ok = succeeded(::GetFileInformationByHandle(handle_.get(), &information));
+    names = ok ? information.nNumberOfLinks : 0;
+    return ok;
 }
 
 void File::close() {

@@ -30,6 +30,8 @@ class File {
     // Ends the file at the current position.
     bool truncate();
     bool flush();
+    // The number of names (hard links) the open file has; false when it cannot be asked.
+    bool nameCount(DWORD& names);
     void close();
 
     bool isOpen() const { return handle_.valid(); }

@@ -1,5 +1,6 @@
 #include "framework/FileFind.h"
 
+#include "framework/LiteralPath.h"
 #include "framework/Utf8.h"
 
 #include <atomic>
@@ -27,7 +28,7 @@ HANDLE findFirst(const std::wstring& pattern, WIN32_FIND_DATAW& data) {
 
 FileFind::FileFind(const std::string& folder) : folder_(folder) {
     if (folder_.empty()) return;
-    handle_.reset(findFirst(widen(folder_ + "\\*.*"), data_));
+    handle_.reset(findFirst(literalPath(folder_ + "\\*.*"), data_));
     pending_ = handle_.valid();
 }
 

@@ -23,7 +23,8 @@ FolderList chromiumProfiles(Cleaner& cleaner, const char* userData) {
     const std::string root = specialFolderPath(CSIDL_LOCAL_APPDATA, userData);
     if (root.empty()) return {};
     const std::string defaultProfile = root + "\\Default";
-    FolderList profiles{defaultProfile};
+    FolderList profiles;
+    if (!isLink(defaultProfile)) profiles.push_back(defaultProfile);
     FolderList folders;
     cleaner.listSubfolders(root, folders); // links are not listed
     for (const std::string& folder : folders)

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool isLink(DWORD attributes) {
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
 // The profiles in which the way to `relative` ("Network\Cookies") passes no folder link: what
 // lies behind a link is outside the profile, as with the links met inside the cleared folders.
 FolderList reachableWithin(const FolderList& profiles, const std::string& relative) {
@@ -19,7 +15,7 @@ FolderList reachableWithin(const FolderList& profiles, const std::string& relati
         bool throughLink = false;
         for (std::size_t slash = relative.find('\\'); slash != std::string::npos && !throughLink;
              slash = relative.find('\\', slash + 1))
-            throughLink = isLink(fileAttributes(profile + "\\" + relative.substr(0, slash)));
+            throughLink = isLink(profile + "\\" + relative.substr(0, slash));
         if (!throughLink) reachable.push_back(profile);
     }
     return reachable;
@@ -35,15 +31,11 @@ void removeDatabases(Cleaner& cleaner, std::initializer_list<const char*> names,
     }
 }
 
-// Empties the named folder of each profile; a folder that is itself a link is left alone.
+// Empties the named folder of each profile; a folder that is itself a link is left alone by the
+// walk.
 void clearFolders(Cleaner& cleaner, std::initializer_list<const char*> names, const FolderList& profiles) {
     for (const char* name : names)
-        for (const std::string& profile : reachableWithin(profiles, name)) {
-            const std::string folder = profile + "\\" + name;
-            const DWORD attributes = fileAttributes(folder);
-            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) && !isLink(attributes))
-                cleaner.clearFolderTree(folder, true);
-        }
+        for (const std::string& profile : reachableWithin(profiles, name)) cleaner.clearFolderTree(profile + "\\" + name, true);
 }
 
 } // namespace

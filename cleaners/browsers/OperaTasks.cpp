@@ -15,6 +15,7 @@ void operaHistory(Cleaner& cleaner) {
 void operaCache(Cleaner& cleaner) {
     for (const std::string& folder : operaCacheFolders(cleaner)) {
         for (const char* name : {"\\cache4", "\\images", "\\opcache", "\\cache", "\\icons", "\\vps"}) {
+            // A link in the folder's place is left alone by the walk, as every link it meets.
             const std::string cache = folder + name;
             if (fileExists(cache)) cleaner.clearFolderTree(cache, true);
         }

@@ -17,7 +17,9 @@ void deleteUnderEachSubkey(Cleaner& cleaner, const std::string& keyPath, const s
         RegKey key;
         if (openKey(HKEY_CURRENT_USER, keyPath, KEY_READ, key) != ERROR_SUCCESS) return;
         for (const std::string& name : subkeyNames(key.get()))
-            paths.push_back(keyPath + "\\" + name + (childPath.empty() ? "" : "\\" + childPath));
+            // Below a link lies another key: only a link itself is deleted, as a link.
+            if (childPath.empty() || !isKeyLink(key.get(), name))
+                paths.push_back(keyPath + "\\" + name + (childPath.empty() ? "" : "\\" + childPath));
     }
     if (paths.empty()) return;
     // Only a key the user may change is emptied; the deletions themselves open the sub-keys anew.

@@ -1,16 +1,20 @@
 // Single file-system calls on UTF-8 paths. Failures come back as false; callers usually ignore them.
 #pragma once
 
+#include "framework/FileFind.h"
 #include "framework/Handle.h"
 
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // INVALID_FILE_ATTRIBUTES when nothing of that name exists (or it cannot be reached).
 DWORD fileAttributes(const std::string& path);
 bool fileExists(const std::string& path);
+// True when the path names a link (junction, symbolic link, mount point) itself.
+bool isLink(const std::string& path);
 bool deleteFile(const std::string& path);
 // Renames within a volume; never replaces an existing file.
 bool moveFile(const std::string& from, const std::string& to);
@@ -23,22 +27,42 @@ bool heldWithoutSharing(const std::string& path);
 bool clearReadOnly(const std::string& path);
 // The file's size; false when it cannot be read.
 bool fileSize(const std::string& path, std::uint64_t& size);
+// The number of names (hard links) of the file, or of the link itself at `path`; 0 when it cannot
+// be opened.
+DWORD fileNameCount(const std::string& path);
 // True when another program holds the file open without letting others delete it, so that
 // deleting it now would fail. Opening to test changes nothing in the file.
 bool fileInUse(const std::string& path);
 
-// A folder whose files are deleted one after another: each delete names the file relative to the
-// folder, opened once, which spares resolving the folder's whole path again for every file.
+// A folder opened once and then addressed only through its handle: its entries are listed from
+// the handle, and each delete and each sub-folder opened names a listed entry relative to it, exactly
+// as listed. So no name is rewritten on the way (Windows trims trailing dots and spaces off a
+// plain path: "sub." would reach a link "sub" beside it), a folder swapped for a link after it was
+// listed is not entered, and no folder's whole path is resolved again for every file.
 class FolderForDeletes {
   public:
-    explicit FolderForDeletes(std::string folder) : folder_(std::move(folder)) {}
+    // Opens the folder at `folder`; a link (or a file) in its place is not opened.
+    explicit FolderForDeletes(std::string folder);
+    // Opens the sub-folder `entry`, listed in `parent`, relative to it; not opened when it is
+    // a link (or no folder) by now.
+    FolderForDeletes(const FolderForDeletes& parent, const FileFindEntry& entry);
+
+    bool opened() const { return handle_.valid(); }
+    const std::string& path() const { return folder_; }
+    // The folder's entries, "." and ".." left out, in the order the file system gives them; each
+    // entry's path is the folder's path, "\" and its name. Empty when the folder is not opened.
+    std::vector<FileFindEntry> entries() const;
 
     // Deletes the file `name` in the folder as deleteFile does (a link as the link, never a
     // folder); on failure GetLastError says why, as after deleteFile.
     bool deleteFile(const std::string& name);
+    // The same for a file that is read-only: the attribute goes first.
+    bool deleteReadOnlyFile(const FileFindEntry& entry);
+    // Removes the sub-folder or folder link `name` as removeDirectory does: only when empty, and a
+    // link as the link.
+    bool removeFolder(const std::string& name);
 
   private:
     std::string folder_;
     FileHandle handle_;
-    bool opened_ = false; // handle_ is opened at the first delete, and only tried once
 };

@@ -140,3 +140,33 @@ LSTATUS getKeySecurity(HKEY key, SECURITY_INFORMATION which, std::vector<BYTE>& 
 LSTATUS setKeySecurity(HKEY key, SECURITY_INFORMATION which, PSECURITY_DESCRIPTOR descriptor) {
     return ::RegSetKeySecurity(key, which, descriptor);
 }
+
+namespace {
+
+const wchar_t kLinkValueName[] = L"SymbolicLinkValue";
+
+LSTATUS openLink(HKEY root, const std::string& subKey, REGSAM access, RegKey& key) {
+    return ::RegOpenKeyExW(root, widen(subKey).c_str(), REG_OPTION_OPEN_LINK, access, key.put());
+}
+
+} // namespace
+
+bool isKeyLink(HKEY root, const std::string& subKey, REGSAM view) {
+    RegKey key;
+    if (openLink(root, subKey, KEY_QUERY_VALUE | view, key) != ERROR_SUCCESS) return false;
+    DWORD type = REG_NONE;
+    const LSTATUS status = ::RegQueryValueExW(key.get(), kLinkValueName, nullptr, &type, nullptr, nullptr);
+    return status == ERROR_SUCCESS && type == REG_LINK;
+}
+
+LSTATUS deleteKeyLink(HKEY root, const std::string& subKey, REGSAM view) {
+    // RegDeleteKey would open the link by name, that is its target: the link's own handle is
+    // deleted instead (NtDeleteKey, in every ntdll since Windows 2000).
+    using NtDeleteKeyFn = LONG(NTAPI*)(HANDLE);
+    static const auto ntDeleteKey = lookupProc<NtDeleteKeyFn>(L"ntdll.dll", "NtDeleteKey");
+    if (!ntDeleteKey) return ERROR_PROC_NOT_FOUND;
+    RegKey key;
+    const LSTATUS opened = openLink(root, subKey, DELETE | view, key);
+    if (opened != ERROR_SUCCESS) return opened;
+    return ntDeleteKey(key.get()) >= 0 ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+}

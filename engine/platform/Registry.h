@@ -31,6 +31,13 @@ LSTATUS setDword(HKEY key, const std::string& name, DWORD value);
 LSTATUS deleteKey(HKEY root, const std::string& subKey, REGSAM view = 0);
 LSTATUS deleteValue(HKEY key, const std::string& name);
 
+// Registry links: a key made a symbolic link to another key. Opening a link by name opens its
+// target, so these open the link itself (REG_OPTION_OPEN_LINK). `view` as for deleteKey.
+// True when the key at `subKey` is such a link.
+bool isKeyLink(HKEY root, const std::string& subKey, REGSAM view = 0);
+// Deletes the link itself, never its target.
+LSTATUS deleteKeyLink(HKEY root, const std::string& subKey, REGSAM view = 0);
+
 // The key's security descriptor (self-relative) for the parts in `which`; the key must be open
 // with READ_CONTROL (WRITE_DAC to set).
 LSTATUS getKeySecurity(HKEY key, SECURITY_INFORMATION which, std::vector<BYTE>& descriptor);

@@ -62,6 +62,8 @@ void removeTestTree(const std::wstring& folder) {
 }
 
 void removeTestTreeAroundLinks(const std::wstring& folder) {
+    // Under its "\\?\" form a folder "sub." is not taken for a link "sub" beside it.
+    if (folder.size() > 2 && folder[1] == L':') return removeTestTreeAroundLinks(L"\\\\?\\" + folder);
     WIN32_FIND_DATAW data;
     const HANDLE find = ::FindFirstFileW((folder + L"\\*").c_str(), &data);
     if (find == INVALID_HANDLE_VALUE) return;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -172,4 +173,42 @@ TEST_F(WindowsRegistryHistory, DeleteChildOfEachSubkeyRemovesOnlyThatChild) {
     // Without a child name nothing is meant: the sub-keys themselves must not go.
     deleteChildOfEachSubkey(cleaner, p, "");
     EXPECT_EQ(5u, subkeyCountOf(p));
+}
+
+// A registry link among the keys a task removes leads to a key outside them: the link goes as the
+// link, and the key it points to keeps its sub-key and values, whether the task removes the whole
+// tree, the sub-keys or a child of each sub-key.
+TEST_F(WindowsRegistryHistory, ALinkAmongTheRemovedKeysGoesAsTheLinkAndItsTargetStays) {
+    const std::string target = "Software\\QvTest\\LinkTarget";
+    const std::string runMru = kExplorer + "\\RunMRU";
+    struct Case {
+        const char* what;
+        std::string link;
+        std::function<void()> clean;
+        std::string gone; // a key of the task's own that goes with it
+    };
+    const Case cases[] = {
+        {"windows.runHistory", runMru + "\\Linked", [&] { ASSERT_TRUE(run(CleanStep::WindowsRunHistory)); },
+         runMru /* it cannot go while the link is in it */},
+        {"the sub-keys", kSubkeysTest + "\\Linked", [&] { deleteSubkeys(cleaner, kSubkeysTest); },
+         kSubkeysTest + "\\Real"},
+        {"a child of each sub-key", kSubkeysTest + "\\Linked",
+         [&] { deleteChildOfEachSubkey(cleaner, kSubkeysTest, "Inner"); }, kSubkeysTest + "\\Real\\Inner"},
+    };
+    for (const Case& c : cases) {
+        makeValue(HKEY_CURRENT_USER, target, "precious", "keep");
+        makeValue(HKEY_CURRENT_USER, target + "\\Inner", "precious", "keep");
+        makeValue(HKEY_CURRENT_USER, runMru, "a", "trace");
+        makeValue(HKEY_CURRENT_USER, kSubkeysTest + "\\Real\\Inner", "v", "trace");
+        makeKeyLink(HKEY_CURRENT_USER, c.link, target);
+        ASSERT_TRUE(valueExists(HKEY_CURRENT_USER, c.link + "\\Inner", "precious")) << c.what << ": the link leads there";
+
+        c.clean();
+
+        EXPECT_TRUE(valueExists(HKEY_CURRENT_USER, target, "precious")) << c.what;
+        EXPECT_TRUE(valueExists(HKEY_CURRENT_USER, target + "\\Inner", "precious")) << c.what;
+        EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, c.gone)) << c.what;
+        wipeFixture();
+        wipeKey(HKEY_CURRENT_USER, widen(target), 0);
+    }
 }

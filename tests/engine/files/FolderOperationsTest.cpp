@@ -90,6 +90,34 @@ TEST(FolderOperations, LinksInsideACleanedTreeAreNeverFollowed) {
         EXPECT_TRUE(left == "link\\" || left == "sub\\" || left == "sub\\deeplink\\") << left;
 }
 
+// Each entry is opened under the name it was listed with: a trailing dot that Windows trims off a
+// plain path leads nowhere else. A folder that is itself a link is not walked. (Wine refuses file
+// names with an unpaired surrogate; RegistryRemovalTest shows such a name kept exactly.)
+TEST(FolderOperations, EntriesAreReachedUnderTheirListedNamesAndALinkIsNoWalkedFolder) {
+    const std::wstring dotted = std::wstring(kLinkFixture) + L"\\dotted";
+    const std::wstring precious = std::wstring(kLinkFixture) + L"\\precious";
+    ASSERT_TRUE(pathExists(L"\\\\?\\" + dotted + L"\\sub.\\junk.txt")) << "built by make-link-fixture.sh (ctest)";
+    OptionSet options;
+    shreddingOptions(options);
+    WatchedCleaner cleaner(options);
+
+    FolderList folders;
+    cleaner.listSubfoldersRecursive(narrow(dotted), folders);
+    EXPECT_EQ((FolderList{narrow(dotted + L"\\sub.")}), folders);
+    cleaner.clearFolderTree(narrow(dotted), true);
+    expectPreciousIntact(precious);
+    EXPECT_EQ((std::vector<std::string>{"sub\\"}), treeOf(dotted)) << "sub. emptied and removed, the link left";
+
+    const std::string link = narrow(std::wstring(kLinkFixture) + L"\\cleaned\\link");
+    folders.clear();
+    cleaner.listSubfoldersRecursive(link, folders);
+    cleaner.listFiles(link, folders);
+    EXPECT_TRUE(folders.empty());
+    cleaner.clearFolderTree(link, true);
+    cleaner.removeFilesBySuffix(link, ".txt", false);
+    expectPreciousIntact(precious);
+}
+
 TEST(FolderOperations, SuffixPrefixAndNumberedNameMatching) {
     ScratchFolder root;
     makeTree(root.wide(), {L"a.txt", L"b.TXT", L"c.txtx", L"sub\\", L"sub\\d.txt", L"sub\\deeper\\", L"sub\\deeper\\e.txt"});

@@ -272,3 +272,66 @@ TEST(Shredder, FileLongerThanSeveralShorteningStepsIsStillEmptyAtItsRename) {
     ASSERT_EQ(1u, cleaner.sizesAtRename.size());
     EXPECT_EQ(0u, cleaner.sizesAtRename.front());
 }
+
+// Overwriting one name of a file overwrites all of them: a name beside others only goes, and a
+// second name made after that check still keeps every pass out.
+TEST(Shredder, AFileWithASecondNameLosesThisNameOnlyAndNothingIsOverwritten) {
+    ScratchFolder folder;
+    const std::wstring document = folder.wide() + L"\\thesis.docx";
+    const std::wstring cached = folder.wide() + L"\\cache\\entry.tmp";
+    writeTestFile(document, "thesis, final version");
+    makeTestFolders(folder.wide() + L"\\cache");
+    ASSERT_TRUE(::CreateHardLinkW(cached.c_str(), document.c_str(), nullptr));
+    OptionSet options;
+    shreddingOptions(options);
+    WatchedCleaner cleaner(options);
+
+    EXPECT_EQ(Cleaner::kNotOpened, cleaner.overwritePass(narrow(cached), 0x00));
+    cleaner.clearFolderTree(narrow(folder.wide() + L"\\cache"), true);
+
+    EXPECT_FALSE(pathExists(cached));
+    EXPECT_EQ("thesis, final version", readTestFile(document));
+    EXPECT_TRUE(cleaner.log.empty());
+    EXPECT_TRUE(cleaner.renames.empty());
+}
+
+// A file whose pass cannot be written, or read back when the method verifies, is not deleted as
+// if it had been overwritten: it stays as it is, not emptied nor renamed, and the report says why.
+TEST(Shredder, AFileWhosePassFailsStaysAndIsReportedAsStaying) {
+    const struct {
+        const char* what;
+        bool failWrites;
+        bool failReads;
+        const char* reason;
+    } cases[] = {
+        {"a write fails", true, false, "could not be overwritten"},
+        {"a verifying read fails", false, true, "could not be verified"},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        const std::wstring path = folder.wide() + L"\\secret.txt";
+        writeTestFile(path, std::string(10000, 's'));
+        OptionSet options;
+        shreddingOptions(options);
+        options.shredMethods = {ShredMethod{"Verified", 1, 1, 0, {"0x00"}}};
+        WatchedCleaner cleaner(options);
+        cleaner.failWrites = c.failWrites;
+        cleaner.failReads = c.failReads;
+        cleaner.effects().beginStep(CleanStep::IeLastSession);
+
+        cleaner.removeFile(narrow(path));
+
+        ASSERT_TRUE(pathExists(path)) << c.what;
+        const std::string content = readTestFile(path);
+        EXPECT_EQ(10000u, content.size()) << c.what;
+        if (c.failWrites) {
+            EXPECT_EQ(std::string(10000, 's'), content) << c.what;
+        }
+        EXPECT_TRUE(cleaner.renames.empty()) << c.what;
+        const std::vector<OptionEffects>& report = cleaner.effects().report().options();
+        ASSERT_EQ(1u, report.size()) << c.what;
+        ASSERT_EQ(1u, report[0].items.size()) << c.what;
+        EXPECT_EQ(narrow(path), report[0].items[0].what) << c.what;
+        EXPECT_EQ(c.reason, report[0].items[0].stays) << c.what;
+    }
+}

@@ -4,9 +4,15 @@ bool WatchedCleaner::writePassChunk(File& file, const std::uint8_t* data, DWORD 
     log.push_back(std::to_string(size));
     if (!passStarted_ && size > 0) written.push_back(data[0]);
     passStarted_ = true;
-    const bool ok = Cleaner::writePassChunk(file, data, size);
+    const bool ok = !failWrites && Cleaner::writePassChunk(file, data, size);
     if (stopAfterChunks > 0 && --stopAfterChunks == 0) options().stopRequested = 1;
     return ok;
+}
+
+bool WatchedCleaner::readPassChunk(File& file, std::uint8_t* buffer, DWORD size, DWORD& got) {
+    if (!failReads) return Cleaner::readPassChunk(file, buffer, size, got);
+    got = 0;
+    return false;
 }
 
 bool WatchedCleaner::endPass(File& file) {

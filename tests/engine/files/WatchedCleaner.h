@@ -19,11 +19,14 @@ class WatchedCleaner : public Cleaner {
     std::vector<std::string> renames;
     std::vector<std::uint64_t> sizesAtRename; // the file's length when it was renamed
     bool refuseRenames = false;
+    bool failWrites = false; // every chunk written fails, as on a full or failing disk
+    bool failReads = false;  // every chunk a verification reads fails
 
   protected:
     bool writePassChunk(File& file, const std::uint8_t* data, DWORD size) override;
     bool endPass(File& file) override;
     bool renameShreddedFile(const std::string& from, const std::string& to) override;
+    bool readPassChunk(File& file, std::uint8_t* buffer, DWORD size, DWORD& got) override;
 
   private:
     bool passStarted_ = false;

@@ -13,3 +13,7 @@ echo junk >"$root/cleaned/junk.txt"
 echo junk >"$root/cleaned/sub/junk.txt"
 ln -s ../precious "$root/cleaned/link"
 ln -s ../../precious "$root/cleaned/sub/deeplink"
+# Windows trims the trailing dot off a plain path "dotted\sub.": it would lead through the link.
+mkdir -p "$root/dotted/sub."
+echo junk >"$root/dotted/sub./junk.txt"
+ln -s ../precious "$root/dotted/sub"

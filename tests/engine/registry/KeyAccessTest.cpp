@@ -114,6 +114,23 @@ TEST_F(KeyAccess, ListGoesOnTheKeyAloneOrTheWholeTreeAndComesBackUnchanged) {
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, top + "\\Missing"));
 }
 
+// A registry link in the tree leads to a key outside it: opening the link to write a list would
+// write it on that key.
+TEST_F(KeyAccess, TheWholeTreeStopsAtALinkAndTheKeyItLeadsToKeepsItsList) {
+    const std::string outside = "Software\\QvTest\\KeyAccess\\Outside";
+    makeKey(HKEY_CURRENT_USER, outside);
+    makeKey(HKEY_CURRENT_USER, userKey_ + "\\A");
+    makeKeyLink(HKEY_CURRENT_USER, userKey_ + "\\A\\Linked", outside);
+    denyAll(HKEY_CURRENT_USER, outside);
+    const std::vector<BYTE> outsideAcl = aclOfKey(HKEY_CURRENT_USER, outside);
+    ASSERT_NE(outsideAcl, openAcl_);
+
+    EXPECT_TRUE(setKeyAccessList(HKEY_CURRENT_USER, userKey_ + "\\A", open_.descriptor(), true));
+
+    EXPECT_EQ(aclOfKey(HKEY_CURRENT_USER, userKey_ + "\\A"), openAcl_);
+    EXPECT_EQ(aclOfKey(HKEY_CURRENT_USER, outside), outsideAcl);
+}
+
 TEST_F(KeyAccess, ProtectedTreeIsDeletedAndTheUserKeyGetsItsListBack) {
     const std::string target = userKey_ + "\\" + kType;
     makeKey(HKEY_CURRENT_USER, target + "\\http://a.example/\\Sub");

@@ -137,8 +137,8 @@ TEST_F(RegistryRemoval, SubKeyThatCannotBeDeletedStopsTheTree) {
     EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, kTree + "\\C\\Z"));
 }
 
-TEST_F(RegistryRemoval, SubKeyWhoseNameIsNotUtf8EndsTheTreeInsteadOfLooping) {
-    // A lone surrogate becomes U+FFFD in UTF-8, so the key is reported absent yet stays first.
+TEST_F(RegistryRemoval, SubKeyWhoseNameIsNoTextIsDeletedUnderItsOwnName) {
+    // A lone surrogate is no text, yet it survives the trip through the program's strings.
     makeKey(HKEY_CURRENT_USER, kTree + "\\A");
     const std::wstring odd = L"Software\\QvTest\\Registry\\Tree\\\xD800x";
     HKEY key = nullptr;
@@ -146,9 +146,8 @@ TEST_F(RegistryRemoval, SubKeyWhoseNameIsNotUtf8EndsTheTreeInsteadOfLooping) {
               ERROR_SUCCESS);
     ::RegCloseKey(key);
 
-    EXPECT_FALSE(deleteKeyTree(HKEY_CURRENT_USER, kTree));
-    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kTree + "\\A"));
-    EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, kTree));
+    EXPECT_TRUE(deleteKeyTree(HKEY_CURRENT_USER, kTree));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kTree));
 }
 
 // The value lives in the 64-bit view only; the 32-bit copy of the key, where there is one, has none.

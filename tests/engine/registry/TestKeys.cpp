@@ -20,7 +20,47 @@ void setAccessList(HKEY root, const std::wstring& path, REGSAM view, ACL* acl) {
     ::RegCloseKey(key);
 }
 
+using NtKeyCall = LONG(NTAPI*)(HANDLE);
+using NtQueryKeyFn = LONG(NTAPI*)(HANDLE, ULONG, PVOID, ULONG, PULONG);
+
+// Deletes the key at `path` when it is a registry link, as the link; false when it is none.
+bool deleteIfLink(HKEY root, const std::wstring& path, REGSAM view) {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(root, path.c_str(), REG_OPTION_OPEN_LINK, KEY_QUERY_VALUE | DELETE | view, &key) !=
+        ERROR_SUCCESS)
+        return false;
+    DWORD type = REG_NONE;
+    const bool link = ::RegQueryValueExW(key, L"SymbolicLinkValue", nullptr, &type, nullptr, nullptr) == ERROR_SUCCESS &&
+                      type == REG_LINK;
+    static const auto ntDeleteKey = lookupProc<NtKeyCall>(L"ntdll.dll", "NtDeleteKey");
+    if (link && ntDeleteKey) ntDeleteKey(key);
+    ::RegCloseKey(key);
+    return link;
+}
+
 } // namespace
+
+void makeKeyLink(HKEY root, const std::string& path, const std::string& target, REGSAM view) {
+    // The link holds the target's full name in the registry's own namespace ("\Registry\User\<sid>\...").
+    RegKey targetKey;
+    ASSERT_EQ(openKey(root, target, KEY_READ | view, targetKey), ERROR_SUCCESS) << target;
+    static const auto ntQueryKey = lookupProc<NtQueryKeyFn>(L"ntdll.dll", "NtQueryKey");
+    ASSERT_NE(ntQueryKey, nullptr);
+    std::vector<BYTE> buffer(4096);
+    ULONG length = 0;
+    ASSERT_GE(ntQueryKey(targetKey.get(), 3 /* KeyNameInformation */, buffer.data(), static_cast<ULONG>(buffer.size()),
+                         &length),
+              0);
+    const ULONG nameBytes = *reinterpret_cast<const ULONG*>(buffer.data());
+    HKEY link = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(root, widen(path).c_str(), 0, nullptr, REG_OPTION_CREATE_LINK | REG_OPTION_VOLATILE,
+                                KEY_ALL_ACCESS | KEY_CREATE_LINK | view, nullptr, &link, nullptr),
+              ERROR_SUCCESS)
+        << path;
+    EXPECT_EQ(::RegSetValueExW(link, L"SymbolicLinkValue", 0, REG_LINK, buffer.data() + sizeof(ULONG), nameBytes),
+              ERROR_SUCCESS);
+    ::RegCloseKey(link);
+}
 
 void makeKey(HKEY root, const std::string& path, REGSAM view) {
     RegKey key;
@@ -48,6 +88,7 @@ bool valueExists(HKEY root, const std::string& path, const std::string& name, RE
 }
 
 void wipeKey(HKEY root, const std::wstring& path, REGSAM view) {
+    if (deleteIfLink(root, path, view)) return; // never what it leads to
     setAccessList(root, path, view, nullptr); // no list: everyone may do anything
     HKEY key = nullptr;
     if (::RegOpenKeyExW(root, path.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS) return;

@@ -18,6 +18,9 @@ void makeValue(HKEY root, const std::string& path, const std::string& name, cons
 bool keyExists(HKEY root, const std::string& path, REGSAM view = 0);
 bool valueExists(HKEY root, const std::string& path, const std::string& name, REGSAM view = 0);
 
+// Makes `path` a registry link to the existing key `target` (both below `root`).
+void makeKeyLink(HKEY root, const std::string& path, const std::string& target, REGSAM view = 0);
+
 // Removes the tree in the given view whatever its access lists say (the owner may always rewrite
 // them) and whatever its names are.
 void wipeKey(HKEY root, const std::wstring& path, REGSAM view);
