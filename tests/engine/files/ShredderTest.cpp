@@ -321,7 +321,7 @@ TEST(Shredder, AFileWhosePassFailsStaysAndIsReportedAsStaying) {
 
         cleaner.removeFile(narrow(path));
 
-        ASSERT_TRUE(pathExists(path)) << c.what;
+        EXPECT_TRUE(pathExists(path)) << c.what;
         const std::string content = readTestFile(path);
         EXPECT_EQ(10000u, content.size()) << c.what;
         if (c.failWrites) {
@@ -329,9 +329,11 @@ TEST(Shredder, AFileWhosePassFailsStaysAndIsReportedAsStaying) {
         }
         EXPECT_TRUE(cleaner.renames.empty()) << c.what;
         const std::vector<OptionEffects>& report = cleaner.effects().report().options();
-        ASSERT_EQ(1u, report.size()) << c.what;
-        ASSERT_EQ(1u, report[0].items.size()) << c.what;
-        EXPECT_EQ(narrow(path), report[0].items[0].what) << c.what;
-        EXPECT_EQ(c.reason, report[0].items[0].stays) << c.what;
+        const bool oneItem = report.size() == 1 && report[0].items.size() == 1;
+        EXPECT_TRUE(oneItem) << c.what;
+        if (oneItem) {
+            EXPECT_EQ(narrow(path), report[0].items[0].what) << c.what;
+            EXPECT_EQ(c.reason, report[0].items[0].stays) << c.what;
+        }
     }
 }
