@@ -65,11 +65,11 @@ bool Cleaner::shredFile(const std::string& path) {
     const ShredMethod* method = selectedMethod();
     if (!method) return false;
     const std::size_t passes = passBytes_.size() < method->passNames.size() ? passBytes_.size() : method->passNames.size();
-    std::uint64_t size = 0;
-    fileSize(path, size);
     // A file not overwritten as the method asks is not deleted as if it had been: it stays, and
     // the report says so.
     auto stays = [&](const char* reason) {
+        std::uint64_t size = 0;
+        fileSize(path, size);
         effects_->reportStayed(fileItem(path, size), reason);
         return false;
     };
