@@ -64,7 +64,13 @@ class Cleaner {
     // Not opened also when the file has a second name by the time of the pass.
     enum OverwriteResult { kNotOpened = 0, kOverwriteStopped = 1, kOverwritten = 2, kOverwriteFailed = 3 };
     int overwritePass(const std::string& path, std::uint8_t byte);
-    enum VerifyResult { kVerifyNotOpened = 0, kVerifyStopped = 1, kDiffers = 2, kVerified = 3, kVerifyReadFailed = 4 };
+    enum VerifyResult {
+        kVerifyNotOpened = 0,
+        kVerifyStopped = 1,
+        kDiffers = 2,
+        kVerified = 3,
+        kVerifyReadFailed = 4
+    };
     int verifyPass(const std::string& path, std::uint8_t byte);
     const std::vector<std::uint8_t>& currentPassBytes() const { return passBytes_; }
 

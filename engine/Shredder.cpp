@@ -87,7 +87,8 @@ bool Cleaner::shredFile(const std::string& path) {
         const int result = overwritePass(path, passBytes_[i]);
         if (result == kOverwriteFailed) return stays("could not be overwritten");
         if (result != kOverwritten) return false;
-        if (method->verifyMode == 2 && !verify(passBytes_[i])) return readFailed ? stays("could not be verified") : false;
+        if (method->verifyMode == 2 && !verify(passBytes_[i]))
+            return readFailed ? stays("could not be verified") : false;
     }
     if (method->verifyMode == 1 && passes > 0 && !verify(passBytes_[passes - 1]))
         return readFailed ? stays("could not be verified") : false;

@@ -40,7 +40,8 @@ void SystemEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool shred, 
     const DWORD attributes = entry.attributes;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         // Removes the link, never what it points to.
-        const bool removed = entry.isDirectory() ? folder.removeFolder(entry.name) : folder.deleteFile(entry.name);
+        const bool removed =
+            entry.isDirectory() ? folder.removeFolder(entry.name) : folder.deleteFile(entry.name);
         if (removed) record(linkItem(path));
         return;
     }
@@ -62,7 +63,8 @@ void SystemEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool shred, 
 }
 
 void SystemEffects::doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) {
-    if (folder.removeFolder(entry.name)) record(folderItem(entry.path)); // refused while something in it stayed
+    if (folder.removeFolder(entry.name))
+        record(folderItem(entry.path)); // refused while something in it stayed
 }
 
 bool SystemEffects::doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) {

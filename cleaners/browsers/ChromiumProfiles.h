@@ -17,5 +17,6 @@ extern const char kVivaldiUserData[];
 
 // The profiles of the browser: "Default" (whether it exists or not), then every other folder
 // under User Data that holds a "Preferences" file. Links are no profiles, "Default" included: a
-// folder reached through one lies outside the browser's own. Empty when the local application data cannot be resolved.
+// folder reached through one lies outside the browser's own. Empty when the local application
+// data cannot be resolved.
 FolderList chromiumProfiles(Cleaner& cleaner, const char* userData);

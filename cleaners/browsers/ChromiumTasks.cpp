@@ -35,7 +35,8 @@ void removeDatabases(Cleaner& cleaner, std::initializer_list<const char*> names,
 // walk.
 void clearFolders(Cleaner& cleaner, std::initializer_list<const char*> names, const FolderList& profiles) {
     for (const char* name : names)
-        for (const std::string& profile : reachableWithin(profiles, name)) cleaner.clearFolderTree(profile + "\\" + name, true);
+        for (const std::string& profile : reachableWithin(profiles, name))
+            cleaner.clearFolderTree(profile + "\\" + name, true);
 }
 
 } // namespace

@@ -33,8 +33,8 @@ bool removeDirectory(const std::string& path) {
 
 bool heldWithoutSharing(const std::string& path) {
     const HANDLE file = ::CreateFileW(literalPath(path).c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         ::CloseHandle(file);
         return false;
@@ -65,8 +65,9 @@ bool fileSize(const std::string& path, std::uint64_t& size) {
 
 DWORD fileNameCount(const std::string& path) {
     FileHandle file(::CreateFileW(literalPath(path).c_str(), FILE_READ_ATTRIBUTES,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                                  nullptr));
     BY_HANDLE_FILE_INFORMATION information = {};
     if (!file.valid() || !::GetFileInformationByHandle(file.get(), &information)) return 0;
     return information.nNumberOfLinks;
@@ -124,10 +125,13 @@ struct BasicInformation { // FILE_BASIC_INFORMATION; a time of 0 leaves that tim
 // All exist in every ntdll since Windows 2000; null only if a system ever lacked them.
 struct NtFileCalls {
     NtCreateFileFn create = lookupProc<NtCreateFileFn>(L"ntdll.dll", "NtCreateFile");
-    NtQueryDirectoryFileFn queryDirectory = lookupProc<NtQueryDirectoryFileFn>(L"ntdll.dll", "NtQueryDirectoryFile");
-    NtSetInformationFileFn setInformation = lookupProc<NtSetInformationFileFn>(L"ntdll.dll", "NtSetInformationFile");
+    NtQueryDirectoryFileFn queryDirectory =
+        lookupProc<NtQueryDirectoryFileFn>(L"ntdll.dll", "NtQueryDirectoryFile");
+    NtSetInformationFileFn setInformation =
+        lookupProc<NtSetInformationFileFn>(L"ntdll.dll", "NtSetInformationFile");
     NtCloseFn close = lookupProc<NtCloseFn>(L"ntdll.dll", "NtClose");
-    RtlNtStatusToDosErrorFn dosError = lookupProc<RtlNtStatusToDosErrorFn>(L"ntdll.dll", "RtlNtStatusToDosError");
+    RtlNtStatusToDosErrorFn dosError =
+        lookupProc<RtlNtStatusToDosErrorFn>(L"ntdll.dll", "RtlNtStatusToDosError");
     bool available() const { return create && queryDirectory && setInformation && close && dosError; }
 };
 
@@ -145,7 +149,8 @@ bool succeeded(NTSTATUS status) {
 
 // Opens `name` in the folder as it is named, never through a link at its place. Names listed in
 // a folder are far below UNICODE_STRING's limit.
-NTSTATUS openRelative(HANDLE folder, const std::wstring& name, ACCESS_MASK access, ULONG options, HANDLE& opened) {
+NTSTATUS openRelative(HANDLE folder, const std::wstring& name, ACCESS_MASK access, ULONG options,
+                      HANDLE& opened) {
     const USHORT bytes = static_cast<USHORT>(name.size() * sizeof(wchar_t));
     UNICODE_STRING ntName = {bytes, bytes, const_cast<PWSTR>(name.c_str())};
     OBJECT_ATTRIBUTES attributes = {};
@@ -163,7 +168,8 @@ NTSTATUS openRelative(HANDLE folder, const std::wstring& name, ACCESS_MASK acces
 // Opened for delete on close, so that the close removes it: the same open as DeleteFile's.
 bool deleteRelative(HANDLE folder, const std::wstring& name) {
     HANDLE file = nullptr;
-    if (!succeeded(openRelative(folder, name, DELETE, kNonDirectoryFile | kDeleteOnClose, file))) return false;
+    if (!succeeded(openRelative(folder, name, DELETE, kNonDirectoryFile | kDeleteOnClose, file)))
+        return false;
     return succeeded(ntFileCalls().close(file));
 }
 
@@ -187,9 +193,9 @@ FolderForDeletes::FolderForDeletes(std::string folder) : folder_(std::move(folde
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
         (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return;
-    handle_.reset(::CreateFileW(path.c_str(), kListAccess | SYNCHRONIZE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    handle_.reset(::CreateFileW(
+        path.c_str(), kListAccess | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (handle_.valid() && !isRealFolder(handle_.get())) handle_.reset();
 }
 
@@ -197,8 +203,8 @@ FolderForDeletes::FolderForDeletes(const FolderForDeletes& parent, const FileFin
     : folder_(parent.folder_ + "\\" + entry.name) {
     if (!parent.opened()) return;
     HANDLE opened = nullptr;
-    if (openRelative(parent.handle_.get(), widen(entry.name), kListAccess, kDirectoryFile | kOpenForBackupIntent,
-                     opened) < 0)
+    if (openRelative(parent.handle_.get(), widen(entry.name), kListAccess,
+                     kDirectoryFile | kOpenForBackupIntent, opened) < 0)
         return;
     handle_.reset(opened);
     if (!isRealFolder(handle_.get())) handle_.reset();
@@ -211,8 +217,8 @@ std::vector<FileFindEntry> FolderForDeletes::entries() const {
     for (BOOLEAN restart = TRUE;; restart = FALSE) {
         IO_STATUS_BLOCK io = {};
         const NTSTATUS status =
-            ntFileCalls().queryDirectory(handle_.get(), nullptr, nullptr, nullptr, &io, buffer.data(), kListingBuffer,
-                                         kFileDirectoryInformation, FALSE, nullptr, restart);
+            ntFileCalls().queryDirectory(handle_.get(), nullptr, nullptr, nullptr, &io, buffer.data(),
+                                         kListingBuffer, kFileDirectoryInformation, FALSE, nullptr, restart);
         if (status == kStatusNoMoreFiles || status < 0 || io.Information == 0) break;
         const BYTE* record = reinterpret_cast<const BYTE*>(buffer.data());
         for (;;) {
@@ -248,15 +254,18 @@ bool FolderForDeletes::deleteReadOnlyFile(const FileFindEntry& entry) {
     }
     const std::wstring name = widen(entry.name);
     HANDLE file = nullptr;
-    if (!succeeded(openRelative(handle_.get(), name, FILE_WRITE_ATTRIBUTES, kNonDirectoryFile, file))) return false;
+    if (!succeeded(openRelative(handle_.get(), name, FILE_WRITE_ATTRIBUTES, kNonDirectoryFile, file)))
+        return false;
     // Only these bits can be set, and FILE_ATTRIBUTE_NORMAL alone when none is left.
     const DWORD settable = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
-                           FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+                           FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
+                           FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     BasicInformation basic = {};
     basic.fileAttributes = entry.attributes & settable;
     if (basic.fileAttributes == 0) basic.fileAttributes = FILE_ATTRIBUTE_NORMAL;
     IO_STATUS_BLOCK io = {};
-    const NTSTATUS status = ntFileCalls().setInformation(file, &io, &basic, sizeof(basic), kFileBasicInformation);
+    const NTSTATUS status =
+        ntFileCalls().setInformation(file, &io, &basic, sizeof(basic), kFileBasicInformation);
     ntFileCalls().close(file);
     return succeeded(status) && deleteRelative(handle_.get(), name);
 }
@@ -267,12 +276,14 @@ bool FolderForDeletes::removeFolder(const std::string& name) {
         return false;
     }
     HANDLE folder = nullptr;
-    if (!succeeded(openRelative(handle_.get(), widen(name), DELETE, kDirectoryFile | kOpenForBackupIntent, folder)))
+    if (!succeeded(
+            openRelative(handle_.get(), widen(name), DELETE, kDirectoryFile | kOpenForBackupIntent, folder)))
         return false;
     // Refused while the folder holds something, as RemoveDirectory is.
     BOOLEAN remove = TRUE;
     IO_STATUS_BLOCK io = {};
-    const NTSTATUS status = ntFileCalls().setInformation(folder, &io, &remove, sizeof(remove), kFileDispositionInformation);
+    const NTSTATUS status =
+        ntFileCalls().setInformation(folder, &io, &remove, sizeof(remove), kFileDispositionInformation);
     ntFileCalls().close(folder);
     return succeeded(status);
 }

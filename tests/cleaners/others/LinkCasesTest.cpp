@@ -42,29 +42,46 @@ TEST(LinkCases, NoTaskRemovesOrOverwritesAByteBehindAFolderLinkOrASecondName) {
     const std::wstring recovery = localAppData() + L"\\Microsoft\\Internet Explorer\\Recovery";
     const std::wstring brave = localAppData() + L"\\BraveSoftware\\Brave-Browser\\User Data";
     const LinkCase cases[] = {
-        {"Opera's cache folder as a link", CleanStep::OperaCache, opera + L"\\cache4", false,
+        {"Opera's cache folder as a link",
+         CleanStep::OperaCache,
+         opera + L"\\cache4",
+         false,
          {opera + L"\\images\\a.png"}},
-        {"Opera's thumbnails as a link", CleanStep::OperaSpeedDial, opera + L"\\thumbnails", false,
+        {"Opera's thumbnails as a link",
+         CleanStep::OperaSpeedDial,
+         opera + L"\\thumbnails",
+         false,
          {opera + L"\\speeddial.ini"}},
-        {"a second name of the thesis, shredded", CleanStep::IeLastSession, recovery + L"\\Last Active\\tab.dat", true,
+        {"a second name of the thesis, shredded",
+         CleanStep::IeLastSession,
+         recovery + L"\\Last Active\\tab.dat",
+         true,
          {recovery + L"\\Last Active\\frame.dat"}},
-        {"a real folder \"sub.\" beside a link \"sub\"", CleanStep::IeLastSession,
-         recovery + L"\\High\\Last Active\\sub", false, {recovery + L"\\High\\Last Active\\sub.\\tab.dat"}},
-        {"a Chromium \"Default\" profile as a link", CleanStep::BraveHistory, brave + L"\\Default", false,
+        {"a real folder \"sub.\" beside a link \"sub\"",
+         CleanStep::IeLastSession,
+         recovery + L"\\High\\Last Active\\sub",
+         false,
+         {recovery + L"\\High\\Last Active\\sub.\\tab.dat"}},
+        {"a Chromium \"Default\" profile as a link",
+         CleanStep::BraveHistory,
+         brave + L"\\Default",
+         false,
          {brave + L"\\Profile 1\\History"}},
     };
     for (const LinkCase& c : cases) {
         const DWORD attributes = ::GetFileAttributesW(c.met.c_str());
         ASSERT_NE(INVALID_FILE_ATTRIBUTES, attributes) << c.what;
         ASSERT_EQ(!c.secondName, (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) << c.what;
-        for (const std::wstring& trace : c.traces) writeTestFile(literal(trace), "trace");
+        for (const std::wstring& trace : c.traces)
+            writeTestFile(literal(trace), "trace");
         OptionSet options;
         RecordingCleaner cleaner(options); // shredding on
 
         ASSERT_TRUE(cleaner.perform(c.step, nullptr)) << c.what;
 
         expectDocumentsIntact(c.what);
-        for (const std::wstring& trace : c.traces) EXPECT_FALSE(pathExists(literal(trace))) << c.what;
+        for (const std::wstring& trace : c.traces)
+            EXPECT_FALSE(pathExists(literal(trace))) << c.what;
         if (c.secondName) {
             EXPECT_FALSE(pathExists(c.met)) << c.what << ": the name itself goes";
             EXPECT_EQ(0u, cleaner.shredded.count(narrow(c.met))) << c.what << ": unshredded";

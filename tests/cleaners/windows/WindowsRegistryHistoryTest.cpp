@@ -201,7 +201,8 @@ TEST_F(WindowsRegistryHistory, ALinkAmongTheRemovedKeysGoesAsTheLinkAndItsTarget
         makeValue(HKEY_CURRENT_USER, runMru, "a", "trace");
         makeValue(HKEY_CURRENT_USER, kSubkeysTest + "\\Real\\Inner", "v", "trace");
         makeKeyLink(HKEY_CURRENT_USER, c.link, target);
-        ASSERT_TRUE(valueExists(HKEY_CURRENT_USER, c.link + "\\Inner", "precious")) << c.what << ": the link leads there";
+        ASSERT_TRUE(valueExists(HKEY_CURRENT_USER, c.link + "\\Inner", "precious"))
+            << c.what << ": the link leads there";
 
         c.clean();
 

@@ -96,7 +96,8 @@ TEST(FolderOperations, LinksInsideACleanedTreeAreNeverFollowed) {
 TEST(FolderOperations, EntriesAreReachedUnderTheirListedNamesAndALinkIsNoWalkedFolder) {
     const std::wstring dotted = std::wstring(kLinkFixture) + L"\\dotted";
     const std::wstring precious = std::wstring(kLinkFixture) + L"\\precious";
-    ASSERT_TRUE(pathExists(L"\\\\?\\" + dotted + L"\\sub.\\junk.txt")) << "built by make-link-fixture.sh (ctest)";
+    ASSERT_TRUE(pathExists(L"\\\\?\\" + dotted + L"\\sub.\\junk.txt"))
+        << "built by make-link-fixture.sh (ctest)";
     OptionSet options;
     shreddingOptions(options);
     WatchedCleaner cleaner(options);
@@ -106,7 +107,8 @@ TEST(FolderOperations, EntriesAreReachedUnderTheirListedNamesAndALinkIsNoWalkedF
     EXPECT_EQ((FolderList{narrow(dotted + L"\\sub.")}), folders);
     cleaner.clearFolderTree(narrow(dotted), true);
     expectPreciousIntact(precious);
-    EXPECT_EQ((std::vector<std::string>{"sub\\"}), treeOf(dotted)) << "sub. emptied and removed, the link left";
+    EXPECT_EQ((std::vector<std::string>{"sub\\"}), treeOf(dotted))
+        << "sub. emptied and removed, the link left";
 
     const std::string link = narrow(std::wstring(kLinkFixture) + L"\\cleaned\\link");
     folders.clear();

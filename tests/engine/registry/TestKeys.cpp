@@ -30,8 +30,9 @@ bool deleteIfLink(HKEY root, const std::wstring& path, REGSAM view) {
         ERROR_SUCCESS)
         return false;
     DWORD type = REG_NONE;
-    const bool link = ::RegQueryValueExW(key, L"SymbolicLinkValue", nullptr, &type, nullptr, nullptr) == ERROR_SUCCESS &&
-                      type == REG_LINK;
+    const bool link =
+        ::RegQueryValueExW(key, L"SymbolicLinkValue", nullptr, &type, nullptr, nullptr) == ERROR_SUCCESS &&
+        type == REG_LINK;
     static const auto ntDeleteKey = lookupProc<NtKeyCall>(L"ntdll.dll", "NtDeleteKey");
     if (link && ntDeleteKey) ntDeleteKey(key);
     ::RegCloseKey(key);
@@ -48,17 +49,19 @@ void makeKeyLink(HKEY root, const std::string& path, const std::string& target, 
     ASSERT_NE(ntQueryKey, nullptr);
     std::vector<BYTE> buffer(4096);
     ULONG length = 0;
-    ASSERT_GE(ntQueryKey(targetKey.get(), 3 /* KeyNameInformation */, buffer.data(), static_cast<ULONG>(buffer.size()),
-                         &length),
+    ASSERT_GE(ntQueryKey(targetKey.get(), 3 /* KeyNameInformation */, buffer.data(),
+                         static_cast<ULONG>(buffer.size()), &length),
               0);
     const ULONG nameBytes = *reinterpret_cast<const ULONG*>(buffer.data());
     HKEY link = nullptr;
-    ASSERT_EQ(::RegCreateKeyExW(root, widen(path).c_str(), 0, nullptr, REG_OPTION_CREATE_LINK | REG_OPTION_VOLATILE,
+    ASSERT_EQ(::RegCreateKeyExW(root, widen(path).c_str(), 0, nullptr,
+                                REG_OPTION_CREATE_LINK | REG_OPTION_VOLATILE,
                                 KEY_ALL_ACCESS | KEY_CREATE_LINK | view, nullptr, &link, nullptr),
               ERROR_SUCCESS)
         << path;
-    EXPECT_EQ(::RegSetValueExW(link, L"SymbolicLinkValue", 0, REG_LINK, buffer.data() + sizeof(ULONG), nameBytes),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        ::RegSetValueExW(link, L"SymbolicLinkValue", 0, REG_LINK, buffer.data() + sizeof(ULONG), nameBytes),
+        ERROR_SUCCESS);
     ::RegCloseKey(link);
 }
 
