@@ -41,15 +41,6 @@ void removeSqliteStores(Cleaner& cleaner, const FolderList& folders, std::initia
         for (const std::string& folder : folders) removeSqliteStore(cleaner, folder, name);
 }
 
-// A link in the place of the folder is left alone: what it points to lies outside the profile.
-void emptyRealFolder(Cleaner& cleaner, const std::string& folder) {
-    const DWORD attributes = fileAttributes(folder);
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-        (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-        return;
-    cleaner.clearFolderTree(folder, true);
-}
-
 void scrubPlacesWithFavicons(Cleaner& cleaner, const FolderList& folders, const std::vector<std::string>& statements) {
     for (const std::string& folder : folders) {
         const std::string places = folder + "\\places.sqlite";
@@ -79,13 +70,14 @@ void removeFirefoxFormsAndSessions(Cleaner& cleaner, const FolderList& folders) 
     removeSqliteStores(cleaner, folders, {"formhistory.sqlite"});
     for (const char* name : {"sessionstore.jsonlz4", "sessionstore.js", "sessionstore.bak"})
         cleaner.removeFileInFolders(name, folders);
-    for (const std::string& folder : folders) emptyRealFolder(cleaner, folder + "\\sessionstore-backups");
+    // A link in the place of a folder is left alone by the walk: it leads outside the profile.
+    for (const std::string& folder : folders) cleaner.clearFolderTree(folder + "\\sessionstore-backups", true);
 }
 
 void emptyFirefoxCacheFolders(Cleaner& cleaner, const FolderList& folders) {
     for (const std::string& folder : folders)
         for (const char* name : {"\\cache2", "\\Cache", "\\thumbnails", "\\jumpListCache"})
-            emptyRealFolder(cleaner, folder + name);
+            cleaner.clearFolderTree(folder + name, true);
 }
 
 void removeFirefoxCookieStores(Cleaner& cleaner, const FolderList& folders) {

@@ -37,13 +37,8 @@ void appsSkypeCalls(Cleaner& cleaner) {
 
 void appsSkypeChats(Cleaner& cleaner) {
     const FolderList folders = skypeProfileFolders(cleaner);
-    for (const std::string& folder : folders) {
-        const std::string chatSync = folder + "\\chatsync";
-        const DWORD attributes = fileAttributes(chatSync);
-        // A link there leads outside the profile: it is left alone, like every link the walks meet.
-        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-            cleaner.clearFolderTree(chatSync, true);
-    }
+    // A link there leads outside the profile: the walk leaves it alone, like every link it meets.
+    for (const std::string& folder : folders) cleaner.clearFolderTree(folder + "\\chatsync", true);
     for (const char* name : {"chat512.dbb", "chatmember256.dbb", "chatmsg256.dbb", "chat256.dbb"})
         cleaner.removeFileInFolders(name, folders);
     scrubMainDatabases(cleaner, folders, skypeChatStatements());
