@@ -1,6 +1,7 @@
 // Threaded clean runs as the user meets them: the "Files Shredding" window, its Cancel and the
 // question behind it, and presses of the clean command while a run is on.
 #include "tests/app/ShellFixture.h"
+#include "tests/fakeapp/FakeApps.h"
 #include "engine/platform/SpecialFolders.h"
 #include "tests/support/ProcessWindows.h"
 #include "tests/support/FileTree.h"
@@ -297,6 +298,42 @@ TEST_F(StayedItemsTest, ADirectCleanThatLeavesAHeldFileSaysHowManyStayedAndLastC
 
 TEST_F(StayedItemsTest, AThreadedRunThatLeavesAHeldFileSaysHowManyStayedAndLastCleanNamesIt) {
     cleanWithAHeldFile(true);
+}
+
+// A Firefox without a window keeps its profile's lock: the direct clean waits for it a few seconds,
+// and the main window answers all the while (no window turns "not responding"). The profile is
+// left and the end of the clean says so.
+TEST_F(CleanRunTest, TheMainWindowAnswersWhileTheCleanWaitsForAFirefoxWithoutAWindow) {
+    const std::wstring profile = specialFolder(CSIDL_APPDATA) + L"\\Mozilla\\Firefox\\Profiles\\qv.held";
+    writeTestFile(profile + L"\\cookies.sqlite", "cookies");
+    FakeApps apps;
+    const HWND firefox = apps.start("firefox.exe", "Mozilla Firefox",
+                                    "--hidden --lock \"" + narrow(profile) + "\\parent.lock\"");
+    ASSERT_TRUE(firefox);
+    selectNothing(options);
+    options.browser.cookies = kBitFirefox;
+    options.general.confirmAfterClear = 1;
+    options.general.askCloseBrowser = 0; // the clean itself meets the Firefox
+    HWND main = startWith(options);
+    ASSERT_TRUE(main);
+
+    BoxAnswerer answerer(Answer::button, kYes, {}, program.processId());
+    program.command(kCmdClearAll);
+    DWORD slowest = 0;
+    while (answerer.seen().empty()) {
+        const DWORD start = ::GetTickCount();
+        DWORD_PTR ignored = 0;
+        ASSERT_NE(::SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &ignored), 0);
+        slowest = std::max<DWORD>(slowest, ::GetTickCount() - start);
+    }
+    ASSERT_TRUE(answerer.waitFor(1));
+    EXPECT_LT(slowest, 1500u) << "the longest the main window kept a message waiting";
+    EXPECT_EQ(answerer.seen()[0].text,
+              "1 item could not be removed. The Preview window's \"Last clean\" lists them with the reason.");
+    EXPECT_TRUE(pathExists(profile + L"\\cookies.sqlite"));
+    apps.endAll();
+    EXPECT_TRUE(exitProgram());
+    removeTestTree(specialFolder(CSIDL_APPDATA) + L"\\Mozilla");
 }
 
 } // namespace
