@@ -89,6 +89,8 @@ class CMainWindow : public Window {
     bool CheckUnappliedChanges();
     bool AnythingSelected() const;
     CleanStart StartClean(Confirm confirm);
+    void TellCleanEnd(bool evenWhenAllWent);
+    LRESULT OnThreadedRunOver(WPARAM, LPARAM);
     void ClearAllNow();
     void OpenMainWindow();
     void ShowView(int toolbarCommand, int view, int pageId);
@@ -149,6 +151,7 @@ class CMainWindow : public Window {
     CWindowProxySettings* settings_ = nullptr;
     HMODULE pasteHook_ = nullptr;
     bool automaticStart_ = false; // a timer's or hot key's clean is still asking or running
+    bool tellThreadedRunEnd_ = false; // the threaded run on was started with confirmation on
     std::vector<std::unique_ptr<CMenuItemData>> menuItems_;
 
   public:
@@ -165,6 +168,7 @@ class CMainWindow : public Window {
         {kMsgPageSwitch, &CMainWindow::OnPageSwitch},
         {WM_TIMER, &CMainWindow::OnTimer},
         {WM_HOTKEY, &CMainWindow::OnHotKey},
+        {kMsgThreadedRunOver, &CMainWindow::OnThreadedRunOver},
     };
     static constexpr CommandEntry<CMainWindow> kCommands[] = {
         {IDM_CLEAR_HISTORY, 0, &CMainWindow::OnClearHistory},

@@ -5,6 +5,7 @@
 #include "app/WatchTasks.h"
 #include "engine/Cleaner.h"
 #include "engine/OptionSetGates.h"
+#include "framework/ScopedFlag.h"
 #include "framework/Utf8.h"
 #include "options/SettingsRules.h"
 #include "pages/SettingsPage.h"
@@ -91,12 +92,13 @@ void CMainWindow::OnSkypeQuitWatch() {
 // ticks and hot keys meanwhile do not pile up further boxes behind it.
 void CMainWindow::StartAutomaticClean() {
     if (automaticStart_) return;
-    automaticStart_ = true;
+    const ScopedFlag<bool> starting(automaticStart_);
     StartClean(Confirm::no);
-    automaticStart_ = false;
 }
 
 void CMainWindow::RunSteps(const std::vector<CleanStep>& steps) {
+    // A threaded run that is on keeps what it has done once for its own run.
+    if (!options_.cleanInProgress) cleaner_.beginRun();
     for (CleanStep step : steps) cleaner_.perform(step, handle());
 }
 

@@ -10,6 +10,7 @@
 #include "engine/OptionSetGates.h"
 #include "options/OptionTable.h"
 #include "options/SettingsFile.h"
+#include "framework/ScopedFlag.h"
 #include "framework/boxes/MessageBoxes.h"
 #include "pages/PageIds.h"
 #include "pages/PreviewWindow.h"
@@ -25,6 +26,12 @@ const char kResetQuestion[] = "You didn't apply any changes. Do you want to rese
 const char kQuickSelectDone[] =
     "Most options have been selected.\nNote: The 'Shredder' option and 'Clear Speed Dial' option for Opera are not "
     "selected by default.\nYou can select them manually if necessary.\n";
+
+// "3 items could not be removed. ...": the count and where the reasons are.
+std::string itemsStayedText(std::uint64_t count) {
+    return std::to_string(count) + (count == 1 ? " item" : " items") +
+           " could not be removed. The Preview window's \"Last clean\" lists them with the reason.";
+}
 
 } // namespace
 
@@ -47,6 +54,15 @@ void CMainWindow::ClearAllNow() {
     applicationsPage_->ClearAllNow();
 }
 
+// The end of a clean the user asked for: everything went, or how much stayed and where to see it.
+void CMainWindow::TellCleanEnd(bool evenWhenAllWent) {
+    const std::uint64_t stayed = cleaner_.systemEffects().report().total().stayed;
+    if (stayed != 0)
+        ShowMessage(handle(), kApplicationTitle, "", itemsStayedText(stayed), IDI_MESSAGE);
+    else if (evenWhenAllWent)
+        ShowMessage(handle(), kApplicationTitle, "", kAllDeleted, IDI_MESSAGE);
+}
+
 CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
     if (!AnythingSelected()) {
         ShowMessage(handle(), "Warning", "", kNothingSelected, IDI_MESSAGE);
@@ -55,28 +71,33 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
     // A threaded run is over once its window has collected it: the worker clears cleanInProgress
     // just before the window hears of the end, and opening the window again then would orphan it.
     if (options_.cleanInProgress || progressWindow_.IsOpen()) return CleanStart::alreadyRunning;
+    // Down again however the clean ends, so that a failed one never refuses the next.
+    ScopedFlag<volatile Flag> inProgress(options_.cleanInProgress);
     if (options_.shredder.shred) {
         options_.stopRequested = 0;
-        options_.cleanInProgress = 1;
         processGuard_.AskToCloseSelectedBrowsers(heldValues_);
         cleaner_.systemEffects().report().clear();
-        if (!progressWindow_.Open(handle())) {
-            options_.cleanInProgress = 0;
-            return CleanStart::refused;
-        }
+        tellThreadedRunEnd_ = confirm == Confirm::yes;
+        if (!progressWindow_.Open(handle())) return CleanStart::refused;
+        inProgress.handOver(); // the worker lowers it at the end of the run
         if (options_.shredder.showProgress) progressWindow_.Show(SW_SHOW);
         return CleanStart::threaded;
     }
-    options_.cleanInProgress = 1;
     processGuard_.AskToCloseSelectedBrowsers(heldValues_);
     cleaner_.systemEffects().report().clear();
     ClearAllNow();
     // Only a finished direct clean is confirmed: a threaded run may still be working. The box is
     // modal, and a press it lets through belongs to this clean: the clean ends with the box.
-    if (confirm == Confirm::yes && !options_.shredder.showProgress)
-        ShowMessage(handle(), kApplicationTitle, "", kAllDeleted, IDI_MESSAGE);
-    options_.cleanInProgress = 0;
+    if (confirm == Confirm::yes && !options_.shredder.showProgress) TellCleanEnd(true);
     return CleanStart::direct;
+}
+
+// A threaded run never says that everything went; it says what stayed when asked to confirm, unless
+// the user cancelled it.
+LRESULT CMainWindow::OnThreadedRunOver(WPARAM cancelled, LPARAM) {
+    if (tellThreadedRunEnd_ && !cancelled && !options_.exitAfterClean) TellCleanEnd(false);
+    tellThreadedRunEnd_ = false;
+    return 0;
 }
 
 void CMainWindow::OnClearHistory() {

@@ -32,6 +32,9 @@ class CleanEffects {
     // to), and each emptied sub-folder to removeEmptiedFolder, which leaves a folder that is not
     // empty alone.
     void removeFile(const std::string& path) { doRemoveFile(path); }
+    // The same for a file whose staying is no failure (a container file that is zeroed when its
+    // program holds it): what stays is not reported.
+    void removeFileOrLeaveIt(const std::string& path) { doRemoveFileOrLeaveIt(path); }
     // `folder` is the walked folder, opened once: its entries are removed relative to it.
     void removeFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) {
         doRemoveFolderEntry(entry, shred, folder);
@@ -99,6 +102,7 @@ class CleanEffects {
 
   protected:
     virtual void doRemoveFile(const std::string& path) = 0;
+    virtual void doRemoveFileOrLeaveIt(const std::string& path) = 0;
     virtual void doRemoveFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) = 0;
     virtual void doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) = 0;
     virtual bool doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) = 0;

@@ -3,6 +3,7 @@
 #include "engine/Cleaner.h"
 #include "engine/OptionSetGates.h"
 #include "framework/PauseGate.h"
+#include "framework/ScopedFlag.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ void performAll(Cleaner& cleaner, const std::vector<CleanStep>& steps, HWND clip
 
 void runTaskTable(Cleaner& cleaner, HWND clipboardOwner, PauseGate* gate) {
     const OptionSetGates values(cleaner.options());
+    cleaner.beginRun();
     for (const TaskRow& row : threadedRunRows()) {
         if (row.stopTestBefore) {
             if (gate) gate->CheckPoint();
@@ -24,14 +26,17 @@ void runTaskTable(Cleaner& cleaner, HWND clipboardOwner, PauseGate* gate) {
 }
 
 void runDirectBrowserPart(Cleaner& cleaner, const GateValues& values) {
+    cleaner.beginRun();
     performAll(cleaner, directBrowserSteps(values), nullptr);
 }
 
 void runDirectWindowsPart(Cleaner& cleaner, const GateValues& values, HWND clipboardOwner) {
+    cleaner.beginRun();
     performAll(cleaner, directWindowsSteps(values), clipboardOwner);
 }
 
 void runDirectApplicationsPart(Cleaner& cleaner, const GateValues& values, const SkypeGuard& skypeGuard) {
+    cleaner.beginRun();
     performAll(cleaner, directApplicationStepsBeforeSkype(values), nullptr);
     // Skype's database is rewritten in place: never while Skype has it open. Without a guard to
     // ask, the Skype steps are left out.
@@ -42,10 +47,9 @@ void runDirectApplicationsPart(Cleaner& cleaner, const GateValues& values, const
 
 void runDirectClean(Cleaner& cleaner, HWND clipboardOwner, const SkypeGuard& skypeGuard) {
     OptionSet& options = cleaner.options();
-    options.cleanInProgress = 1;
+    const ScopedFlag<volatile Flag> inProgress(options.cleanInProgress);
     const OptionSetGates values(options);
     runDirectBrowserPart(cleaner, values);
     runDirectWindowsPart(cleaner, values, clipboardOwner);
     runDirectApplicationsPart(cleaner, values, skypeGuard);
-    options.cleanInProgress = 0;
 }

@@ -1,8 +1,24 @@
 #include "engine/Cleaner.h"
 
 #include "engine/CleanTasks.h"
+#include "engine/PreviewEffects.h"
 #include "engine/SystemEffects.h"
 #include "framework/PauseGate.h"
+
+#include <exception>
+#include <new>
+
+namespace {
+
+// What stays of a step whose task ended early: the report names the step's option above it.
+EffectItem unfinishedTaskItem() {
+    EffectItem item;
+    item.kind = EffectKind::Other;
+    item.what = "(the rest of this task)";
+    return item;
+}
+
+} // namespace
 
 Cleaner::Cleaner(OptionSet& options)
     : options_(options), systemEffects_(new SystemEffects(*this)), effects_(systemEffects_.get()) {}
@@ -28,6 +44,22 @@ bool Cleaner::hasTask(CleanStep step) {
 
 bool Cleaner::perform(CleanStep step, HWND clipboardOwner) {
     effects_->beginStep(step);
+    // A task that fails ends alone: the report says so and the next step runs.
+    try {
+        return performTask(step, clipboardOwner);
+    } catch (const PreviewCancelled&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        effects_->reportStayed(unfinishedTaskItem(), "the task failed: out of memory");
+    } catch (const std::exception& failure) {
+        effects_->reportStayed(unfinishedTaskItem(), std::string("the task failed: ") + failure.what());
+    } catch (...) {
+        effects_->reportStayed(unfinishedTaskItem(), "the task failed");
+    }
+    return true;
+}
+
+bool Cleaner::performTask(CleanStep step, HWND clipboardOwner) {
     switch (step) {
     case CleanStep::EmptyRecycleBinTwice:
         effects_->emptyRecycleBin();
@@ -46,6 +78,14 @@ bool Cleaner::perform(CleanStep step, HWND clipboardOwner) {
     if (!task) return false;
     task(*this);
     return true;
+}
+
+void Cleaner::beginRun() {
+    doneThisRun_.clear();
+}
+
+bool Cleaner::firstTimeThisRun(const std::string& what) {
+    return doneThisRun_.insert(what).second;
 }
 
 bool Cleaner::stopRequested() {

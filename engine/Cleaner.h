@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,14 @@ class Cleaner {
     // pauses it; nullptr otherwise.
     void setPauseGate(PauseGate* gate) { pauseGate_ = gate; }
 
-    // Performs one step of a clean. False when the step's task is not part of this build yet.
+    // Performs one step of a clean. False when the step's task is not part of this build yet. A
+    // task that throws is reported as a stayed item of its step (a preview's cancel goes on up).
     virtual bool perform(CleanStep step, HWND clipboardOwner);
+    // Called as a run of steps starts (a clean, a page's clear, a watch's steps).
+    void beginRun();
+    // True the first time a run asks about `what`: a wait that serves every task of a run, such
+    // as the one for a closing browser, is made once.
+    bool firstTimeThisRun(const std::string& what);
     // Whether this build has the task of a step (direct actions always exist).
     static bool hasTask(CleanStep step);
 
@@ -104,6 +111,7 @@ class Cleaner {
     void removeNumberedSignonFiles(FolderForDeletes& folder);
     void listSubfoldersRecursive(const FolderForDeletes& folder, FolderList& list);
 
+    bool performTask(CleanStep step, HWND clipboardOwner);
     const ShredMethod* selectedMethod() const;
     // The path under which a shredded file is deleted: a random name of the same length in the same
     // folder, or its own when no such rename succeeds.
@@ -126,4 +134,5 @@ class Cleaner {
     std::uint64_t barShown_ = kNothingShown;
     RandomGenerator random_;
     std::vector<std::uint8_t> passBytes_;
+    std::set<std::string> doneThisRun_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/CleanEffects.h"
 #include "engine/platform/Registry.h"
+#include "framework/File.h"
 
 namespace {
 
@@ -120,4 +121,8 @@ EffectItem shellRecentDocumentsItem() {
 
 EffectItem clipboardItem() {
     return item(EffectKind::Other, "the clipboard's content");
+}
+
+std::string tooLargeToReadText() {
+    return "too large to read (over " + describeBytes(kMaxWholeFileBytes) + ")";
 }

@@ -33,3 +33,6 @@ EffectItem textEditItem(const std::string& path, std::uint64_t bytesCut);
 EffectItem recycleBinItem(std::uint64_t items, std::uint64_t bytes);
 EffectItem shellRecentDocumentsItem();
 EffectItem clipboardItem();
+
+// Why a file larger than a whole-file read may take stays.
+std::string tooLargeToReadText();

@@ -48,6 +48,11 @@ int run(sqlite3* db, const std::string& sql) {
 // source connection writes nothing: no journal is rolled back, and a write-ahead-log database,
 // whose readers would create its shared-memory file, is read as an unchanging file.
 int readInto(sqlite3* copy, const char* name, const std::string& path) {
+    // All copies stay in memory until the preview ends, in a 32-bit program.
+    std::uint64_t size = 0, logSize = 0;
+    fileSize(path, size);
+    fileSize(path + "-wal", logSize);
+    if (size + logSize > kMaxPreviewCopyBytes) return SQLITE_TOOBIG;
     const bool wal = isWalDatabase(path);
     if (wal && walInUse(path)) return SQLITE_BUSY;
     sqlite3* source = nullptr;
@@ -86,7 +91,9 @@ sqlite3* PreviewDatabases::copyOf(const std::string& path, const std::vector<Att
                                   std::vector<std::string>& inUse) {
     sqlite3*& copy = copies_[path];
     if (!copy) {
-        if (sqlite3_open(":memory:", &copy) != SQLITE_OK || readInto(copy, "main", path) != SQLITE_OK) {
+        lastFailure_ = sqlite3_open(":memory:", &copy);
+        if (lastFailure_ == SQLITE_OK) lastFailure_ = readInto(copy, "main", path);
+        if (lastFailure_ != SQLITE_OK) {
             sqlite3_close(copy);
             copies_.erase(path);
             return nullptr;

@@ -7,11 +7,15 @@
 
 #include "engine/StoreScrub.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 struct sqlite3;
+
+// The most one database copy may take: the copies are held in memory for the whole preview.
+const std::uint64_t kMaxPreviewCopyBytes = 128 * 1024 * 1024;
 
 class PreviewDatabases {
   public:
@@ -26,9 +30,12 @@ class PreviewDatabases {
     // statements naming it fail on the copy as they do on the file.
     sqlite3* copyOf(const std::string& path, const std::vector<AttachedStore>& attached,
                     std::vector<std::string>& inUse);
+    // Why copyOf last gave nullptr: SQLITE_TOOBIG for a database larger than kMaxPreviewCopyBytes.
+    int lastFailure() const { return lastFailure_; }
 
   private:
     std::map<std::string, sqlite3*> copies_;
+    int lastFailure_ = 0;
 };
 
 // Whether SQLite's answer means that another program holds the database.

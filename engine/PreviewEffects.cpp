@@ -17,9 +17,13 @@
 
 namespace {
 
-EffectItem inUse(EffectItem item) {
-    item.stays = "in use";
+EffectItem stays(EffectItem item, const std::string& reason) {
+    item.stays = reason;
     return item;
+}
+
+EffectItem inUse(const EffectItem& item) {
+    return stays(item, "in use");
 }
 
 } // namespace
@@ -145,7 +149,10 @@ void PreviewEffects::doScrubSqliteStore(const std::string& path, const std::vect
     std::vector<std::string> attachedInUse;
     sqlite3* copy = databases_.copyOf(path, attached, attachedInUse);
     if (!copy) {
-        if (fileExists(path)) record(inUse(rowsItem(path, "(the whole database)", 0)));
+        if (databases_.lastFailure() == SQLITE_TOOBIG)
+            record(rowsItem(path, "(the whole database, too large to count in a preview)", 0));
+        else if (fileExists(path))
+            record(inUse(rowsItem(path, "(the whole database)", 0)));
         return;
     }
     for (const std::string& other : attachedInUse) record(inUse(rowsItem(other, "(the whole database)", 0)));
@@ -177,6 +184,11 @@ bool PreviewEffects::doEditTextStore(const std::string& path, const SpanRule& ru
     const DWORD attributes = fileAttributes(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
         return false;
+    std::uint64_t size = 0;
+    if (fileSize(path, size) && size > kMaxWholeFileBytes) {
+        record(stays(textEditItem(path, 0), tooLargeToReadText()));
+        return true;
+    }
     File file;
     if (!file.openRead(path, File::Share::ReadWrite)) {
         if (fileInUse(path)) record(inUse(textEditItem(path, 0)));

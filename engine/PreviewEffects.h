@@ -25,6 +25,7 @@ class PreviewEffects : public CleanEffects {
 
   protected:
     void doRemoveFile(const std::string& path) override;
+    void doRemoveFileOrLeaveIt(const std::string& path) override { doRemoveFile(path); }
     void doRemoveFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) override;
     void doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) override;
     bool doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) override;

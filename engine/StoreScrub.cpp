@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <limits>
 
 namespace {
 
@@ -100,14 +99,14 @@ void runScrubStatements(sqlite3* db, const std::vector<std::string>& statements,
     endTransaction(db);
 }
 
-void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
-                      const ScrubObserver& observer, const ScrubRowObserver& rowObserver) {
-    scrubSqliteStore(path, {}, statements, observer, rowObserver);
+int scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
+                     const ScrubObserver& observer, const ScrubRowObserver& rowObserver) {
+    return scrubSqliteStore(path, {}, statements, observer, rowObserver);
 }
 
-void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                      const std::vector<std::string>& statements, const ScrubObserver& observer,
-                      const ScrubRowObserver& rowObserver) {
+int scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+                     const std::vector<std::string>& statements, const ScrubObserver& observer,
+                     const ScrubRowObserver& rowObserver) {
     // Without SQLITE_OPEN_CREATE a missing file stays missing; no busy timeout is set, so a
     // database that its program holds locked fails at once instead of stalling the clean.
     sqlite3* db = nullptr;
@@ -119,21 +118,11 @@ void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>&
     }
     // A failed open may still have allocated a handle, which only sqlite3_close releases.
     sqlite3_close(db);
+    return opened;
 }
 
 bool readWholeText(File& file, std::string& content) {
-    std::uint64_t size = 0;
-    if (!file.length(size) || size > std::numeric_limits<DWORD>::max()) return false;
-    content.resize(static_cast<std::size_t>(size));
-    std::size_t total = 0;
-    while (total < content.size()) {
-        DWORD got = 0;
-        if (!file.read(&content[total], static_cast<DWORD>(content.size() - total), got)) return false;
-        if (got == 0) break; // shortened by its owner since the length was read
-        total += got;
-    }
-    content.resize(total);
-    return true;
+    return file.readWhole(content) == File::WholeRead::read;
 }
 
 std::optional<std::string> editedText(File& file, const SpanRule& rule, std::string& text) {

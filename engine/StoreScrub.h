@@ -22,9 +22,10 @@ using ScrubRowObserver = std::function<void(std::size_t index, int result, std::
 // statements share one transaction, so the file holds either none of their changes or all that
 // succeeded, whenever the scrub is cut short; only VACUUM, which no transaction can hold, ends one
 // and the next statement starts another. Everything the statements remove is overwritten in the
-// file (secure delete). A missing file is never created.
-void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
-                      const ScrubObserver& observer = {}, const ScrubRowObserver& rowObserver = {});
+// file (secure delete). A missing file is never created. Returns SQLite's result of opening the
+// file: anything but SQLITE_OK means no statement ran.
+int scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
+                     const ScrubObserver& observer = {}, const ScrubRowObserver& rowObserver = {});
 
 struct sqlite3;
 // The number a pragma answers ("PRAGMA page_size"); 0 when it answers nothing.
@@ -43,9 +44,9 @@ struct AttachedStore {
 // The same scrub, with each existing attached database joined to it before the first statement
 // (a missing one is not created: the statements that name it fail alone). Secure delete and the
 // shared transaction cover the attached files too.
-void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                      const std::vector<std::string>& statements, const ScrubObserver& observer = {},
-                      const ScrubRowObserver& rowObserver = {});
+int scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+                     const std::vector<std::string>& statements, const ScrubObserver& observer = {},
+                     const ScrubRowObserver& rowObserver = {});
 
 // Applies `rule` to the whole content of the existing text file at `path` (bytes in the system's
 // ANSI code page) and writes the result back over it, other programs still free to read and write
@@ -54,8 +55,8 @@ void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>&
 bool editTextStore(const std::string& path, const SpanRule& rule);
 
 class File;
-// The whole content of an open text store; false when it cannot be read whole, and the caller then
-// leaves the file alone.
+// The whole content of an open text store; false when it cannot be read whole or is larger than
+// kMaxWholeFileBytes, and the caller then leaves the file alone.
 bool readWholeText(File& file, std::string& content);
 // What the rule makes of the open file's whole text (left in `text`); nothing when the text cannot
 // be read whole or the rule picks nothing, or a span outside the text.

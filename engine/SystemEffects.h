@@ -3,8 +3,13 @@
 #pragma once
 
 #include "engine/CleanEffects.h"
+#include "engine/StatementCount.h"
 
 class Cleaner;
+
+// The report's words for why a file or folder stays after its removal failed with `error`:
+// "in use", "access refused", "path too long"...
+std::string removalFailure(const std::string& path, DWORD error);
 
 class SystemEffects : public CleanEffects {
   public:
@@ -17,6 +22,7 @@ class SystemEffects : public CleanEffects {
 
   protected:
     void doRemoveFile(const std::string& path) override;
+    void doRemoveFileOrLeaveIt(const std::string& path) override;
     void doRemoveFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) override;
     void doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) override;
     bool doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) override;
@@ -39,7 +45,11 @@ class SystemEffects : public CleanEffects {
     void record(const EffectItem& item) {
         if (recording_) report_.add(item);
     }
-    void recordFileIfGone(const std::string& path, std::uint64_t size);
+    // Records the item when its path went, or reports it as stayed with the reason of `error`.
+    void settle(const EffectItem& item, const std::string& path, DWORD error);
+    void reportKeyStayed(HKEY root, const std::string& subKey);
+    // What one statement of a scrub did: rows removed (when recording), or rows left and why.
+    void noteStatement(const std::string& path, const StatementTarget& target, int result, std::int64_t rows);
 
     Cleaner& cleaner_;
     bool recording_ = false;

@@ -34,6 +34,25 @@ bool File::read(void* buffer, DWORD size, DWORD& bytesRead) {
     return succeeded(::ReadFile(handle_.get(), buffer, size, &bytesRead, nullptr));
 }
 
+File::WholeRead File::readWhole(std::string& content) {
+    content.clear();
+    char chunk[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!read(chunk, sizeof chunk, got)) {
+            content.clear();
+            return WholeRead::failed;
+        }
+        if (got == 0) return WholeRead::read;
+        if (content.size() + got > kMaxWholeFileBytes) {
+            content.clear();
+            content.shrink_to_fit();
+            return WholeRead::tooLarge;
+        }
+        content.append(chunk, got);
+    }
+}
+
 bool File::write(const void* data, DWORD size) {
     DWORD written = 0;
     if (!succeeded(::WriteFile(handle_.get(), data, size, &written, nullptr))) return false;

@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <string>
 
+// The most a whole-file read takes in: the 32-bit program's address space is 2 GB in pieces, and
+// an edited text is held twice. Every profile, preference or settings file of a real user is far
+// smaller; a larger one is handled as unreadable.
+const std::uint64_t kMaxWholeFileBytes = 32 * 1024 * 1024;
+
 class File {
   public:
     // Whether other openers may read and write the file while it is open here.
@@ -23,6 +28,10 @@ class File {
 
     // bytesRead is 0 at the end of the file.
     bool read(void* buffer, DWORD size, DWORD& bytesRead);
+    enum class WholeRead { read, tooLarge, failed };
+    // From the current position to the end, at most kMaxWholeFileBytes; `content` is left empty
+    // unless the result is `read`.
+    WholeRead readWhole(std::string& content);
     // Succeeds only when every byte was written.
     bool write(const void* data, DWORD size);
     bool seek(std::int64_t offset, DWORD origin = FILE_BEGIN);

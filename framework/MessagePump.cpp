@@ -31,3 +31,16 @@ bool waitPumpingMessages(HANDLE handle, DWORD timeoutMs) {
     if (quit) ::PostQuitMessage(static_cast<int>(quitCode));
     return signalled;
 }
+
+void sleepAnsweringPaints(DWORD ms) {
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        const DWORD elapsed = ::GetTickCount() - start;
+        if (elapsed >= ms) return;
+        // Sent messages are handled inside the wait and the peek; paints are taken out of the queue.
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, ms - elapsed, QS_PAINT | QS_SENDMESSAGE);
+        MSG message;
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT | PM_QS_SENDMESSAGE))
+            ::DispatchMessageW(&message);
+    }
+}

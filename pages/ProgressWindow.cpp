@@ -40,6 +40,7 @@ void CWindowProgressDelete::OnOpen() {
     options_.progressWindow = this;
     asking_ = false;
     endedWhileAsking_ = false;
+    cancelled_ = false;
     worker_ = startThreadedCleanRun(options_, cleaner_, mainWindow_, handle(), GetItem(IDC_PROGRESS_BAR));
     if (!worker_) {
         // No worker, no run: end it the way a finished run ends.
@@ -56,6 +57,7 @@ void CWindowProgressDelete::OnRunEnded() {
     }
     Destroy();
     worker_.reset(); // the run has ended; this only collects the thread
+    ::PostMessageW(mainWindow_, kMsgThreadedRunOver, cancelled_ ? 1 : 0, 0);
     // An exit that came after the worker had finished, while this window was still open, was
     // told to wait for the end of the run: the worker will not announce it any more.
     if (options_.exitAfterClean && !options_.exiting)
@@ -78,8 +80,10 @@ void CWindowProgressDelete::OnCancel() {
         if (::WaitForSingleObject(worker_->handle(), 0) == WAIT_OBJECT_0) break; // the run ended meanwhile
     }
     if (::WaitForSingleObject(worker_->handle(), 0) != WAIT_OBJECT_0 &&
-        AskYesNo(handle(), "Warning", "", "Do you want to cancel shredding?", IDI_ASK))
+        AskYesNo(handle(), "Warning", "", "Do you want to cancel shredding?", IDI_ASK)) {
         options_.stopRequested = 1;
+        cancelled_ = true;
+    }
     worker_->Continue();
     asking_ = false;
     if (endedWhileAsking_) OnRunEnded();

@@ -10,6 +10,10 @@
 class Cleaner;
 struct OptionSet;
 
+// Posted to the main window once the window has collected the ended run; wParam is 1 when the
+// user cancelled it.
+const UINT kMsgThreadedRunOver = WM_APP + 18;
+
 class CWindowProgressDelete : public Dialog {
   public:
     CWindowProgressDelete(OptionSet& options, Cleaner& cleaner);
@@ -35,6 +39,7 @@ class CWindowProgressDelete : public Dialog {
     std::unique_ptr<CDeleteThread> worker_;
     bool asking_ = false;
     bool endedWhileAsking_ = false;
+    bool cancelled_ = false;
 
   public:
     static constexpr CommandEntry<CWindowProgressDelete> kCommands[] = {

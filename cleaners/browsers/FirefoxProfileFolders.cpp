@@ -2,12 +2,14 @@
 
 #include "cleaners/browsers/FirefoxProfilesIni.h"
 #include "cleaners/browsers/MozillaProfiles.h"
+#include "engine/EffectItems.h"
 #include "engine/FolderGuardRules.h"
 #include "engine/InstallDirectories.h"
 #include "engine/ProcessGuardWindows.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/File.h"
+#include "framework/MessagePump.h"
 
 #include <shlobj.h>
 
@@ -20,13 +22,14 @@ struct Profile {
     std::string local;
 };
 
-std::string readWholeFile(const std::string& path) {
+// Empty when missing or unreadable; one too large to be a real list of profiles stays unread and
+// is reported, the profiles below the Profiles folders still being found.
+std::string readProfilesIni(Cleaner& cleaner, const std::string& path) {
     File file;
     std::string text;
     if (!file.openRead(path, File::Share::ReadWrite)) return text;
-    char buffer[16384];
-    DWORD got = 0;
-    while (file.read(buffer, sizeof(buffer), got) && got > 0) text.append(buffer, got);
+    if (file.readWhole(text) == File::WholeRead::tooLarge)
+        cleaner.effects().reportStayed(fileItem(path, 0), tooLargeToReadText());
     return text;
 }
 
@@ -44,12 +47,13 @@ std::string lastComponent(const std::string& path) {
     return path.substr(path.rfind('\\') + 1);
 }
 
-std::vector<Profile> listedProfiles() {
+std::vector<Profile> listedProfiles(Cleaner& cleaner) {
     std::vector<Profile> profiles;
     const std::string roamingBase = specialFolderPath(CSIDL_APPDATA, "\\Mozilla\\Firefox");
     if (roamingBase.empty()) return profiles;
     const std::string localBase = specialFolderPath(CSIDL_LOCAL_APPDATA, "\\Mozilla\\Firefox");
-    for (const ProfilesIniEntry& entry : parseProfilesIni(readWholeFile(roamingBase + "\\profiles.ini"))) {
+    for (const ProfilesIniEntry& entry :
+         parseProfilesIni(readProfilesIni(cleaner, roamingBase + "\\profiles.ini"))) {
         if (entry.relative) {
             const std::string roaming = profileFolderBelow(roamingBase, entry.path);
             if (!roaming.empty()) profiles.push_back({roaming, profileFolderBelow(localBase, entry.path)});
@@ -62,7 +66,7 @@ std::vector<Profile> listedProfiles() {
 }
 
 std::vector<Profile> everyProfile(Cleaner& cleaner) {
-    std::vector<Profile> profiles = listedProfiles();
+    std::vector<Profile> profiles = listedProfiles(cleaner);
     const std::string roamingRoot = firefoxProfilesRoot();
     const std::string localRoot = firefoxLocalProfilesRoot();
     FolderList found;
@@ -76,7 +80,7 @@ std::vector<Profile> everyProfile(Cleaner& cleaner) {
     return profiles;
 }
 
-// How long a clean waits for a Firefox that has no window left to let go of its profiles.
+// How long a clean waits, once, for a Firefox that has no window left to let go of its profiles.
 const DWORD kShutdownWaitMs = 5000;
 const DWORD kShutdownPollMs = 100;
 
@@ -92,12 +96,16 @@ bool inUse(const Profile& profile) {
 // Firefox that has just lost its last window (closed by the process guard, or by the user before
 // the browser-close watch cleans) still writes its session and databases and holds its profiles
 // for a moment. While no Firefox window is visible, the lock files are waited for, a bounded
-// while; one shown by a Firefox the user keeps open ends the wait at once.
-void waitForFirefoxToLeave(const std::vector<Profile>& profiles) {
+// while; one shown by a Firefox the user keeps open ends the wait at once. Every Firefox task of a
+// clean asks: the first waits, and a Firefox that kept its lock through that wait is not waited
+// for again by the others. The window keeps painting meanwhile.
+void waitForFirefoxToLeave(Cleaner& cleaner, const std::vector<Profile>& profiles) {
+    if (std::none_of(profiles.begin(), profiles.end(), inUse)) return;
+    if (!cleaner.firstTimeThisRun("wait for a closing Firefox")) return;
     for (DWORD waited = 0; waited < kShutdownWaitMs; waited += kShutdownPollMs) {
         if (std::none_of(profiles.begin(), profiles.end(), inUse)) return;
         if (findWindowOf(ListVisibleWindows(), "firefox.exe")) return;
-        ::Sleep(kShutdownPollMs);
+        sleepAnsweringPaints(kShutdownPollMs);
     }
 }
 
@@ -120,8 +128,11 @@ FolderList foldersInUse(const std::vector<Profile>& profiles) {
 
 FolderList everyFirefoxProfileFolder(Cleaner& cleaner) {
     const std::vector<Profile> profiles = everyProfile(cleaner);
-    waitForFirefoxToLeave(profiles);
-    return withoutFoldersInUse(existingFolders(profiles), foldersInUse(profiles));
+    waitForFirefoxToLeave(cleaner, profiles);
+    const FolderList held = foldersInUse(profiles);
+    for (const std::string& folder : held)
+        cleaner.effects().reportStayed(folderItem(folder), "skipped: Firefox is running");
+    return withoutFoldersInUse(existingFolders(profiles), held);
 }
 
 FolderList firefoxFoldersInUse(Cleaner& cleaner) {

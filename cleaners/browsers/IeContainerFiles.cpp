@@ -37,11 +37,12 @@ void clearIndexDatContent(Cleaner& cleaner, const FolderList& folders) {
         if (folder.empty()) continue;
         const std::string path = folder + "\\index.dat";
         if (!fileExists(path)) continue;
-        cleaner.removeFile(path);
+        cleaner.effects().removeFileOrLeaveIt(path);
 
         // What the removal left is in use: its data is zeroed instead, the file keeping its length.
+        // A file the removal took away has nothing left to zero: the next folder's file is next.
         std::uint64_t length = 0;
-        if (!cleaner.effects().zeroContainerData(path, limit, length)) return;
+        if (!cleaner.effects().zeroContainerData(path, limit, length)) continue;
         if (length > limit) cleaner.effects().showMessage("Warning", indexDatTooLargeText(path, length));
     }
 }

@@ -1,6 +1,7 @@
 #include "cleaners/browsers/MozillaProfileFiles.h"
 
 #include "cleaners/browsers/MozillaTextRules.h"
+#include "engine/EffectItems.h"
 #include "engine/platform/FileSystem.h"
 #include "framework/File.h"
 #include "options/FileErrorCause.h"
@@ -29,10 +30,10 @@ void clearCustomCache(Cleaner& cleaner, const std::string& prefsPath) {
         return;
     }
     std::string text;
-    char buffer[16384];
-    DWORD got = 0;
-    while (file.read(buffer, sizeof(buffer), got) && got > 0) text.append(buffer, got);
+    const File::WholeRead read = file.readWhole(text);
     file.close();
+    if (read == File::WholeRead::tooLarge)
+        cleaner.effects().reportStayed(fileItem(prefsPath, 0), tooLargeToReadText());
 
     const std::string parent = customCacheParent(text);
     if (parent.empty()) return;

@@ -74,8 +74,15 @@ bool isCookieEntry(const UrlCacheEntry& entry) {
 }
 
 bool urlCacheInUse() {
-    const std::string cache = specialFolderPath(CSIDL_INTERNET_CACHE);
+    // A walk of the cache opens every container it has, and opening one that is missing creates
+    // its folder and index: each of the three must be there already. The cache database of later
+    // systems holds all three at once.
     const std::string local = specialFolderPath(CSIDL_LOCAL_APPDATA);
-    return (!cache.empty() && fileExists(cache + "\\Content.IE5\\index.dat")) ||
-           (!local.empty() && fileExists(local + "\\Microsoft\\Windows\\WebCache"));
+    if (!local.empty() && fileExists(local + "\\Microsoft\\Windows\\WebCache")) return true;
+    const std::string cache = specialFolderPath(CSIDL_INTERNET_CACHE);
+    const std::string cookies = specialFolderPath(CSIDL_COOKIES);
+    const std::string history = specialFolderPath(CSIDL_HISTORY);
+    return !cache.empty() && !cookies.empty() && !history.empty() &&
+           fileExists(cache + "\\Content.IE5\\index.dat") && fileExists(cookies + "\\index.dat") &&
+           fileExists(history + "\\History.IE5\\index.dat");
 }

@@ -17,6 +17,7 @@ struct UrlCacheEntry {
 void forEachUrlCacheEntry(const std::function<void(const UrlCacheEntry&)>& visit);
 bool deleteUrlCacheEntry(const std::string& sourceUrl);
 bool isCookieEntry(const UrlCacheEntry& entry);
-// Whether WinINet has set its cache up for this user (its container index, or the cache database
-// of later systems): until then, any use of the cache creates it.
+// Whether WinINet has set its whole cache up for this user (the index of each of its content,
+// cookie and history containers, or the cache database of later systems): until then, a walk of
+// the cache creates what is missing.
 bool urlCacheInUse();

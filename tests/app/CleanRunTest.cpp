@@ -1,12 +1,14 @@
 // Threaded clean runs as the user meets them: the "Files Shredding" window, its Cancel and the
 // question behind it, and presses of the clean command while a run is on.
 #include "tests/app/ShellFixture.h"
+#include "tests/fakeapp/FakeApps.h"
 #include "engine/platform/SpecialFolders.h"
 #include "tests/support/ProcessWindows.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/Screenshot.h"
 
+#include "framework/Handle.h"
 #include "framework/Utf8.h"
 
 #include <shlobj.h>
@@ -232,6 +234,106 @@ TEST_F(CleanRunTest, TwoQuickPressesOfADirectCleanConfirmOnce) {
     const std::vector<SeenBox> seen = answerer.seen();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "All selected items have been deleted.");
+}
+
+// A file of Chrome's cache held open (as a running program would) stays: the clean ends with the
+// count of what stayed instead of "All selected items have been deleted.", and the Preview
+// window's "Last clean" names the file with its reason. The file beside it goes, the bookmarks
+// stay. Shredding on, the threaded run tells it once it has ended.
+class StayedItemsTest : public CleanRunTest {
+  protected:
+    void cleanWithAHeldFile(bool shred) {
+        const std::wstring chrome = specialFolder(CSIDL_LOCAL_APPDATA) + L"\\Google";
+        const std::wstring cache = chrome + L"\\Chrome\\User Data\\Default\\Cache";
+        const std::wstring bookmarks = chrome + L"\\Chrome\\User Data\\Default\\Bookmarks";
+        removeTestTree(chrome);
+        writeTestFile(cache + L"\\f_000001", "held");
+        writeTestFile(cache + L"\\f_000002", "free");
+        writeTestFile(bookmarks, "the user's bookmarks");
+        FileHandle held(::CreateFileW((cache + L"\\f_000001").c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                      nullptr));
+        ASSERT_TRUE(held.valid());
+        selectNothing(options);
+        options.browser.cache = kBitChrome;
+        options.general.confirmAfterClear = 1;
+        options.shredder.shred = shred;
+        options.shredder.showProgress = 0;
+        HWND main = startWith(options);
+        ASSERT_TRUE(main);
+
+        const std::vector<SeenBox> seen = answering(
+            kYes, 1, [&] { program.command(kCmdClearAll); }, shred ? "" : "clean-items-stayed");
+        settle(main);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].caption, "Quillonvastrene Portable");
+        EXPECT_EQ(
+            seen[0].text,
+            "1 item could not be removed. The Preview window's \"Last clean\" lists them with the reason.");
+        EXPECT_TRUE(pathExists(cache + L"\\f_000001"));
+        EXPECT_FALSE(pathExists(cache + L"\\f_000002"));
+        EXPECT_EQ(readTestFile(bookmarks), "the user's bookmarks");
+
+        program.command(2010);
+        HWND preview = collectedPreview(program.processId());
+        ASSERT_TRUE(preview);
+        ::SendMessageW(preview, WM_COMMAND, MAKEWPARAM(1306, BN_CLICKED), 0);
+        if (!shred) saveScreenshot(preview, "preview-last-clean-stayed");
+        const std::string lastClean = copiedFrom(preview);
+        EXPECT_NE(lastClean.find(narrow(cache) + "\\f_000001 (4 bytes, in use, stays)"), std::string::npos)
+            << lastClean;
+        EXPECT_NE(lastClean.find(narrow(cache) + "\\f_000002 (4 bytes)"), std::string::npos) << lastClean;
+        EXPECT_NE(lastClean.find("1 item stays (not removed)"), std::string::npos) << lastClean;
+        ::PostMessageW(preview, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        EXPECT_TRUE(waitUntil([&] { return !::IsWindow(preview); }));
+        held.reset();
+        EXPECT_TRUE(exitProgram());
+        removeTestTree(chrome);
+    }
+};
+
+TEST_F(StayedItemsTest, ADirectCleanThatLeavesAHeldFileSaysHowManyStayedAndLastCleanNamesIt) {
+    cleanWithAHeldFile(false);
+}
+
+TEST_F(StayedItemsTest, AThreadedRunThatLeavesAHeldFileSaysHowManyStayedAndLastCleanNamesIt) {
+    cleanWithAHeldFile(true);
+}
+
+// A Firefox without a window keeps its profile's lock: the direct clean waits for it a few seconds,
+// and the main window answers all the while (no window turns "not responding"). The profile is
+// left and the end of the clean says so.
+TEST_F(CleanRunTest, TheMainWindowAnswersWhileTheCleanWaitsForAFirefoxWithoutAWindow) {
+    const std::wstring profile = specialFolder(CSIDL_APPDATA) + L"\\Mozilla\\Firefox\\Profiles\\qv.held";
+    writeTestFile(profile + L"\\cookies.sqlite", "cookies");
+    FakeApps apps;
+    const HWND firefox = apps.start("firefox.exe", "Mozilla Firefox",
+                                    "--hidden --lock \"" + narrow(profile) + "\\parent.lock\"");
+    ASSERT_TRUE(firefox);
+    selectNothing(options);
+    options.browser.cookies = kBitFirefox;
+    options.general.confirmAfterClear = 1;
+    options.general.askCloseBrowser = 0; // the clean itself meets the Firefox
+    HWND main = startWith(options);
+    ASSERT_TRUE(main);
+
+    BoxAnswerer answerer(Answer::button, kYes, {}, program.processId());
+    program.command(kCmdClearAll);
+    DWORD slowest = 0;
+    while (answerer.seen().empty()) {
+        const DWORD start = ::GetTickCount();
+        DWORD_PTR ignored = 0;
+        ASSERT_NE(::SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &ignored), 0);
+        slowest = std::max<DWORD>(slowest, ::GetTickCount() - start);
+    }
+    ASSERT_TRUE(answerer.waitFor(1));
+    EXPECT_LT(slowest, 1500u) << "the longest the main window kept a message waiting";
+    EXPECT_EQ(answerer.seen()[0].text,
+              "1 item could not be removed. The Preview window's \"Last clean\" lists them with the reason.");
+    EXPECT_TRUE(pathExists(profile + L"\\cookies.sqlite"));
+    apps.endAll();
+    EXPECT_TRUE(exitProgram());
+    removeTestTree(specialFolder(CSIDL_APPDATA) + L"\\Mozilla");
 }
 
 } // namespace

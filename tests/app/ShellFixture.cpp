@@ -136,3 +136,18 @@ bool pressHotKey(const std::string& windowTitle, const std::string& keys, const 
     }
     return done();
 }
+
+HWND collectedPreview(DWORD processId) {
+    HWND window = nullptr;
+    EXPECT_TRUE(waitUntil([&] {
+        window = ProgramUnderTest::findWindow(processId, "Preview");
+        return window && ::IsWindowEnabled(::GetDlgItem(window, 1304));
+    }));
+    return window;
+}
+
+std::string copiedFrom(HWND preview) {
+    putClipboardText("");
+    ::SendMessageW(preview, WM_COMMAND, MAKEWPARAM(1304, BN_CLICKED), 0);
+    return clipboardText();
+}

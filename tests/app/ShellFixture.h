@@ -25,6 +25,11 @@ HWND pageWith(HWND mainWindow, int controlId);
 // The navigation tree of the main window.
 HWND treeOf(HWND mainWindow);
 
+// The Preview window of the program, once it has finished collecting (its Copy button enabled).
+HWND collectedPreview(DWORD processId);
+// What the Preview window's Copy puts on the clipboard: the list it shows.
+std::string copiedFrom(HWND preview);
+
 // A window's text, also of another process's window.
 std::string textOfWindow(HWND window);
 // The clipboard's text; empty when it holds none.

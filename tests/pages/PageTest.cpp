@@ -322,22 +322,6 @@ TEST_F(PageTest, ClearAllRemovesTheTracesOfEveryPage) {
         }
 }
 
-// The Preview window of the program, once it has finished collecting (its Copy button enabled).
-HWND collectedPreview(DWORD processId) {
-    HWND window = nullptr;
-    EXPECT_TRUE(waitUntil([&] {
-        window = ProgramUnderTest::findWindow(processId, "Preview");
-        return window && ::IsWindowEnabled(::GetDlgItem(window, 1304));
-    }));
-    return window;
-}
-
-std::string copiedFrom(HWND preview) {
-    putClipboardText("");
-    ::SendMessageW(preview, WM_COMMAND, MAKEWPARAM(1304, BN_CLICKED), 0);
-    return clipboardText();
-}
-
 TEST_F(PageTest, PreviewListsEveryPagesTracesWithoutRemovingThemAndLaterWhatTheCleanRemoved) {
     applyQuickSelect(options);
     options.windows.tempFolders = 0; // the test programs live in the temporary folder

@@ -99,7 +99,7 @@ TEST_F(IndexDatContent, DataIsZeroedUpToTheLimitHeaderAndLengthStayAndLargeFiles
     }
 }
 
-TEST_F(IndexDatContent, FoldersWithoutTheFileAreSkippedAndAFileThatCouldBeRemovedEndsTheList) {
+TEST_F(IndexDatContent, FoldersWithoutTheFileAreSkippedAndTheListGoesOnAfterAFileThatCouldBeRemoved) {
     options_.ie.maxIndexDatSize = 10;
     const std::wstring first = makeIndexDat(L"1 in use", 4096);
     const std::wstring free = makeIndexDat(L"2 free", 4096);
@@ -114,6 +114,6 @@ TEST_F(IndexDatContent, FoldersWithoutTheFileAreSkippedAndAFileThatCouldBeRemove
 
     EXPECT_TRUE(clearedExactly(readTestFile(first), 32, 4096));
     EXPECT_FALSE(pathExists(free));
-    EXPECT_TRUE(clearedExactly(readTestFile(last), 0, 0)) << "not visited";
+    EXPECT_TRUE(clearedExactly(readTestFile(last), 32, 4096)) << "the folder after a removed file";
     EXPECT_TRUE(answerer.seen().empty());
 }

@@ -3,6 +3,7 @@
 // what no option may touch beside them.
 #include "engine/OptionSetGates.h"
 #include "engine/ProcessGuard.h"
+#include "engine/SystemEffects.h"
 #include "framework/Utf8.h"
 #include "framework/boxes/MessageBoxIds.h"
 #include "options/OptionTable.h"
@@ -202,4 +203,39 @@ TEST_F(FirefoxCurrentLayout, AProfileIsCleanedOnceAClosingFirefoxLetsGoOfIt) {
 
     EXPECT_FALSE(pathExists(profile + L"\\cookies.sqlite"));
     EXPECT_TRUE(apps.waitExited(firefox));
+}
+
+// A Firefox without a window that keeps its lock: the six Firefox tasks of one clean wait for it
+// once, not each in turn, and the held profile is reported as skipped. The next clean waits again.
+TEST_F(FirefoxCurrentLayout, AFirefoxThatKeepsItsLockIsWaitedForOncePerClean) {
+    const std::wstring profile = firefoxRoot() + L"\\a1b2c3d4.default-release";
+    put(profile + L"\\cookies.sqlite");
+    FakeApps apps;
+    const HWND firefox = apps.start("firefox.exe", "Mozilla Firefox",
+                                    "--hidden --lock \"" + narrow(profile) + "\\parent.lock\"");
+    ASSERT_TRUE(firefox);
+    ASSERT_TRUE(heldElsewhere(profile + L"\\parent.lock"));
+
+    auto timedRun = [&] {
+        cleaner_.systemEffects().report().clear();
+        cleaner_.beginRun();
+        const DWORD start = ::GetTickCount();
+        for (const CleanStep step : kFirefoxSteps)
+            run(step);
+        return ::GetTickCount() - start;
+    };
+    for (int clean = 0; clean < 2; ++clean) {
+        const DWORD took = timedRun();
+        EXPECT_GE(took, 4500u) << "clean " << clean << ": the wait for the closing Firefox";
+        EXPECT_LT(took, 9000u) << "clean " << clean << ": one wait, not one per task";
+        const EffectTotals totals = cleaner_.systemEffects().report().total();
+        EXPECT_EQ(totals.stayed, 1u) << "clean " << clean;
+        bool named = false;
+        for (const OptionEffects& option : cleaner_.systemEffects().report().options())
+            for (const EffectItem& item : option.items)
+                named |= item.what == narrow(profile) && item.stays == "skipped: Firefox is running";
+        EXPECT_TRUE(named) << "clean " << clean;
+    }
+    EXPECT_TRUE(pathExists(profile + L"\\cookies.sqlite"));
+    apps.endAll();
 }

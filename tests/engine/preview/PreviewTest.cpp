@@ -17,6 +17,7 @@
 #include <windows.h>
 #include <shlobj.h>
 #include <shlwapi.h>
+#include <wininet.h>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,36 @@ TEST_F(Preview, ListsExactlyWhatTheCleanRemovesAndChangesNothing) {
     EXPECT_EQ(comparable(previewed), comparable(cleaned));
     EXPECT_EQ(describeTotals(previewed.total()), describeTotals(cleaned.total()));
     EXPECT_EQ(querySql(profile + L"\\places.sqlite", "SELECT COUNT(*) FROM moz_historyvisits"), "0");
+}
+
+// WinINet set up only its content container, as a program that cached one page leaves it: a
+// preview of every Internet Explorer option with the rest of the set lists nothing from the cache
+// and creates no history container; the prefix stays exactly as it was.
+TEST_F(Preview, WithoutTheHistoryContainerThePreviewOfTheCacheCreatesNothing) {
+    for (const char* name : {"ie.history", "ie.cache", "ie.cookies", "ie.historyIndexDat", "ie.cacheIndexDat",
+                             "ie.cookiesIndexDat", "ie.downloads"})
+        setOn(options, *findOption(name), true);
+    const std::wstring container = specialFolder(CSIDL_HISTORY) + L"\\History.IE5";
+    const std::wstring aside = specialFolder(CSIDL_HISTORY) + L"\\qv-aside.IE5";
+    const bool had = pathExists(container);
+    if (had) {
+        ASSERT_TRUE(::MoveFileW(container.c_str(), aside.c_str()));
+    }
+    char name[MAX_PATH] = {};
+    ASSERT_TRUE(::CreateUrlCacheEntryA("http://qv-preview.invalid/page", 0, "htm", name, 0));
+    ::DeleteFileA(name);
+    const std::wstring content = specialFolder(CSIDL_INTERNET_CACHE) + L"\\Content.IE5\\index.dat";
+    ASSERT_TRUE(pathExists(content));
+    const PrefixSnapshot before = PrefixSnapshot::take();
+
+    const EffectReport previewed = preview();
+
+    EXPECT_FALSE(pathExists(container + L"\\index.dat"));
+    EXPECT_EQ(differences(before, PrefixSnapshot::take()), std::vector<std::string>{});
+    for (const OptionEffects& option : previewed.options())
+        for (const EffectItem& item : option.items)
+            EXPECT_NE(item.kind, EffectKind::CacheEntry) << item.what;
+    if (!pathExists(container) && had) ::MoveFileW(aside.c_str(), container.c_str());
 }
 
 // Held open without sharing, as a running browser holds its files: the preview says so, and the

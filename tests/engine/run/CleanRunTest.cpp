@@ -2,8 +2,10 @@
 #include "engine/CleanRun.h"
 #include "engine/Cleaner.h"
 #include "engine/OptionSetGates.h"
+#include "engine/SystemEffects.h"
 #include "framework/Handle.h"
 #include "options/OptionTable.h"
+#include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestWindow.h"
 
@@ -11,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <shlobj.h>
+
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 
 namespace {
 
@@ -217,6 +222,76 @@ TEST(DirectClean, RunsBrowsersThenWindowsThenApplicationsWithTheSkypeGuard) {
     std::vector<std::string> noSkype = before;
     noSkype.insert(noSkype.end(), after.begin(), after.end());
     EXPECT_EQ(noSkype, cleaner.steps());
+}
+
+// The clean's own effects, except that removing a file of one folder fails the way a full memory
+// or a fault of a task would: by an exception in the middle of the task.
+class FailingEffects : public SystemEffects {
+  public:
+    FailingEffects(Cleaner& cleaner, std::string failingFolder)
+        : SystemEffects(cleaner), failingFolder_(std::move(failingFolder)) {}
+
+  protected:
+    void doRemoveFile(const std::string& path) override {
+        if (path.find(failingFolder_) != std::string::npos)
+            throw std::runtime_error("no memory for the list");
+        SystemEffects::doRemoveFile(path);
+    }
+
+  private:
+    std::string failingFolder_;
+};
+
+std::wstring specialFolder(int csidl) {
+    wchar_t path[MAX_PATH] = {};
+    ::SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path);
+    return path;
+}
+
+// A task that throws ends alone: it is reported as a stayed item of its option, the next task
+// runs, the clean is over (no flag left set) and the next clean does the failed task's work.
+TEST(DirectClean, ATaskThatThrowsIsReportedAndTheNextTaskAndTheNextCleanRun) {
+    const std::wstring downloads = specialFolder(CSIDL_APPDATA) + L"\\Microsoft\\Windows\\IEDownloadHistory";
+    const std::wstring chrome = specialFolder(CSIDL_LOCAL_APPDATA) + L"\\Google\\Chrome\\User Data\\Default";
+    writeTestFile(downloads + L"\\index.dat", "download history");
+    writeTestFile(chrome + L"\\Cache\\f_000001", "cached page");
+    writeTestFile(chrome + L"\\Bookmarks", "the user's bookmarks");
+    OptionSet options;
+    options.resetToDefaults();
+    setOn(options, *findOption("ie.downloads"), true);
+    options.browser.cache = kBitChrome;
+    Cleaner cleaner(options);
+    FailingEffects failing(cleaner, "IEDownloadHistory");
+    cleaner.setEffects(&failing);
+
+    runDirectClean(cleaner, nullptr, nullptr);
+
+    EXPECT_EQ(0, options.cleanInProgress);
+    EXPECT_TRUE(pathExists(downloads + L"\\index.dat"));
+    EXPECT_FALSE(pathExists(chrome + L"\\Cache\\f_000001")) << "the next task ran";
+    EXPECT_EQ(readTestFile(chrome + L"\\Bookmarks"), "the user's bookmarks");
+    std::string failed;
+    for (const OptionEffects& option : failing.report().options())
+        for (const EffectItem& item : option.items)
+            if (item.staying()) failed += option.option + ": " + item.what + ": " + item.stays + "\n";
+    EXPECT_EQ(failed, "ie.downloads: (the rest of this task): the task failed: no memory for the list\n");
+    EXPECT_EQ(failing.report().total().stayed, 1u);
+
+    cleaner.setEffects(nullptr);
+    runDirectClean(cleaner, nullptr, nullptr);
+    EXPECT_FALSE(pathExists(downloads + L"\\index.dat")) << "the next clean";
+    ::RemoveDirectoryW(downloads.c_str());
+    removeTestTree(specialFolder(CSIDL_LOCAL_APPDATA) + L"\\Google");
+}
+
+// Whatever ends a clean, even a failure outside every task, the clean is no longer in progress.
+TEST(DirectClean, AFailureOutsideTheTasksStillEndsTheClean) {
+    OptionSet options;
+    everyOptionOn(options);
+    RecordingCleaner cleaner(options);
+    cleaner.hook = [](CleanStep) { throw std::runtime_error("broken"); };
+    EXPECT_THROW(runDirectClean(cleaner, nullptr, [] { return true; }), std::runtime_error);
+    EXPECT_EQ(0, options.cleanInProgress);
 }
 
 TEST(CleanSteps, DirectActionsWorkAndEveryStepHasItsTask) {
