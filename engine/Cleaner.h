@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/CleanEffects.h"
+#include "engine/FolderGuardRules.h"
 #include "engine/RandomGenerator.h"
 #include "engine/TaskTable.h"
 #include "framework/File.h"
@@ -62,15 +63,20 @@ class Cleaner {
     const std::vector<std::uint8_t>& currentPassBytes() const { return passBytes_; }
 
     // Folders. Links (junctions, symbolic links, mount points) met inside a folder are removed as
-    // links and never followed: their targets lie outside what is being cleaned.
-    void clearFolderTree(const std::string& folder, bool shred);
+    // links and never followed: their targets lie outside what is being cleaned. Each operation
+    // starts only at a folder the folder guard allows (engine/FolderGuard.h); a task that empties
+    // a special folder names it as `owner` (its CSIDL) so that the guard lets it start there. A
+    // refused folder is skipped and reported as staying; an empty one (unresolved) is skipped.
+    void clearFolderTree(const std::string& folder, bool shred, int owner = kNoOwner);
     void removeFilesBySuffix(const std::string& folder, const std::string& suffix, bool shred);
     void removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode, bool shred);
     void removeNumberedSignonFiles(const std::string& folder);
-    void listSubfoldersRecursive(const std::string& folder, FolderList& list);
+    void listSubfoldersRecursive(const std::string& folder, FolderList& list, int owner = kNoOwner);
     void listSubfolders(const std::string& folder, FolderList& list);
     void listFiles(const std::string& folder, FolderList& list);
     void removeFileInFolders(const std::string& fileName, const FolderList& folders);
+    // Whether the guard lets a walk start at the folder; a refusal is reported as staying.
+    bool mayWalk(const std::string& folder, int owner = kNoOwner);
 
   protected:
     // Reads the stop flag, first holding while the worker is paused.
@@ -82,6 +88,16 @@ class Cleaner {
     virtual bool renameShreddedFile(const std::string& from, const std::string& to);
 
   private:
+    // The walks below a folder the guard has let through: the subfolders they meet are listed
+    // entries, not links, and need no second judgement.
+    void emptyFolderTree(const std::string& folder, bool shred);
+    void removeSuffixedFiles(const std::string& folder, const std::string& suffix, bool shred);
+    void removePrefixedFiles(const std::string& folder, const std::string& prefix, bool shred);
+    void removeSignonFiles(const std::string& folder);
+    void appendSubfoldersRecursive(const std::string& folder, FolderList& list);
+    void appendSubfolders(const std::string& folder, FolderList& list);
+    void appendFiles(const std::string& folder, FolderList& list);
+
     const ShredMethod* selectedMethod() const;
     // The path under which a shredded file is deleted: a random name of the same length in the same
     // folder, or its own when no such rename succeeds.

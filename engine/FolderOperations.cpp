@@ -38,11 +38,11 @@ bool isNumberedSignonName(const std::string& name) {
 
 } // namespace
 
-void Cleaner::clearFolderTree(const std::string& folder, bool shred) {
+void Cleaner::emptyFolderTree(const std::string& folder, bool shred) {
     FolderForDeletes deletes(folder);
     for (const FileFindEntry& entry : entriesOf(folder)) {
         if (isFolderToWalk(entry)) {
-            clearFolderTree(entry.path, shred);
+            emptyFolderTree(entry.path, shred);
             effects_->removeEmptiedFolder(entry.path);
         } else {
             effects_->removeFolderEntry(entry, shred, deletes);
@@ -50,56 +50,46 @@ void Cleaner::clearFolderTree(const std::string& folder, bool shred) {
     }
 }
 
-void Cleaner::removeFilesBySuffix(const std::string& folder, const std::string& suffix, bool shred) {
+void Cleaner::removeSuffixedFiles(const std::string& folder, const std::string& suffix, bool shred) {
     FolderForDeletes deletes(folder);
     for (const FileFindEntry& entry : entriesOf(folder)) {
         if (isFolderToWalk(entry))
-            removeFilesBySuffix(entry.path, suffix, shred);
+            removeSuffixedFiles(entry.path, suffix, shred);
         else if (!entry.isDirectory() && entry.name.size() >= 4 && endsWith(entry.name, suffix))
             effects_->removeFolderEntry(entry, shred, deletes);
     }
 }
 
-void Cleaner::removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode,
-                                  bool shred) {
-    if (matchMode != 1) return;
+void Cleaner::removePrefixedFiles(const std::string& folder, const std::string& prefix, bool shred) {
     FolderForDeletes deletes(folder);
     for (const FileFindEntry& entry : entriesOf(folder))
         if (!entry.isDirectory() && entry.name.compare(0, prefix.size(), prefix) == 0)
             effects_->removeFolderEntry(entry, shred, deletes);
 }
 
-void Cleaner::removeNumberedSignonFiles(const std::string& folder) {
+void Cleaner::removeSignonFiles(const std::string& folder) {
     for (const FileFindEntry& entry : entriesOf(folder)) {
         if (isFolderToWalk(entry))
-            removeNumberedSignonFiles(entry.path);
+            removeSignonFiles(entry.path);
         else if (!entry.isDirectory() && isNumberedSignonName(entry.name) && fileExists(entry.path))
             removeFile(entry.path);
     }
 }
 
-void Cleaner::listSubfoldersRecursive(const std::string& folder, FolderList& list) {
+void Cleaner::appendSubfoldersRecursive(const std::string& folder, FolderList& list) {
     for (const FileFindEntry& entry : entriesOf(folder)) {
         if (!isFolderToWalk(entry)) continue;
         list.push_back(entry.path);
-        listSubfoldersRecursive(entry.path, list);
+        appendSubfoldersRecursive(entry.path, list);
     }
 }
 
-void Cleaner::listSubfolders(const std::string& folder, FolderList& list) {
+void Cleaner::appendSubfolders(const std::string& folder, FolderList& list) {
     for (const FileFindEntry& entry : entriesOf(folder))
         if (isFolderToWalk(entry)) list.push_back(entry.path);
 }
 
-void Cleaner::listFiles(const std::string& folder, FolderList& list) {
+void Cleaner::appendFiles(const std::string& folder, FolderList& list) {
     for (const FileFindEntry& entry : entriesOf(folder))
         if (!entry.isDirectory()) list.push_back(entry.path);
-}
-
-void Cleaner::removeFileInFolders(const std::string& fileName, const FolderList& folders) {
-    for (const std::string& folder : folders) {
-        if (folder.empty()) continue; // an unresolved folder: "\name" would be the drive's root
-        const std::string path = folder + "\\" + fileName;
-        if (fileExists(path)) removeFile(path);
-    }
 }
