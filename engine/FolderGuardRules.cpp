@@ -206,7 +206,7 @@ std::string withoutLiteralPrefix(const std::string& path) {
     if (!startsWith(path, "\\\\?\\")) return path;
     const std::string rest = path.substr(4);
     if (hasDriveLetter(rest) && (rest.size() == 2 || rest[2] == '\\')) return rest;
-    if (rest.size() > 4 && (rest.compare(0, 4, "UNC\\") == 0 || rest.compare(0, 4, "unc\\") == 0))
+    if (rest.size() > 4 && foldedCase(rest.substr(0, 4)) == "UNC\\")
         return "\\\\" + rest.substr(4);
     return path;
 }
