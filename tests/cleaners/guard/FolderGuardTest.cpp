@@ -6,6 +6,7 @@
 #include "tests/engine/registry/TestKeys.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/RedirectedShellFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <shlobj.h>
 
@@ -138,8 +139,9 @@ TEST_F(FolderGuardTest, NoTaskEmptiesTheDocumentsWhereverAFolderSettingPointsThe
             EXPECT_TRUE(cleaner.perform(c.step, nullptr)) << c.label;
             expectDocumentsKept(c.label);
             const std::string reasons = stayedReasons(cleaner.effects().report());
-            if (c.refusal)
+            if (c.refusal) {
                 EXPECT_NE(reasons.find(c.refusal), std::string::npos) << c.label << "\n" << reasons;
+            }
         }
         personal_.reset();
         wipeKey(HKEY_CURRENT_USER, L"Software\\Maxthon2", kDefaultView);
@@ -193,4 +195,32 @@ TEST_F(FolderGuardTest, EachPrimitiveRefusesSharesOfThisMachineAndSaysWhy) {
                   narrow(folderOf(CSIDL_PROFILE)) + ": refused: holds or is a guarded folder (" +
                   narrow(folderOf(CSIDL_PROFILE)) + ")\n" + narrow(folderOf(CSIDL_WINDOWS)) +
                   "\\System32\\drivers: refused: inside Windows\n");
+}
+
+TEST_F(FolderGuardTest, AProfilesIniPathWithANulStartsAndCleansWithoutACrash) {
+    // Windows reads "Profiles\abc.default" + NUL + "\*.*" as the profile folder itself, which
+    // then lists itself as its own subfolder without end.
+    const std::wstring firefox = folderOf(CSIDL_APPDATA) + L"\\Mozilla\\Firefox";
+    const std::wstring profile = firefox + L"\\Profiles\\abc.default";
+    const char ini[] = "[General]\r\nStartWithLastProfile=1\r\n\r\n[Profile0]\r\nName=default\r\nIsRelative=1\r\n"
+                       "Path=Profiles/abc.default\0\r\nDefault=1\r\n";
+    writeTestFile(firefox + L"\\profiles.ini", std::string(ini, sizeof ini - 1));
+    writeTestFile(profile + L"\\cookies.sqlite", "cookies");
+    writeTestFile(profile + L"\\cache2\\entries\\E1", "cached");
+    plantDocuments(folderOf(CSIDL_PROFILE) + L"\\qv-guard-home\\Documents");
+
+    OptionSet options;
+    options.resetToDefaults();
+    Cleaner cleaner(options);
+    for (CleanStep step : {CleanStep::FirefoxHistory, CleanStep::FirefoxCache, CleanStep::FirefoxCookies,
+                           CleanStep::FirefoxPasswords, CleanStep::FirefoxDownloads})
+        EXPECT_TRUE(cleaner.perform(step, nullptr));
+
+    EXPECT_FALSE(pathExists(profile + L"\\cookies.sqlite"));
+    EXPECT_FALSE(pathExists(profile + L"\\cache2\\entries\\E1"));
+    EXPECT_TRUE(pathExists(profile));
+    expectDocumentsKept("profiles.ini with a NUL");
+    personal_.reset();
+    removeTestTree(folderOf(CSIDL_PROFILE) + L"\\qv-guard-home");
+    removeTestTree(firefox);
 }
