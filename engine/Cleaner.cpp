@@ -28,6 +28,7 @@ bool Cleaner::hasTask(CleanStep step) {
 
 bool Cleaner::perform(CleanStep step, HWND clipboardOwner) {
     effects_->beginStep(step);
+    folderGuard_.reset();
     switch (step) {
     case CleanStep::EmptyRecycleBinTwice:
         effects_->emptyRecycleBin();

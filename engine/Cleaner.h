@@ -98,6 +98,10 @@ class Cleaner {
     void appendSubfolders(const std::string& folder, FolderList& list);
     void appendFiles(const std::string& folder, FolderList& list);
 
+    // The system's and the user's folders as they resolve during the current step, resolved once
+    // per step: resolving them all costs more than most walks.
+    const FolderGuard& folderGuard();
+
     const ShredMethod* selectedMethod() const;
     // The path under which a shredded file is deleted: a random name of the same length in the same
     // folder, or its own when no such rename succeeds.
@@ -113,6 +117,7 @@ class Cleaner {
     HWND progressWindow_ = nullptr;
     HWND progressBar_ = nullptr;
     PauseGate* pauseGate_ = nullptr;
+    std::unique_ptr<FolderGuard> folderGuard_;
     // What the bar shows: its range, its width in pixels and the pixel its position reaches.
     static constexpr std::uint64_t kNothingShown = ~std::uint64_t(0);
     std::uint64_t barRange_ = 0;

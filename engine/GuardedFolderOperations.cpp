@@ -16,8 +16,13 @@ bool reportRefusal(CleanEffects& effects, const std::string& folder, const Folde
 
 } // namespace
 
+const FolderGuard& Cleaner::folderGuard() {
+    if (!folderGuard_) folderGuard_.reset(new FolderGuard(currentFolderGuard()));
+    return *folderGuard_;
+}
+
 bool Cleaner::mayWalk(const std::string& folder, int owner) {
-    return !folder.empty() && !reportRefusal(effects(), folder, judgeFolderToWalk(folder, owner));
+    return !folder.empty() && !reportRefusal(effects(), folder, judgeFolderToWalk(folder, folderGuard(), owner));
 }
 
 void Cleaner::clearFolderTree(const std::string& folder, bool shred, int owner) {
@@ -49,11 +54,9 @@ void Cleaner::listFiles(const std::string& folder, FolderList& list) {
 }
 
 void Cleaner::removeFileInFolders(const std::string& fileName, const FolderList& folders) {
-    // The folders of one list are judged against one view of the guarded folders.
-    const FolderGuard guard = currentFolderGuard();
     for (const std::string& folder : folders) {
         if (folder.empty()) continue; // an unresolved folder: "\name" would be the drive's root
-        if (reportRefusal(effects(), folder, judgeFolderToWalk(folder, guard))) continue;
+        if (!mayWalk(folder)) continue;
         const std::string path = folder + "\\" + fileName;
         if (fileExists(path)) removeFile(path);
     }
