@@ -9,6 +9,7 @@
 namespace {
 
 // Folders that no walk may start at or above. Those that do not exist here resolve to nothing.
+// clang-format off
 const int kGuardedFolders[] = {
     CSIDL_PROGRAM_FILES,      CSIDL_PROGRAM_FILESX86,    CSIDL_PROGRAM_FILES_COMMON,
     CSIDL_PROGRAM_FILES_COMMONX86, CSIDL_PROFILE,        CSIDL_APPDATA,
@@ -24,6 +25,7 @@ const int kGuardedFolders[] = {
     CSIDL_NETHOOD,            CSIDL_PRINTHOOD,           CSIDL_ADMINTOOLS,
     CSIDL_COMMON_ADMINTOOLS,  CSIDL_CDBURN_AREA,
 };
+// clang-format on
 
 // Windows' own folders: nothing at, above or below them is emptied.
 const int kWindowsFolders[] = {CSIDL_WINDOWS, CSIDL_SYSTEM, CSIDL_SYSTEMX86, CSIDL_FONTS};

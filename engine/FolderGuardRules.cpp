@@ -71,10 +71,14 @@ bool numberPart(const std::string& text, std::uint64_t& value) {
     for (; at < text.size(); ++at) {
         const char c = text[at];
         unsigned digit = 0;
-        if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-        else return false;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        else
+            return false;
         if (digit >= base) return false;
         value = value * base + digit;
     }
@@ -108,7 +112,8 @@ bool isLoopbackIpv4(const std::string& host) {
 // paths ("0--1.ipv6-literal.net").
 bool isLoopbackIpv6(std::string host) {
     const std::string literal = ".IPV6-LITERAL.NET";
-    if (host.size() > literal.size() && host.compare(host.size() - literal.size(), literal.size(), literal) == 0) {
+    if (host.size() > literal.size() &&
+        host.compare(host.size() - literal.size(), literal.size(), literal) == 0) {
         host.erase(host.size() - literal.size());
         std::replace(host.begin(), host.end(), '-', ':');
         std::replace(host.begin(), host.end(), 'S', '%');
@@ -125,7 +130,8 @@ bool isLoopbackIpv6(std::string host) {
 }
 
 bool isLoopbackHost(std::string host, const std::vector<std::string>& hostNames) {
-    while (!host.empty() && host.back() == '.') host.pop_back();
+    while (!host.empty() && host.back() == '.')
+        host.pop_back();
     host = foldedCase(host);
     if (host == "LOCALHOST" || isLoopbackIpv4(host) || isLoopbackIpv6(host)) return true;
     return std::any_of(hostNames.begin(), hostNames.end(),
@@ -136,12 +142,13 @@ bool isLoopbackHost(std::string host, const std::vector<std::string>& hostNames)
 // administrative shares ("C$", "ADMIN$") that open whole drives on any machine.
 bool isLoopbackOrAdministrativeShare(const std::string& path, const std::vector<std::string>& hostNames) {
     const std::size_t serverEnd = path.find('\\', 2);
-    const std::string server = path.substr(2, serverEnd == std::string::npos ? std::string::npos : serverEnd - 2);
+    const std::string server =
+        path.substr(2, serverEnd == std::string::npos ? std::string::npos : serverEnd - 2);
     if (isLoopbackHost(server, hostNames)) return true;
     if (serverEnd == std::string::npos) return false;
     const std::size_t shareEnd = path.find('\\', serverEnd + 1);
-    const std::string share =
-        path.substr(serverEnd + 1, shareEnd == std::string::npos ? std::string::npos : shareEnd - serverEnd - 1);
+    const std::string share = path.substr(
+        serverEnd + 1, shareEnd == std::string::npos ? std::string::npos : shareEnd - serverEnd - 1);
     return !share.empty() && share.back() == '$';
 }
 
@@ -206,22 +213,30 @@ std::string withoutLiteralPrefix(const std::string& path) {
     if (!startsWith(path, "\\\\?\\")) return path;
     const std::string rest = path.substr(4);
     if (hasDriveLetter(rest) && (rest.size() == 2 || rest[2] == '\\')) return rest;
-    if (rest.size() > 4 && foldedCase(rest.substr(0, 4)) == "UNC\\")
-        return "\\\\" + rest.substr(4);
+    if (rest.size() > 4 && foldedCase(rest.substr(0, 4)) == "UNC\\") return "\\\\" + rest.substr(4);
     return path;
 }
 
 std::string FolderVerdict::reason() const {
     switch (refusal) {
-    case FolderRefusal::kNone: return std::string();
-    case FolderRefusal::kControlCharacter: return "a control character in its path";
-    case FolderRefusal::kDevicePath: return "a device path";
-    case FolderRefusal::kNotPlainPath: return "not a plain full path";
-    case FolderRefusal::kDriveRoot: return "a drive's root";
-    case FolderRefusal::kShareRoot: return "a network share's root";
-    case FolderRefusal::kLoopbackOrAdministrativeShare: return "a loopback or administrative share";
-    case FolderRefusal::kGuardedFolder: return "holds or is a guarded folder (" + guardedFolder + ")";
-    case FolderRefusal::kInsideWindows: return "inside Windows";
+    case FolderRefusal::kNone:
+        return std::string();
+    case FolderRefusal::kControlCharacter:
+        return "a control character in its path";
+    case FolderRefusal::kDevicePath:
+        return "a device path";
+    case FolderRefusal::kNotPlainPath:
+        return "not a plain full path";
+    case FolderRefusal::kDriveRoot:
+        return "a drive's root";
+    case FolderRefusal::kShareRoot:
+        return "a network share's root";
+    case FolderRefusal::kLoopbackOrAdministrativeShare:
+        return "a loopback or administrative share";
+    case FolderRefusal::kGuardedFolder:
+        return "holds or is a guarded folder (" + guardedFolder + ")";
+    case FolderRefusal::kInsideWindows:
+        return "inside Windows";
     }
     return std::string();
 }
@@ -229,21 +244,24 @@ std::string FolderVerdict::reason() const {
 FolderVerdict judgeFolder(const std::string& folder, const FolderGuard& guard, int owner) {
     if (hasControlCharacter(folder)) return refusedFor(FolderRefusal::kControlCharacter);
     std::string path = normalisedFolderPath(folder);
-    if (startsWith(path, "\\\\.\\") || startsWith(path, "\\??\\")) return refusedFor(FolderRefusal::kDevicePath);
+    if (startsWith(path, "\\\\.\\") || startsWith(path, "\\??\\"))
+        return refusedFor(FolderRefusal::kDevicePath);
     path = normalisedFolderPath(withoutLiteralPrefix(path));
     if (startsWith(path, "\\\\?")) return refusedFor(FolderRefusal::kDevicePath);
     const bool network = startsWith(path, "\\\\");
     if (network && isLoopbackOrAdministrativeShare(path, guard.hostNames))
         return refusedFor(FolderRefusal::kLoopbackOrAdministrativeShare);
     if (isDriveRoot(path)) return refusedFor(network ? FolderRefusal::kShareRoot : FolderRefusal::kDriveRoot);
-    if (!isAbsoluteFolderPath(path) || !hasOnlyPlainComponents(path)) return refusedFor(FolderRefusal::kNotPlainPath);
+    if (!isAbsoluteFolderPath(path) || !hasOnlyPlainComponents(path))
+        return refusedFor(FolderRefusal::kNotPlainPath);
 
     for (const GuardedFolder& other : guard.guarded) {
         if (other.path.empty() || isOwnLocation(path, other, owner)) continue;
         if (isSameOrAbove(path, other.path)) return refusedFor(FolderRefusal::kGuardedFolder, other.path);
     }
     for (const std::string& windows : guard.windows)
-        if (!windows.empty() && isSameOrAbove(path, windows)) return refusedFor(FolderRefusal::kGuardedFolder, windows);
+        if (!windows.empty() && isSameOrAbove(path, windows))
+            return refusedFor(FolderRefusal::kGuardedFolder, windows);
     for (const std::string& windows : guard.windows) {
         if (!windows.empty() && isBelow(path, windows) &&
             std::none_of(guard.ownInsideWindows.begin(), guard.ownInsideWindows.end(),

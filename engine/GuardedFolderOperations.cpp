@@ -22,7 +22,8 @@ const FolderGuard& Cleaner::folderGuard() {
 }
 
 bool Cleaner::mayWalk(const std::string& folder, int owner) {
-    return !folder.empty() && !reportRefusal(effects(), folder, judgeFolderToWalk(folder, folderGuard(), owner));
+    return !folder.empty() &&
+           !reportRefusal(effects(), folder, judgeFolderToWalk(folder, folderGuard(), owner));
 }
 
 void Cleaner::clearFolderTree(const std::string& folder, bool shred, int owner) {
@@ -33,7 +34,8 @@ void Cleaner::removeFilesBySuffix(const std::string& folder, const std::string& 
     if (mayWalk(folder)) removeSuffixedFiles(folder, suffix, shred);
 }
 
-void Cleaner::removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode, bool shred) {
+void Cleaner::removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode,
+                                  bool shred) {
     if (matchMode == 1 && mayWalk(folder)) removePrefixedFiles(folder, prefix, shred);
 }
 

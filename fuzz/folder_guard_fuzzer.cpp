@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!isDriveRoot(plain));
         for (const GuardedFolder& guarded : guard.guarded)
             check(guarded.owner == owner || guarded.path.empty() || !isSameOrAbove(plain, guarded.path));
-        for (const std::string& windows : guard.windows) check(!isSameOrAbove(plain, windows));
+        for (const std::string& windows : guard.windows)
+            check(!isSameOrAbove(plain, windows));
     }
     return 0;
 }

@@ -109,12 +109,14 @@ TEST(FolderGuardRules, JudgesEveryStartOfAWalk) {
         {"C:\\Users\\me\\AppData", kNoOwner, FolderRefusal::kGuardedFolder},
         {"C:\\Users\\me\\AppData\\Roaming\\Microsoft", kNoOwner, FolderRefusal::kGuardedFolder},
         {"D:\\Photos", kNoOwner, FolderRefusal::kGuardedFolder},
-        {"C:\\Users\\\xC3\xA4rger\\Documents", kNoOwner, FolderRefusal::kGuardedFolder},     // "ärger"
-        {"C:\\USERS\\\xC3\x84RGER", kNoOwner, FolderRefusal::kGuardedFolder},                 // "ÄRGER"
+        {"C:\\Users\\\xC3\xA4rger\\Documents", kNoOwner, FolderRefusal::kGuardedFolder}, // "ärger"
+        {"C:\\USERS\\\xC3\x84RGER", kNoOwner, FolderRefusal::kGuardedFolder},            // "ÄRGER"
         {"C:\\Users\\\xC3\xA4rger\\Documents\\Projekt", kNoOwner, kNone},
         // A special folder's own location, for its own task only.
-        {"C:\\Users\\me\\AppData\\Roaming\\Microsoft\\Windows\\Cookies", kNoOwner, FolderRefusal::kGuardedFolder},
-        {"C:\\Users\\me\\AppData\\Roaming\\Microsoft\\Windows\\Cookies", kHistory, FolderRefusal::kGuardedFolder},
+        {"C:\\Users\\me\\AppData\\Roaming\\Microsoft\\Windows\\Cookies", kNoOwner,
+         FolderRefusal::kGuardedFolder},
+        {"C:\\Users\\me\\AppData\\Roaming\\Microsoft\\Windows\\Cookies", kHistory,
+         FolderRefusal::kGuardedFolder},
         {"C:\\Users\\me\\AppData\\Roaming\\Microsoft\\Windows\\Cookies", kCookies, kNone},
         {"c:\\users\\ME\\appdata\\roaming\\microsoft\\windows\\cookies\\", kCookies, kNone},
         {"C:\\Users\\me\\AppData\\Roaming\\Microsoft\\Windows\\Recent", kRecent, kNone},
@@ -139,7 +141,8 @@ TEST(FolderGuardRules, AnOwnLocationThatIsAnotherGuardedFolderIsRefused) {
     FolderGuard guard = testGuard();
     // Cookies redirected to the documents, then to the profile, then to a drive's root.
     guard.guarded.push_back({"C:\\Users\\me\\Documents", kCookies});
-    EXPECT_EQ(judgeFolder("C:\\Users\\me\\Documents", guard, kCookies).guardedFolder, "C:\\Users\\me\\Documents");
+    EXPECT_EQ(judgeFolder("C:\\Users\\me\\Documents", guard, kCookies).guardedFolder,
+              "C:\\Users\\me\\Documents");
     guard.guarded.back().path = "C:\\Users\\me";
     EXPECT_EQ(judgeFolder("C:\\Users\\me", guard, kCookies).refusal, FolderRefusal::kGuardedFolder);
     guard.guarded.back().path = "C:\\";
@@ -152,7 +155,8 @@ TEST(FolderGuardRules, SaysWhyItRefused) {
     EXPECT_EQ(judgeFolder("C:\\Users", guard).reason(), "holds or is a guarded folder (C:\\Users\\me)");
     EXPECT_EQ(judgeFolder("D:\\", guard).reason(), "a drive's root");
     EXPECT_EQ(judgeFolder("\\\\server\\share", guard).reason(), "a network share's root");
-    EXPECT_EQ(judgeFolder("\\\\127.0.0.1\\c$\\Windows\\System32", guard).reason(), "a loopback or administrative share");
+    EXPECT_EQ(judgeFolder("\\\\127.0.0.1\\c$\\Windows\\System32", guard).reason(),
+              "a loopback or administrative share");
     EXPECT_EQ(judgeFolder("\\\\.\\C:\\x", guard).reason(), "a device path");
     EXPECT_EQ(judgeFolder("C:\\Windows\\System32\\drivers", guard).reason(), "inside Windows");
     EXPECT_EQ(judgeFolder(std::string("C:\\x\0y", 6), guard).reason(), "a control character in its path");
@@ -174,14 +178,15 @@ TEST(CaseFold, FoldsEveryLetterThatHasAnUpperCase) {
         const char* folded;
     } cases[] = {
         {"c:\\users\\me", "C:\\USERS\\ME"},
-        {"\xC3\xA4rger", "\xC3\x84RGER"},                        // ärger
-        {"\xC3\xBF", "\xC5\xB8"},                                // ÿ → Ÿ
-        {"\xC4\x81\xC4\x83", "\xC4\x80\xC4\x82"},                // āă
-        {"\xCF\x80\xCE\xB1", "\xCE\xA0\xCE\x91"},                // πα
+        {"\xC3\xA4rger", "\xC3\x84RGER"},                         // ärger
+        {"\xC3\xBF", "\xC5\xB8"},                                 // ÿ → Ÿ
+        {"\xC4\x81\xC4\x83", "\xC4\x80\xC4\x82"},                 // āă
+        {"\xCF\x80\xCE\xB1", "\xCE\xA0\xCE\x91"},                 // πα
         {"\xD0\xB4\xD0\xBE\xD0\xBA", "\xD0\x94\xD0\x9E\xD0\x9A"}, // док
-        {"\xEF\xBD\x81", "\xEF\xBC\xA1"},                        // fullwidth a
-        {"\xC3\x9F\xE4\xB8\xAD", "\xC3\x9F\xE4\xB8\xAD"},        // ß and 中 have no simple upper case
-        {"\xF0\x9F\x98\x80\xFF", "\xF0\x9F\x98\x80\xFF"},        // four-byte and broken bytes stay
+        {"\xEF\xBD\x81", "\xEF\xBC\xA1"},                         // fullwidth a
+        {"\xC3\x9F\xE4\xB8\xAD", "\xC3\x9F\xE4\xB8\xAD"},         // ß and 中 have no simple upper case
+        {"\xF0\x9F\x98\x80\xFF", "\xF0\x9F\x98\x80\xFF"},         // four-byte and broken bytes stay
     };
-    for (const auto& c : cases) EXPECT_EQ(foldedCase(c.text), c.folded) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(foldedCase(c.text), c.folded) << c.text;
 }

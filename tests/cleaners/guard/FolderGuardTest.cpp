@@ -44,7 +44,8 @@ void setRegistryText(const std::wstring& key, const std::wstring& name, const st
     ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
                                 opened.put(), nullptr),
               ERROR_SUCCESS);
-    ASSERT_EQ(::RegSetValueExW(opened.get(), name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.data()),
+    ASSERT_EQ(::RegSetValueExW(opened.get(), name.c_str(), 0, REG_SZ,
+                               reinterpret_cast<const BYTE*>(text.data()),
                                static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t))),
               ERROR_SUCCESS);
 }
@@ -111,18 +112,20 @@ TEST_F(FolderGuardTest, NoTaskEmptiesTheDocumentsWhereverAFolderSettingPointsThe
         {"AOL's profiles at the documents", local + L"\\Aol\\UserProfiles", [] { return Redirections(); },
          CleanStep::IeHistory, "refused: holds or is a guarded folder"},
         {"Google Desktop's folder at the documents", local + L"\\Google\\Google Desktop",
-         [] { return Redirections(); }, CleanStep::AppsGoogleDesktop, "refused: holds or is a guarded folder"},
+         [] { return Redirections(); }, CleanStep::AppsGoogleDesktop,
+         "refused: holds or is a guarded folder"},
         {"Maxthon's folder a document, a NUL and more", home + L"\\Documents",
          [&] {
              const wchar_t tail[] = L"\\Documents\\thesis.docx\0x";
-             setRegistryText(L"Software\\Maxthon2", L"Folder", home + std::wstring(tail, std::size(tail) - 1));
+             setRegistryText(L"Software\\Maxthon2", L"Folder",
+                             home + std::wstring(tail, std::size(tail) - 1));
              return Redirections();
          },
          CleanStep::IeHistory, nullptr},
         {"a prefs.js cache parent that ends in a NUL", home + L"\\Documents",
          [&] {
-             std::string prefs = "user_pref(\"browser.cache.disk.parent_directory\", \"" +
-                                 narrow(home) + "\\\\Documents\\\\thesis.docx";
+             std::string prefs = "user_pref(\"browser.cache.disk.parent_directory\", \"" + narrow(home) +
+                                 "\\\\Documents\\\\thesis.docx";
              prefs += std::string(1, '\0') + "\");\n";
              writeTestFile(mozillaProfile + L"\\prefs.js", prefs);
              return Redirections();
@@ -202,8 +205,9 @@ TEST_F(FolderGuardTest, AProfilesIniPathWithANulStartsAndCleansWithoutACrash) {
     // then lists itself as its own subfolder without end.
     const std::wstring firefox = folderOf(CSIDL_APPDATA) + L"\\Mozilla\\Firefox";
     const std::wstring profile = firefox + L"\\Profiles\\abc.default";
-    const char ini[] = "[General]\r\nStartWithLastProfile=1\r\n\r\n[Profile0]\r\nName=default\r\nIsRelative=1\r\n"
-                       "Path=Profiles/abc.default\0\r\nDefault=1\r\n";
+    const char ini[] =
+        "[General]\r\nStartWithLastProfile=1\r\n\r\n[Profile0]\r\nName=default\r\nIsRelative=1\r\n"
+        "Path=Profiles/abc.default\0\r\nDefault=1\r\n";
     writeTestFile(firefox + L"\\profiles.ini", std::string(ini, sizeof ini - 1));
     writeTestFile(profile + L"\\cookies.sqlite", "cookies");
     writeTestFile(profile + L"\\cache2\\entries\\E1", "cached");
