@@ -199,6 +199,13 @@ bool hasControlCharacter(const std::string& text) {
     });
 }
 
+bool isPlainPathText(const std::string& text) {
+    std::string path = text;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return !hasControlCharacter(path) && !startsWith(path, "\\\\.\\") && !startsWith(path, "\\\\?\\") &&
+           !startsWith(path, "\\??\\");
+}
+
 bool isSameOrAbove(const std::string& folder, const std::string& other) {
     return startsWith(comparable(other), comparable(folder));
 }

@@ -22,6 +22,11 @@ bool isAbsoluteFolderPath(const std::string& path);
 // the path's end, so the path checked and the path opened would differ.
 bool hasControlCharacter(const std::string& text);
 
+// What a path read from outside (the registry, another program's settings) must be before it is
+// used: free of control characters and not a device or literal path ("\\.\", "\\?\", "\??\"),
+// which Windows would take without the normalisation the guard judges by.
+bool isPlainPathText(const std::string& text);
+
 // True when `folder` is `other` or one of the folders above it; letters compare without case.
 bool isSameOrAbove(const std::string& folder, const std::string& other);
 

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const ProfilesIniEntry& entry : parseProfilesIni(text)) {
         check(!entry.path.empty());
-        check(!hasControlCharacter(entry.path));
+        check(isPlainPathText(entry.path));
         check(entry.path.find('/') == std::string::npos);
         const std::string folder = profileFolderBelow(kBase, entry.path);
         if (folder.empty()) continue;

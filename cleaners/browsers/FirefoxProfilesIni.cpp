@@ -25,7 +25,7 @@ struct Section {
 };
 
 void addProfile(const Section& section, std::vector<ProfilesIniEntry>& entries) {
-    if (!section.isProfile || section.path.empty() || hasControlCharacter(section.path)) return;
+    if (!section.isProfile || section.path.empty() || !isPlainPathText(section.path)) return;
     const bool relative =
         section.isRelative.empty() ? !startsWithDriveOrShare(section.path) : section.isRelative != "0";
     entries.push_back({section.path, relative});

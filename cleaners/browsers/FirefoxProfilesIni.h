@@ -12,7 +12,7 @@ struct ProfilesIniEntry {
 };
 
 // The profile sections' paths in file order; sections without a path, and paths with a NUL or
-// another control character (no folder has one), are left out. Without an "IsRelative" line a
+// another control character (no folder has one) or naming a device, are left out. Without an "IsRelative" line a
 // path counts as relative unless it starts with a drive or "\\".
 std::vector<ProfilesIniEntry> parseProfilesIni(const std::string& text);
 

@@ -60,5 +60,5 @@ std::string customCacheParent(const std::string& prefsText) {
     const std::int64_t b = findFrom(prefsText, "\"", start);
     if (b == kNotFound) return std::string();
     const std::string parent = prefsText.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(b - start));
-    return hasControlCharacter(parent) ? std::string() : parent;
+    return isPlainPathText(parent) ? parent : std::string();
 }

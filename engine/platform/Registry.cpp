@@ -94,7 +94,7 @@ LSTATUS queryPath(HKEY key, const std::string& name, std::string& value) {
     if (!text.empty()) std::memcpy(&text[0], data.data(), text.size() * sizeof(wchar_t));
     if (!text.empty() && text.back() == L'\0') text.pop_back();
     const std::string path = narrow(text);
-    if (hasControlCharacter(path)) return ERROR_INVALID_DATA;
+    if (!isPlainPathText(path)) return ERROR_INVALID_DATA;
     value = path;
     return status;
 }

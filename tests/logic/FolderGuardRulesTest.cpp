@@ -190,3 +190,13 @@ TEST(CaseFold, FoldsEveryLetterThatHasAnUpperCase) {
     for (const auto& c : cases)
         EXPECT_EQ(foldedCase(c.text), c.folded) << c.text;
 }
+
+TEST(FolderGuardRules, APathReadFromOutsideIsPlainText) {
+    EXPECT_TRUE(isPlainPathText("C:\\Program Files\\Opera"));
+    EXPECT_TRUE(isPlainPathText("\\\\server\\share\\Opera"));
+    EXPECT_FALSE(isPlainPathText("C:\\Users\\me\\Documents\\thesis.docx\0x"s));
+    EXPECT_FALSE(isPlainPathText("C:\\Users\\me\\Documents\r\n"));
+    EXPECT_FALSE(isPlainPathText("\\\\?\\C:\\Users\\me"));
+    EXPECT_FALSE(isPlainPathText("//./PhysicalDrive0"));
+    EXPECT_FALSE(isPlainPathText("\\??\\C:\\Users"));
+}
