@@ -44,6 +44,7 @@ bool Cleaner::hasTask(CleanStep step) {
 
 bool Cleaner::perform(CleanStep step, HWND clipboardOwner) {
     effects_->beginStep(step);
+    folderGuard_.reset();
     // A task that fails ends alone: the report says so and the next step runs.
     try {
         return performTask(step, clipboardOwner);

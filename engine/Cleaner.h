@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/CleanEffects.h"
+#include "engine/FolderGuardRules.h"
 #include "engine/RandomGenerator.h"
 #include "engine/TaskTable.h"
 #include "framework/File.h"
@@ -83,15 +84,20 @@ class Cleaner {
 
     // Folders. Links (junctions, symbolic links, mount points) met inside a folder are removed as
     // links and never followed: their targets lie outside what is being cleaned. A folder that is
-    // itself a link is neither walked nor listed.
-    void clearFolderTree(const std::string& folder, bool shred);
+    // itself a link is neither walked nor listed. Each operation starts only at a folder the folder
+    // guard allows (engine/FolderGuard.h); a task that empties a special folder names it as `owner`
+    // (its CSIDL) so that the guard lets it start there. A refused folder is skipped and reported as
+    // staying; an empty one (unresolved) is skipped.
+    void clearFolderTree(const std::string& folder, bool shred, int owner = kNoOwner);
     void removeFilesBySuffix(const std::string& folder, const std::string& suffix, bool shred);
     void removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode, bool shred);
     void removeNumberedSignonFiles(const std::string& folder);
-    void listSubfoldersRecursive(const std::string& folder, FolderList& list);
+    void listSubfoldersRecursive(const std::string& folder, FolderList& list, int owner = kNoOwner);
     void listSubfolders(const std::string& folder, FolderList& list);
     void listFiles(const std::string& folder, FolderList& list);
     void removeFileInFolders(const std::string& fileName, const FolderList& folders);
+    // Whether the guard lets a walk start at the folder; a refusal is reported as staying.
+    bool mayWalk(const std::string& folder, int owner = kNoOwner);
 
   protected:
     // Reads the stop flag, first holding while the worker is paused.
@@ -105,11 +111,23 @@ class Cleaner {
     virtual bool renameShreddedFile(const std::string& from, const std::string& to);
 
   private:
-    // The walks below an opened folder.
-    void clearFolderTree(FolderForDeletes& folder, bool shred);
-    void removeFilesBySuffix(FolderForDeletes& folder, const std::string& suffix, bool shred);
-    void removeNumberedSignonFiles(FolderForDeletes& folder);
-    void listSubfoldersRecursive(const FolderForDeletes& folder, FolderList& list);
+    // The walks below a folder the guard has let through: the subfolders they meet are listed
+    // entries, opened relative to the folder that listed them, and need no second judgement.
+    void emptyFolderTree(const std::string& folder, bool shred);
+    void emptyFolderTree(FolderForDeletes& folder, bool shred);
+    void removeSuffixedFiles(const std::string& folder, const std::string& suffix, bool shred);
+    void removeSuffixedFiles(FolderForDeletes& folder, const std::string& suffix, bool shred);
+    void removePrefixedFiles(const std::string& folder, const std::string& prefix, bool shred);
+    void removeSignonFiles(const std::string& folder);
+    void removeSignonFiles(FolderForDeletes& folder);
+    void appendSubfoldersRecursive(const std::string& folder, FolderList& list);
+    void appendSubfoldersRecursive(const FolderForDeletes& folder, FolderList& list);
+    void appendSubfolders(const std::string& folder, FolderList& list);
+    void appendFiles(const std::string& folder, FolderList& list);
+
+    // The system's and the user's folders as they resolve during the current step, resolved once
+    // per step: resolving them all costs more than most walks.
+    const FolderGuard& folderGuard();
 
     bool performTask(CleanStep step, HWND clipboardOwner);
     const ShredMethod* selectedMethod() const;
@@ -127,6 +145,7 @@ class Cleaner {
     HWND progressWindow_ = nullptr;
     HWND progressBar_ = nullptr;
     PauseGate* pauseGate_ = nullptr;
+    std::unique_ptr<FolderGuard> folderGuard_;
     // What the bar shows: its range, its width in pixels and the pixel its position reaches.
     static constexpr std::uint64_t kNothingShown = ~std::uint64_t(0);
     std::uint64_t barRange_ = 0;

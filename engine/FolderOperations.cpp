@@ -32,16 +32,16 @@ bool isNumberedSignonName(const std::string& name) {
 
 } // namespace
 
-void Cleaner::clearFolderTree(const std::string& folder, bool shred) {
+void Cleaner::emptyFolderTree(const std::string& folder, bool shred) {
     FolderForDeletes opened(folder);
-    clearFolderTree(opened, shred);
+    emptyFolderTree(opened, shred);
 }
 
-void Cleaner::clearFolderTree(FolderForDeletes& folder, bool shred) {
+void Cleaner::emptyFolderTree(FolderForDeletes& folder, bool shred) {
     for (const FileFindEntry& entry : folder.entries()) {
         if (isFolderToWalk(entry)) {
             FolderForDeletes sub(folder, entry);
-            clearFolderTree(sub, shred);
+            emptyFolderTree(sub, shred);
             if (sub.opened()) effects_->removeEmptiedFolder(entry, folder);
         } else {
             effects_->removeFolderEntry(entry, shred, folder);
@@ -49,76 +49,66 @@ void Cleaner::clearFolderTree(FolderForDeletes& folder, bool shred) {
     }
 }
 
-void Cleaner::removeFilesBySuffix(const std::string& folder, const std::string& suffix, bool shred) {
+void Cleaner::removeSuffixedFiles(const std::string& folder, const std::string& suffix, bool shred) {
     FolderForDeletes opened(folder);
-    removeFilesBySuffix(opened, suffix, shred);
+    removeSuffixedFiles(opened, suffix, shred);
 }
 
-void Cleaner::removeFilesBySuffix(FolderForDeletes& folder, const std::string& suffix, bool shred) {
+void Cleaner::removeSuffixedFiles(FolderForDeletes& folder, const std::string& suffix, bool shred) {
     for (const FileFindEntry& entry : folder.entries()) {
         if (isFolderToWalk(entry)) {
             FolderForDeletes sub(folder, entry);
-            removeFilesBySuffix(sub, suffix, shred);
+            removeSuffixedFiles(sub, suffix, shred);
         } else if (!entry.isDirectory() && entry.name.size() >= 4 && endsWith(entry.name, suffix)) {
             effects_->removeFolderEntry(entry, shred, folder);
         }
     }
 }
 
-void Cleaner::removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode,
-                                  bool shred) {
-    if (matchMode != 1) return;
+void Cleaner::removePrefixedFiles(const std::string& folder, const std::string& prefix, bool shred) {
     FolderForDeletes opened(folder);
     for (const FileFindEntry& entry : opened.entries())
         if (!entry.isDirectory() && entry.name.compare(0, prefix.size(), prefix) == 0)
             effects_->removeFolderEntry(entry, shred, opened);
 }
 
-void Cleaner::removeNumberedSignonFiles(const std::string& folder) {
+void Cleaner::removeSignonFiles(const std::string& folder) {
     FolderForDeletes opened(folder);
-    removeNumberedSignonFiles(opened);
+    removeSignonFiles(opened);
 }
 
-void Cleaner::removeNumberedSignonFiles(FolderForDeletes& folder) {
+void Cleaner::removeSignonFiles(FolderForDeletes& folder) {
     for (const FileFindEntry& entry : folder.entries()) {
         if (isFolderToWalk(entry)) {
             FolderForDeletes sub(folder, entry);
-            removeNumberedSignonFiles(sub);
+            removeSignonFiles(sub);
         } else if (!entry.isDirectory() && isNumberedSignonName(entry.name) && fileExists(entry.path)) {
             removeFile(entry.path);
         }
     }
 }
 
-void Cleaner::listSubfoldersRecursive(const std::string& folder, FolderList& list) {
+void Cleaner::appendSubfoldersRecursive(const std::string& folder, FolderList& list) {
     FolderForDeletes opened(folder);
-    listSubfoldersRecursive(opened, list);
+    appendSubfoldersRecursive(opened, list);
 }
 
-void Cleaner::listSubfoldersRecursive(const FolderForDeletes& folder, FolderList& list) {
+void Cleaner::appendSubfoldersRecursive(const FolderForDeletes& folder, FolderList& list) {
     for (const FileFindEntry& entry : folder.entries()) {
         if (!isFolderToWalk(entry)) continue;
         const FolderForDeletes sub(folder, entry);
         if (!sub.opened()) continue; // a link by now
         list.push_back(entry.path);
-        listSubfoldersRecursive(sub, list);
+        appendSubfoldersRecursive(sub, list);
     }
 }
 
-void Cleaner::listSubfolders(const std::string& folder, FolderList& list) {
+void Cleaner::appendSubfolders(const std::string& folder, FolderList& list) {
     for (const FileFindEntry& entry : FolderForDeletes(folder).entries())
         if (isFolderToWalk(entry)) list.push_back(entry.path);
 }
 
-void Cleaner::listFiles(const std::string& folder, FolderList& list) {
+void Cleaner::appendFiles(const std::string& folder, FolderList& list) {
     for (const FileFindEntry& entry : FolderForDeletes(folder).entries())
         if (!entry.isDirectory()) list.push_back(entry.path);
-}
-
-void Cleaner::removeFileInFolders(const std::string& fileName, const FolderList& folders) {
-    for (const std::string& folder : folders) {
-        if (folder.empty()) continue; // an unresolved folder: "\name" would be the drive's root
-        const std::string path = folder + "\\" + fileName;
-        if (fileExists(path)) removeFile(path);
-    }
 }

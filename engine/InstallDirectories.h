@@ -1,14 +1,12 @@
 // Install directories that other programs record in the registry feed walks through every folder
 // below them. Such a value is only used when it names the program's own folder: one that holds the
-// program's executable and is neither a drive's root nor a folder of Windows, of the programs or of
-// the user (profile, documents, pictures and the other shell folders), nor a folder above one.
+// program's executable and that the folder guard (engine/FolderGuard.h) lets a walk start at.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// The folder as Windows resolves it ("." and ".." applied, short names made long), then judged
-// by isFolderSafeToWalk of FolderGuardRules.h against this system's and this user's folders.
+// Whether the folder guard lets a walk that no special folder owns start at the folder.
 bool isFolderSafeToWalk(const std::string& folder);
 
 // The candidates, in their order, that are safe to walk and hold a file of one of the executable

@@ -44,7 +44,7 @@ bool deleteTreeInView(HKEY root, const std::string& subKey, REGSAM view) {
 
 void appendText(HKEY key, const char* valueName, std::vector<std::string>& folders) {
     std::string text;
-    if (queryString(key, valueName, text) == ERROR_SUCCESS && !text.empty()) folders.push_back(text);
+    if (queryPath(key, valueName, text) == ERROR_SUCCESS && !text.empty()) folders.push_back(text);
 }
 
 } // namespace

@@ -24,10 +24,17 @@ HANDLE findFirst(const std::wstring& pattern, WIN32_FIND_DATAW& data) {
     return ::FindFirstFileW(pattern.c_str(), &data);
 }
 
+// "\\?\" at the start is the literal-path prefix, not a wildcard.
+bool isListableFolder(const std::string& folder) {
+    if (folder.empty() || folder.find('\0') != std::string::npos) return false;
+    const std::size_t start = folder.compare(0, 4, "\\\\?\\") == 0 ? 4 : 0;
+    return folder.find_first_of("*?<>\"", start) == std::string::npos;
+}
+
 } // namespace
 
 FileFind::FileFind(const std::string& folder) : folder_(folder) {
-    if (folder_.empty()) return;
+    if (!isListableFolder(folder_)) return;
     handle_.reset(findFirst(literalPath(folder_ + "\\*.*"), data_));
     pending_ = handle_.valid();
 }

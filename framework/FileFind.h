@@ -20,7 +20,9 @@ struct FileFindEntry {
 class FileFind {
   public:
     // The folder without a trailing backslash. An empty folder lists nothing: the pattern would
-    // otherwise name the root of the current drive.
+    // otherwise name the root of the current drive. Nor does a folder with a NUL (Windows would
+    // read the pattern only up to it, and list the folder itself as its own entry) or a wildcard
+    // (the pattern would match other folders than the one named).
     explicit FileFind(const std::string& folder);
 
     // False once every entry has been returned, or when the folder cannot be listed.

@@ -1,5 +1,7 @@
 #include "cleaners/browsers/FirefoxProfilesIni.h"
 
+#include "engine/FolderGuardRules.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -23,7 +25,7 @@ struct Section {
 };
 
 void addProfile(const Section& section, std::vector<ProfilesIniEntry>& entries) {
-    if (!section.isProfile || section.path.empty()) return;
+    if (!section.isProfile || section.path.empty() || !isPlainPathText(section.path)) return;
     const bool relative =
         section.isRelative.empty() ? !startsWithDriveOrShare(section.path) : section.isRelative != "0";
     entries.push_back({section.path, relative});

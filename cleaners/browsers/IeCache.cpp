@@ -11,7 +11,7 @@ void clearFolderAndEntries(Cleaner& cleaner, int csidl, bool cookies) {
     CleanEffects& effects = cleaner.effects();
     effects.clearUrlHistory();
     const std::string folder = specialFolderPath(csidl);
-    if (!folder.empty()) cleaner.clearFolderTree(folder, true);
+    cleaner.clearFolderTree(folder, true, csidl);
     effects.removeUrlCacheEntries(cookies);
 }
 

@@ -12,17 +12,17 @@
 namespace {
 
 // The folder followed by every folder below it, parents before their children; nothing when the
-// folder is unresolved.
-FolderList withSubfolders(Cleaner& cleaner, const std::string& folder) {
+// folder is unresolved or refused by the folder guard. `owner` is the special folder it is, if any.
+FolderList withSubfolders(Cleaner& cleaner, const std::string& folder, int owner = kNoOwner) {
     FolderList folders;
-    if (folder.empty()) return folders;
+    if (!cleaner.mayWalk(folder, owner)) return folders;
     folders.push_back(folder);
-    cleaner.listSubfoldersRecursive(folder, folders);
+    cleaner.listSubfoldersRecursive(folder, folders, owner);
     return folders;
 }
 
 void clearIndexDatContentBelow(Cleaner& cleaner, int csidl) {
-    clearIndexDatContent(cleaner, withSubfolders(cleaner, specialFolderPath(csidl)));
+    clearIndexDatContent(cleaner, withSubfolders(cleaner, specialFolderPath(csidl), csidl));
 }
 
 void append(FolderList& list, const FolderList& more) {

@@ -11,9 +11,11 @@
 namespace {
 
 // Cuts the typed addresses of each folder's "Config.ini". A file that exists but cannot be opened
-// ends the pass: Maxthon holds them all locked while it runs.
+// ends the pass: Maxthon holds them all locked while it runs. The folders come from Maxthon's own
+// setting, so each passes the folder guard first.
 void cutTypedUrls(Cleaner& cleaner, const FolderList& folders) {
     for (const std::string& folder : folders) {
+        if (!cleaner.mayWalk(folder)) continue;
         const std::string path = folder + "\\Config.ini";
         if (!fileExists(path)) continue;
         if (!cleaner.effects().editTextStore(path, typedUrlsSection)) return;
@@ -46,5 +48,5 @@ void clearMaxthon(Cleaner& cleaner) {
 
 void clearAolExplorer(Cleaner& cleaner) {
     const std::string profiles = specialFolderPath(CSIDL_LOCAL_APPDATA, "\\Aol\\UserProfiles");
-    if (!profiles.empty()) cleaner.clearFolderTree(profiles, true);
+    cleaner.clearFolderTree(profiles, true);
 }

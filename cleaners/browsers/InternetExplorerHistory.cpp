@@ -21,7 +21,7 @@ void clearIeHistory(Cleaner& cleaner) {
     effects.deleteValue(ie + "\\Main", "Save Directory");
     effects.deleteValue(ie, "Download Directory");
     const std::string history = specialFolderPath(CSIDL_HISTORY);
-    if (!history.empty()) cleaner.clearFolderTree(history, true);
+    cleaner.clearFolderTree(history, true, CSIDL_HISTORY);
     clearAutoCompleteStore(cleaner);
     clearMsnStoredItems(cleaner);
     clearMaxthon(cleaner);

@@ -1,5 +1,7 @@
 #include "cleaners/browsers/MozillaTextRules.h"
 
+#include "engine/FolderGuardRules.h"
+
 namespace {
 
 // Position of the first `key` that stands as a whole quoted name. A bare search would also find
@@ -57,5 +59,6 @@ std::string customCacheParent(const std::string& prefsText) {
     const std::int64_t start = a + static_cast<std::int64_t>(marker.size());
     const std::int64_t b = findFrom(prefsText, "\"", start);
     if (b == kNotFound) return std::string();
-    return prefsText.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(b - start));
+    const std::string parent = prefsText.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(b - start));
+    return isPlainPathText(parent) ? parent : std::string();
 }

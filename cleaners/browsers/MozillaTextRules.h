@@ -18,5 +18,5 @@ SpanRule downloadFolderRule(const std::string& key);
 SpanRule urlBarHistoryRule();
 
 // The cache parent folder that prefs.js names, as written there (backslashes doubled); empty when
-// the setting is absent or unterminated.
+// the setting is absent or unterminated, or when it is no plain path (a control character, a device path).
 std::string customCacheParent(const std::string& prefsText);

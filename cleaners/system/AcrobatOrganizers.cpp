@@ -16,7 +16,7 @@ std::string acrobatFolder() {
 
 void scrubAcrobatFolder(Cleaner& cleaner, const std::vector<std::string>& statements) {
     const std::string folder = acrobatFolder();
-    if (!folder.empty()) scrubAcrobatOrganizers(cleaner, folder, statements);
+    if (cleaner.mayWalk(folder)) scrubAcrobatOrganizers(cleaner, folder, statements);
 }
 
 } // namespace
@@ -31,7 +31,7 @@ void appsAcrobatCollections(Cleaner& cleaner) {
 
 void appsAcrobatHistoryAndCollections(Cleaner& cleaner) {
     const std::string folder = acrobatFolder();
-    if (!folder.empty()) cleaner.clearFolderTree(folder, true);
+    cleaner.clearFolderTree(folder, true);
 }
 
 void scrubAcrobatOrganizers(Cleaner& cleaner, const std::string& folder, const std::vector<std::string>& statements) {

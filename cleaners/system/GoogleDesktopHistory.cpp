@@ -44,5 +44,5 @@ void appsGoogleDesktop(Cleaner& cleaner) {
         if (pass == Pass::kNoneRunning) break;
     }
     const std::string folder = specialFolderPath(CSIDL_LOCAL_APPDATA, "\\Google\\Google Desktop");
-    if (!folder.empty()) cleaner.clearFolderTree(folder, true);
+    cleaner.clearFolderTree(folder, true);
 }

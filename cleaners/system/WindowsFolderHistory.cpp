@@ -4,6 +4,7 @@
 #include "cleaners/system/WindowsHistory.h"
 #include "cleaners/system/WindowsTempFolderRules.h"
 #include "engine/Cleaner.h"
+#include "engine/FolderGuard.h"
 #include "cleaners/browsers/IeContainerFiles.h"
 #include "engine/platform/SpecialFolders.h"
 
@@ -23,25 +24,26 @@ void clearTempBesideHistory(Cleaner& cleaner) {
     cleaner.clearFolderTree(temp, kShredAllowed);
     FolderList remaining;
     cleaner.listSubfoldersRecursive(temp, remaining);
-    remaining.push_back(history);
+    if (cleaner.mayWalk(history, CSIDL_HISTORY)) remaining.push_back(history);
     clearIndexDatContent(cleaner, remaining);
 }
 
 void clearTempInLocalAppData(Cleaner& cleaner) {
     const std::string temp = tempInLocalAppData(specialFolderPath(CSIDL_LOCAL_APPDATA));
-    if (!temp.empty()) cleaner.clearFolderTree(temp, kNoShredding);
+    cleaner.clearFolderTree(temp, kNoShredding);
 }
 
 void clearWindowsTemp(Cleaner& cleaner) {
     const std::string temp = specialFolderPath(CSIDL_WINDOWS, "\\Temp");
-    if (!temp.empty()) cleaner.clearFolderTree(temp, kNoShredding);
+    cleaner.clearFolderTree(temp, kNoShredding, kWindowsTempOwner);
 }
 
 } // namespace
 
 void windowsRecentItems(Cleaner& cleaner) {
     const std::string recent = specialFolderPath(CSIDL_APPDATA, "\\Microsoft\\Windows\\Recent");
-    if (!recent.empty()) cleaner.clearFolderTree(recent, kShredAllowed);
+    // Where Windows keeps it since Vista this is the Recent folder itself, so the task owns it.
+    cleaner.clearFolderTree(recent, kShredAllowed, CSIDL_RECENT);
 }
 
 void windowsTempFolders(Cleaner& cleaner) {

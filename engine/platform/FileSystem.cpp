@@ -186,7 +186,8 @@ const ACCESS_MASK kListAccess = FILE_LIST_DIRECTORY | FILE_TRAVERSE | FILE_READ_
 } // namespace
 
 FolderForDeletes::FolderForDeletes(std::string folder) : folder_(std::move(folder)) {
-    if (folder_.empty() || !ntFileCalls().available()) return;
+    // A NUL would end the name Windows opens before the one that was judged.
+    if (folder_.empty() || folder_.find('\0') != std::string::npos || !ntFileCalls().available()) return;
     // Asked of the name as well as of the handle: what a link's handle tells differs between systems.
     const std::wstring path = literalPath(folder_);
     const DWORD attributes = ::GetFileAttributesW(path.c_str());

@@ -1,5 +1,6 @@
 #include "engine/platform/Registry.h"
 
+#include "engine/FolderGuardRules.h"
 #include "engine/platform/ProcLookup.h"
 #include "framework/Utf8.h"
 
@@ -79,6 +80,22 @@ LSTATUS queryString(HKEY key, const std::string& name, std::string& value) {
     if (!text.empty()) std::memcpy(&text[0], data.data(), text.size() * sizeof(wchar_t));
     if (!text.empty() && text.back() == L'\0') text.pop_back();
     value = narrow(text);
+    return status;
+}
+
+LSTATUS queryPath(HKEY key, const std::string& name, std::string& value) {
+    value.clear();
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    const LSTATUS status = queryRaw(key, name, type, data);
+    if (status != ERROR_SUCCESS) return status;
+    if (type != REG_SZ && type != REG_EXPAND_SZ) return ERROR_INVALID_DATA;
+    std::wstring text(data.size() / sizeof(wchar_t), L'\0');
+    if (!text.empty()) std::memcpy(&text[0], data.data(), text.size() * sizeof(wchar_t));
+    if (!text.empty() && text.back() == L'\0') text.pop_back();
+    const std::string path = narrow(text);
+    if (!isPlainPathText(path)) return ERROR_INVALID_DATA;
+    value = path;
     return status;
 }
 

@@ -20,6 +20,10 @@ LSTATUS subkeyCount(HKEY key, DWORD& count);
 LSTATUS enumValueName(HKEY key, DWORD index, std::string& name);
 // Text of any value type, without its terminator.
 LSTATUS queryString(HKEY key, const std::string& name, std::string& value);
+// A path in a REG_SZ or REG_EXPAND_SZ value (not expanded). A value of another type, one with a
+// NUL or another control character before its end, or a device or literal path, is no path:
+// ERROR_INVALID_DATA and no text, so that the path checked is the path opened.
+LSTATUS queryPath(HKEY key, const std::string& name, std::string& value);
 LSTATUS queryDword(HKEY key, const std::string& name, DWORD& value);
 LSTATUS queryBinary(HKEY key, const std::string& name, std::vector<BYTE>& value);
 

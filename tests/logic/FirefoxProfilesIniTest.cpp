@@ -40,6 +40,12 @@ TEST(FirefoxProfilesIni, ProfileSectionsGiveTheirPathsInFileOrder) {
               "relative Profiles\\older;");
     EXPECT_EQ(described(parseProfilesIni("")), "");
     EXPECT_EQ(described(parseProfilesIni("Path=Profiles/outside-a-section\n[General]\nPath=x\n")), "");
+    // A NUL would cut the folder's name short where Windows reads it: such a path names no folder.
+    const char withControls[] = "[Profile0]\nPath=Profiles/abc.default\0\n[Profile1]\nPath=Profiles/x\x01y\n"
+                                "[Profile2]\nPath=Profiles/kept\n[Profile3]\nPath=\\\\.\\C:\\x\n"
+                                "[Profile4]\nPath=//?/C:/Users\n";
+    EXPECT_EQ(described(parseProfilesIni(std::string(withControls, sizeof withControls - 1))),
+              "relative Profiles\\kept;");
 }
 
 TEST(FirefoxProfilesIni, ARelativePathStaysBelowItsBase) {

@@ -87,6 +87,8 @@ TEST(MozillaTextRules, CustomCacheParentIsTakenAsWritten) {
     EXPECT_EQ(customCacheParent(std::string(kHeader) + marker + "D:\\\\Cache Parent\");\n"), "D:\\\\Cache Parent");
     EXPECT_EQ(customCacheParent(marker + "\");"), "");
     EXPECT_EQ(customCacheParent(marker + "D:\\\\unterminated"), "");
+    const char endsInNul[] = "C:\\\\Users\\\\me\\\\thesis.docx\0\");\n";
+    EXPECT_EQ(customCacheParent(marker + std::string(endsInNul, sizeof endsInNul - 1)), "");
     EXPECT_EQ(customCacheParent(marker), "");
     EXPECT_EQ(customCacheParent(std::string(kHeader) + "user_pref(\"browser.cache.disk.capacity\", 50000);\n"), "");
     // The space after the comma belongs to the marker.

@@ -63,6 +63,17 @@ TEST(FileFind, EmptyMissingAndBlankFolders) {
     EXPECT_FALSE(find.next(entry)) << "stays at the end";
 }
 
+TEST(FileFind, AFolderWithANulListsNothing) {
+    ScratchFolder folder;
+    writeTestFile(folder.wide() + L"\\profile\\thesis.docx", "kept");
+    const std::string profile = folder.utf8() + "\\profile";
+    ASSERT_EQ(listByName(profile).size(), 1u);
+    ASSERT_EQ(listByName("\\\\?\\" + profile).size(), 1u) << "the literal prefix is no wildcard";
+    // Cut at the NUL, the pattern would name the folder itself, listed as its own entry.
+    EXPECT_TRUE(listByName(profile + std::string(1, '\0')).empty());
+    EXPECT_TRUE(listByName(profile + std::string(1, '\0') + "x").empty());
+}
+
 TEST(FileFind, EntriesCanBeDeletedWhileListing) {
     ScratchFolder folder;
     for (int i = 0; i < 20; ++i)

@@ -147,6 +147,31 @@ TEST_F(RegistryTree, ValuesOfEachKind) {
     EXPECT_EQ(deleteValue(key.get(), "Number"), ERROR_FILE_NOT_FOUND);
 }
 
+TEST_F(RegistryTree, APathValueIsPlainTextOrNothing) {
+    makeKey(HKEY_CURRENT_USER, kTestKey);
+    RegKey key;
+    ASSERT_EQ(openKey(HKEY_CURRENT_USER, kTestKey, KEY_READ | KEY_WRITE, key), ERROR_SUCCESS);
+    // Windows reads "C:\Docs\thesis.docx" where the whole value names a folder below it.
+    const wchar_t withNul[] = L"C:\\Docs\\thesis.docx\0x";
+    setRaw(key.get(), L"WithNul", REG_SZ, withNul, sizeof withNul);
+    setRaw(key.get(), L"Unterminated", REG_SZ, L"C:\\Apps", 7 * sizeof(wchar_t));
+    ASSERT_EQ(setString(key.get(), "Expand", "%ProgramFiles%\\Opera", REG_EXPAND_SZ), ERROR_SUCCESS);
+    ASSERT_EQ(setString(key.get(), "Device", "\\\\.\\C:\\Docs"), ERROR_SUCCESS);
+    ASSERT_EQ(setString(key.get(), "Tab", "C:\\Docs\tx"), ERROR_SUCCESS);
+    ASSERT_EQ(setDword(key.get(), "Number", 7), ERROR_SUCCESS);
+
+    std::string value = "stale";
+    EXPECT_EQ(queryPath(key.get(), "WithNul", value), ERROR_INVALID_DATA);
+    EXPECT_EQ(value, "");
+    EXPECT_EQ(queryPath(key.get(), "Device", value), ERROR_INVALID_DATA);
+    EXPECT_EQ(queryPath(key.get(), "Tab", value), ERROR_INVALID_DATA);
+    EXPECT_EQ(queryPath(key.get(), "Number", value), ERROR_INVALID_DATA);
+    EXPECT_EQ(queryPath(key.get(), "Unterminated", value), ERROR_SUCCESS);
+    EXPECT_EQ(value, "C:\\Apps");
+    EXPECT_EQ(queryPath(key.get(), "Expand", value), ERROR_SUCCESS);
+    EXPECT_EQ(value, "%ProgramFiles%\\Opera");
+}
+
 TEST_F(RegistryTree, ThirtyTwoAndSixtyFourBitViewsAreSeparate) {
     const std::string only32 = std::string(kTestKey) + "\\Only32";
     const std::string only64 = std::string(kTestKey) + "\\Only64";

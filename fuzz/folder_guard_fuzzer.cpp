@@ -1,0 +1,58 @@
+// Any bytes as a folder to walk (first line) and a guarded folder owned by a task (second line):
+// a folder the guard lets through is a plain full path that holds no guarded folder, and the
+// verdict does not depend on the case of the letters.
+#include "engine/CaseFold.h"
+#include "engine/FolderGuardRules.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void check(bool condition) {
+    if (!condition) std::abort();
+}
+
+const int kOwner = 2;
+
+FolderGuard guardWith(const std::string& owned) {
+    FolderGuard guard;
+    guard.guarded = {{"C:\\Program Files", 38},
+                     {"C:\\Users\\me", 40},
+                     {"C:\\Users\\me\\Documents", 5},
+                     {"C:\\Users\\\xC3\x84rger\\Documents", 5},
+                     {owned, kOwner}};
+    guard.windows = {"C:\\Windows", "C:\\Windows\\System32"};
+    guard.ownInsideWindows = {{"C:\\Windows\\Temp", 0x10000}};
+    guard.hostNames = {"WORKSTATION"};
+    return guard;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::size_t newline = text.find('\n');
+    const std::string folder = text.substr(0, newline);
+    const std::string owned = newline == std::string::npos ? std::string() : text.substr(newline + 1);
+    const FolderGuard guard = guardWith(owned);
+
+    const std::string folded = foldedCase(folder);
+    check(foldedCase(folded) == folded);
+    for (int owner : {kNoOwner, kOwner}) {
+        const FolderVerdict verdict = judgeFolder(folder, guard, owner);
+        check(judgeFolder(folded, guard, owner).refusal == verdict.refusal);
+        check(verdict.refused() == !verdict.reason().empty());
+        if (verdict.refused()) continue;
+        const std::string plain = withoutLiteralPrefix(normalisedFolderPath(folder));
+        check(!hasControlCharacter(folder));
+        check(isAbsoluteFolderPath(plain));
+        check(!isDriveRoot(plain));
+        for (const GuardedFolder& guarded : guard.guarded)
+            check(guarded.owner == owner || guarded.path.empty() || !isSameOrAbove(plain, guarded.path));
+        for (const std::string& windows : guard.windows)
+            check(!isSameOrAbove(plain, windows));
+    }
+    return 0;
+}
