@@ -314,6 +314,17 @@ TEST_F(SettingsPage, AutoRunFileIsWrittenExactlyAndOnlyTheProgramsOwnIsDeletedOr
             EXPECT_EQ(readTestFile(kAutoRunPath), c.content) << c.name;
         }
     }
+    // A second name of another file is that file's, whatever it holds.
+    const wchar_t twin[] = L"C:\\qv-autorun-twin.txt";
+    const std::string twinText = cases[1].content;
+    ::DeleteFileW(kAutoRunPath);
+    writeTestFile(twin, twinText);
+    ASSERT_TRUE(::CreateHardLinkW(kAutoRunPath, twin, nullptr));
+    click(kClearOnStart);
+    EXPECT_EQ(press(kApply).size(), 1u);
+    EXPECT_EQ(readTestFile(twin), twinText);
+    ::DeleteFileW(twin);
+
     EXPECT_EQ(saved().autoRun, 1);
     ::DeleteFileW(kAutoRunPath);
 }
