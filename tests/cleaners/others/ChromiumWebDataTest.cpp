@@ -34,7 +34,6 @@ TEST_F(ChromiumWebData, PasswordsOptionEmptiesTheSecretsAndKeepsTheSearchEngines
             makeTree(browser.profile, {L"Preferences", L"Login Data", L"Login Data-journal"});
             const std::wstring webData = browser.profile + L"\\Web Data";
             createWebData(webData, layout);
-            const std::string kept = webDataKeptRows(webData);
             // Chrome's and Vivaldi's Default hold folder links of make-chromium-links.sh: they stay.
             std::vector<std::string> left = treeOf(browser.profile);
             for (const char* gone : {"Login Data", "Login Data-journal"})
@@ -45,15 +44,14 @@ TEST_F(ChromiumWebData, PasswordsOptionEmptiesTheSecretsAndKeepsTheSearchEngines
             RecordingCleaner cleaner(options);
             EXPECT_TRUE(cleaner.perform(browser.step, nullptr)) << context;
 
-            EXPECT_EQ(webDataKeptRows(webData), kept) << context;
-            for (const std::string& table : webDataSecretTables(layout))
-                EXPECT_EQ(querySql(webData, "SELECT count(*) FROM " + table), "0") << context << ": " << table;
+            // Before any reader of the test's opens the database and makes files of its own.
+            EXPECT_EQ(treeOf(browser.profile), left) << context << ": no journal or log is left";
             EXPECT_EQ(readableTexts(webData, webDataSecretTexts(layout)), "") << context;
             // The raw search does find what stays.
             for (const std::string& text : kWebDataKeptTexts)
                 EXPECT_NE(readTestFile(webData).find(text), std::string::npos) << context << ": " << text;
-            for (const wchar_t* beside : {L"-journal", L"-wal"})
-                EXPECT_FALSE(pathExists(webData + beside)) << context;
-            EXPECT_EQ(treeOf(browser.profile), left) << context;
+            EXPECT_EQ(webDataKeptRows(webData), kWebDataKeptRows) << context;
+            for (const std::string& table : webDataSecretTables(layout))
+                EXPECT_EQ(querySql(webData, "SELECT count(*) FROM " + table), "0") << context << ": " << table;
         }
 }

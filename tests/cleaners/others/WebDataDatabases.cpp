@@ -124,12 +124,19 @@ std::string rowWithSecret(const SecretTable& table) {
 const std::vector<std::string> kWebDataKeptTexts = {"https://kept.example/search?q={searchTerms}",
                                                     "kept unknown table value"};
 
+const char kWebDataKeptRows[] =
+    "Kept Search Engine kept.example https://kept.example/search?q={searchTerms}|last_compatible_version=95|"
+    "version=96|kept-unknown-key=kept unknown table value";
+
 const char* nameOf(WebDataLayout layout) {
     return layout == WebDataLayout::Old ? "old layout" : "current layout";
 }
 
 void createWebData(const std::wstring& path, WebDataLayout layout) {
-    std::string script = kKept;
+    // The current layout in write-ahead mode, as a profile last written that way: the scrub's
+    // changes then pass through a -wal file, which must not outlive it.
+    std::string script = layout == WebDataLayout::Current ? "PRAGMA journal_mode=WAL;" : "";
+    script += kKept;
     for (const SecretTable& table : tablesOf(layout))
         script += std::string("CREATE TABLE ") + table.name + " (" + table.schema + ");INSERT INTO " + table.name +
                   " VALUES(" + rowWithSecret(table) + ");";

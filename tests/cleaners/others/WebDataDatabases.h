@@ -8,7 +8,8 @@
 
 enum class WebDataLayout {
     Old,     // about 2010: passwords, form entries with their dates, cards and addresses of then
-    Current, // since 2023: the account's cards and bank numbers, security codes, contact_info
+    Current, // since 2023: the account's cards and bank numbers, security codes, contact_info; in
+             // write-ahead mode
 };
 
 const char* nameOf(WebDataLayout layout);
@@ -18,5 +19,6 @@ std::vector<std::string> webDataSecretTables(WebDataLayout layout);
 // Texts written only into the secrets' rows, and texts of what stays.
 std::vector<std::string> webDataSecretTexts(WebDataLayout layout);
 extern const std::vector<std::string> kWebDataKeptTexts;
-// What stays, read back: the search engines, meta and the unknown table.
+// What stays, read back: the search engines, meta and the unknown table; and what they hold as made.
 std::string webDataKeptRows(const std::wstring& path);
+extern const char kWebDataKeptRows[];
