@@ -6,6 +6,7 @@
 #include "framework/Handle.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -62,11 +63,15 @@ bool buildOpenAccessList(const std::vector<BYTE>& userSid, OpenAccessList& list)
     return true;
 }
 
-bool setKeyAccessList(HKEY root, const std::string& subKey, PSECURITY_DESCRIPTOR descriptor, bool recursive) {
+bool setKeyAccessList(HKEY root, const std::string& subKey, PSECURITY_DESCRIPTOR descriptor, bool recursive,
+                      std::vector<SavedAccessList>* previous) {
     RegKey key;
-    if (openKey(root, subKey, WRITE_DAC, key) != ERROR_SUCCESS ||
+    SavedAccessList before{subKey, {}};
+    if (openKey(root, subKey, WRITE_DAC | (previous ? READ_CONTROL : 0), key) != ERROR_SUCCESS ||
+        (previous && getKeySecurity(key.get(), DACL_SECURITY_INFORMATION, before.list) != ERROR_SUCCESS) ||
         setKeySecurity(key.get(), DACL_SECURITY_INFORMATION, descriptor) != ERROR_SUCCESS)
         return false;
+    if (previous) previous->push_back(std::move(before));
     if (!recursive) return true;
 
     DWORD count = 0;
@@ -78,7 +83,7 @@ bool setKeyAccessList(HKEY root, const std::string& subKey, PSECURITY_DESCRIPTOR
         if (status == ERROR_NO_MORE_ITEMS) break;
         // A link keeps its list: opening it to write one would reach the key it points to.
         if (status == ERROR_SUCCESS && !isKeyLink(root, subKey + "\\" + name))
-            setKeyAccessList(root, subKey + "\\" + name, descriptor, true);
+            setKeyAccessList(root, subKey + "\\" + name, descriptor, true, previous);
     }
     return true;
 }
@@ -97,15 +102,24 @@ ProtectedUserKey::ProtectedUserKey(HKEY root, const std::string& protectedKey) :
 }
 
 ProtectedUserKey::~ProtectedUserKey() {
-    // A key that was never opened keeps its list untouched: nothing is written back to it.
-    if (opened_ && !saved_.empty()) setKeyAccessList(root_, path_, saved_.data(), false);
+    // Sub-keys first: their parent's own list may no longer let the user change them. A key that
+    // was deleted meanwhile fails alone; a key never opened keeps its list untouched.
+    for (auto it = widened_.rbegin(); it != widened_.rend(); ++it)
+        setKeyAccessList(root_, it->subKey, it->list.data(), false);
 }
 
 bool ProtectedUserKey::open(const std::string& relative, bool recursive) {
     if (!canOpen_) return false;
-    opened_ = true;
-    return setKeyAccessList(root_, relative.empty() ? path_ : path_ + "\\" + relative, openList_.descriptor(),
-                            recursive);
+    std::vector<SavedAccessList> before;
+    const bool opened = setKeyAccessList(root_, relative.empty() ? path_ : path_ + "\\" + relative,
+                                         openList_.descriptor(), recursive, &before);
+    // A key opened a second time already holds the open list: the list to put back is the first.
+    for (SavedAccessList& saved : before) {
+        bool known = false;
+        for (const SavedAccessList& earlier : widened_) known = known || earlier.subKey == saved.subKey;
+        if (!known) widened_.push_back(std::move(saved));
+    }
+    return opened;
 }
 
 bool deleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) {

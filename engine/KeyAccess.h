@@ -42,13 +42,22 @@ private:
 
 bool buildOpenAccessList(const std::vector<BYTE>& userSid, OpenAccessList& list);
 
+// A key's access list as it was before it was changed, to be put back.
+struct SavedAccessList {
+    std::string subKey;
+    std::vector<BYTE> list;
+};
+
 // Writes the descriptor's access list to the key and, when recursive, to every sub-key at any depth.
 // False when the key itself could not be changed or, when recursive, not reopened and counted.
-bool setKeyAccessList(HKEY root, const std::string& subKey, PSECURITY_DESCRIPTOR descriptor, bool recursive);
+// With `previous`, each key's list is read before it is changed and added there, parents before
+// their sub-keys; a key whose list cannot be read is left unchanged, as it could not be put back.
+bool setKeyAccessList(HKEY root, const std::string& subKey, PSECURITY_DESCRIPTOR descriptor, bool recursive,
+                      std::vector<SavedAccessList>* previous = nullptr);
 
 // The current user's key below a protected key (protected key + "\" + the user's SID text), opened
-// to the user while the object lives. The key's access list is saved at construction and put back
-// when the object goes, on every path out; keys below it that were opened keep the open list.
+// to the user while the object lives. Every key it opens, the user's key and any below it, gets its
+// own list back when the object goes, on every path out.
 class ProtectedUserKey {
 public:
     // Does nothing on systems without access lists or when the user's SID is unknown.
@@ -69,9 +78,10 @@ private:
     HKEY root_;
     std::string path_;
     std::vector<BYTE> saved_;
+    // Each opened key's list before it was first opened, in the order they were opened.
+    std::vector<SavedAccessList> widened_;
     OpenAccessList openList_;
     bool canOpen_ = false;
-    bool opened_ = false;
 };
 
 // The current user's key below a protected key; empty on systems without access lists or when the
@@ -80,7 +90,7 @@ std::string protectedUserKeyPath(const std::string& protectedKey);
 
 // Deletes the tree `target` below the current user's key under `protectedKey` (for example
 // "Data\<type>"): the user's key, each key on the way down and the target tree get the open list,
-// the tree is deleted in both views, and the user's key gets its own list back. True when the target
+// the tree is deleted in both views, and every key that is left gets its own list back. True when the target
 // is gone; false when the system has no access lists, the SID or open list is missing, or the
 // deletion failed.
 bool deleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target);

@@ -1,5 +1,5 @@
 // Any bytes as the update server's answer: the report never reads outside it, names a version only
-// when a line offered one, and keeps the upgrade note to a field of the answer.
+// when an answer with a status line offered one, and keeps the upgrade note to a field of the answer.
 #include "help/UpdateStatus.h"
 
 #include <cstdint>
@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool hasHeaderEnd = answer.find("\r\n\r\n") != std::string::npos;
     if (report.replacesStatus) {
         check(hasHeaderEnd);
+        check(answer.compare(0, 5, "HTTP/") == 0);
         check(report.text.find("The latest version of Name is ") != std::string::npos);
     }
     if (report.hasUpgradeNote) {

@@ -7,6 +7,9 @@ namespace {
 const char kServerName[] = "www.tandrel.example";
 const char kFileUrl[] = "http://www.tandrel.example/Version.Txt";
 const unsigned short kHttpPort = 80;
+// Long enough for a slow line to fetch a few hundred bytes, short enough that a server or portal
+// that holds the connection without answering does not keep the page busy.
+const unsigned long kCheckTimeLimitMs = 60 * 1000;
 
 } // namespace
 
@@ -23,4 +26,12 @@ UpdateServer updateServer() {
     server.host = value.substr(0, colon);
     server.port = static_cast<unsigned short>(port);
     return server;
+}
+
+unsigned long updateCheckTimeLimitMs() {
+    // Only the tests set this, so that a silent server's check ends without a minute's wait.
+    const char* limit = std::getenv("QV_TEST_UPDATE_TIME_LIMIT");
+    if (!limit || !*limit) return kCheckTimeLimitMs;
+    const long value = std::strtol(limit, nullptr, 10);
+    return value > 0 ? static_cast<unsigned long>(value) : kCheckTimeLimitMs;
 }

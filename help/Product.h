@@ -19,3 +19,7 @@ struct UpdateServer {
 
 // The maker's server; a test may point the check at "host:port" through QV_TEST_UPDATE_SERVER.
 UpdateServer updateServer();
+
+// How long a whole update check may take, in milliseconds, before it counts as failed; a test may
+// shorten it through QV_TEST_UPDATE_TIME_LIMIT.
+unsigned long updateCheckTimeLimitMs();

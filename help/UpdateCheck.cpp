@@ -8,6 +8,8 @@
 
 #include <process.h>
 
+#include <functional>
+
 namespace {
 
 const DWORD kPollMs = 100;
@@ -71,8 +73,8 @@ struct Lookup {
     }
 };
 
-// False when the name has no address or the check was aborted first.
-bool resolve(const std::string& host, const std::atomic<bool>& aborted, in_addr& address) {
+// False when the name has no address or the check was stopped first.
+bool resolve(const std::string& host, const std::function<bool()>& stopped, in_addr& address) {
     auto lookup = std::make_shared<Lookup>();
     lookup->host = host;
     if (!lookup->done) return false;
@@ -84,7 +86,7 @@ bool resolve(const std::string& host, const std::atomic<bool>& aborted, in_addr&
     }
     ::CloseHandle(reinterpret_cast<HANDLE>(thread));
     while (::WaitForSingleObject(lookup->done.get(), kPollMs) == WAIT_TIMEOUT)
-        if (aborted) return false;
+        if (stopped()) return false;
     address = lookup->address;
     return lookup->found;
 }
@@ -95,8 +97,8 @@ std::string requestFor(const UpdateServer& server) {
            "User-Agent: Mozilla/4.0\r\n" + "Host: " + server.hostHeader + "\r\n" + "Pragma: no-cache\r\n\r\n";
 }
 
-// The socket does not block: a full send buffer is waited out, with the abort flag in view.
-bool sendAll(SOCKET s, const std::string& data, const std::atomic<bool>& aborted) {
+// The socket does not block: a full send buffer is waited out, with the end of the check in view.
+bool sendAll(SOCKET s, const std::string& data, const std::function<bool()>& stopped) {
     size_t sent = 0;
     while (sent < data.size()) {
         const int n = ::send(s, data.data() + sent, static_cast<int>(data.size() - sent), 0);
@@ -104,7 +106,7 @@ bool sendAll(SOCKET s, const std::string& data, const std::atomic<bool>& aborted
             sent += static_cast<size_t>(n);
             continue;
         }
-        if (::WSAGetLastError() != WSAEWOULDBLOCK || aborted) return false;
+        if (::WSAGetLastError() != WSAEWOULDBLOCK || stopped()) return false;
         ::Sleep(10);
     }
     return true;
@@ -182,6 +184,11 @@ void UpdateCheck::Post(bool ended) const {
 void UpdateCheck::Run() {
     using namespace update_text;
     const UpdateServer server = updateServer();
+    const DWORD started = ::GetTickCount();
+    const DWORD limit = updateCheckTimeLimitMs();
+    // Wraps with the tick count, so the difference stays right across its 49.7-day turn.
+    auto timeUp = [&] { return ::GetTickCount() - started >= limit; };
+    const std::function<bool()> stopped = [&] { return aborted() || timeUp(); };
     SetStatus(checking(name_));
     Post(false);
 
@@ -196,7 +203,7 @@ void UpdateCheck::Run() {
     sockaddr_in address = {};
     address.sin_family = AF_INET;
     address.sin_port = ::htons(server.port);
-    const bool resolved = resolve(server.host, aborted_, address.sin_addr);
+    const bool resolved = resolve(server.host, stopped, address.sin_addr);
 
     SetStatus(connecting(kSiteAddress));
     Post(false);
@@ -214,7 +221,7 @@ void UpdateCheck::Run() {
     std::string answer;
     bool leave = false;
     const WSAEVENT events[] = {event.get()};
-    while (!leave && !aborted()) {
+    while (!leave && !stopped()) {
         const DWORD waited = ::WSAWaitForMultipleEvents(1, events, FALSE, kPollMs, FALSE);
         if (waited == WSA_WAIT_TIMEOUT) continue;
         WSANETWORKEVENTS happened = {};
@@ -233,7 +240,7 @@ void UpdateCheck::Run() {
             Post(false);
             Append(kGettingInformation);
             Post(false);
-            if (!sendAll(connection.get(), request, aborted_)) {
+            if (!sendAll(connection.get(), request, stopped)) {
                 Append(kSendError);
                 Post(false);
                 leave = true;
@@ -255,7 +262,13 @@ void UpdateCheck::Run() {
         }
         if (happened.lNetworkEvents & FD_CLOSE) leave = true;
     }
-    while (!aborted() && receiveSome(connection.get(), answer) == Received::some) {
+    while (!stopped() && receiveSome(connection.get(), answer) == Received::some) {
+    }
+    // A check that ran out of time got no whole answer: what came is not read.
+    if (!aborted() && timeUp()) {
+        Append(cannotConnect(kSiteAddress));
+        Post(true);
+        return;
     }
 
     const UpdateReport report = reportOnAnswer(answer, name_, kSiteAddress, running_);

@@ -2,7 +2,8 @@
 // and posts the page a message each time it changes (wParam 1 when the check has ended, lParam
 // the check's tag); the page reads the text under the lock. Nothing the worker does blocks the
 // page: it sees the abort flag at least every 100 ms, name look-up and connect included, and the
-// page never waits for it.
+// page never waits for it. The whole check has a time limit (updateCheckTimeLimitMs): past it the
+// check fails as a connection that could not be made.
 #pragma once
 
 #include "help/VersionFile.h"

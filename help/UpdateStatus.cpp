@@ -23,6 +23,16 @@ std::string informationFailed(const std::string& site) {
     return "Getting information failed.\r\n" + weRecommend(site);
 }
 
+// "HTTP/1.0 200 OK": the version file came. An error page, a redirect or anything that is no HTTP
+// answer holds no version file, whatever its body looks like.
+bool isSuccessStatusLine(const std::string& answer) {
+    const std::string line = answer.substr(0, answer.find("\r\n"));
+    if (line.compare(0, 5, "HTTP/") != 0) return false;
+    const size_t space = line.find(' ');
+    return space != std::string::npos && line.compare(space + 1, 3, "200") == 0 &&
+           (line.size() == space + 4 || line[space + 4] == ' ');
+}
+
 std::string versionText(const Version& version) {
     return std::to_string(version.major) + "." + std::to_string(version.minor);
 }
@@ -54,6 +64,10 @@ UpdateReport reportOnAnswer(const std::string& answer, const std::string& name, 
     UpdateReport report{false, {}, false, {}};
     const size_t headerEnd = answer.find("\r\n\r\n");
     if (headerEnd == std::string::npos) {
+        report.text = "Failed\r\n" + pleaseVisit(site);
+        return report;
+    }
+    if (!isSuccessStatusLine(answer)) {
         report.text = "Failed\r\n" + pleaseVisit(site);
         return report;
     }

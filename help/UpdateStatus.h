@@ -26,6 +26,7 @@ struct UpdateReport {
     std::string upgradeNote; // the note of the line meant for the running version
 };
 
-// The whole HTTP answer as received; its status line is not examined.
+// The whole HTTP answer as received; only an answer with status 200 and a version line that names
+// two versions is read as the version file.
 UpdateReport reportOnAnswer(const std::string& answer, const std::string& name, const std::string& site,
                             Version running);

@@ -34,6 +34,13 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
+// "7.9", "8", "10.0": digits and dots, a digit first. The line of a page that is no version file
+// ("margin:0;padding:0") names none.
+bool isVersionText(const std::string& field) {
+    if (field.empty() || field[0] < '0' || field[0] > '9') return false;
+    return field.find_first_not_of("0123456789.") == std::string::npos;
+}
+
 } // namespace
 
 bool operator<(const Version& a, const Version& b) {
@@ -59,7 +66,7 @@ bool parseVersionFile(const std::string& body, VersionFile& file) {
     file.lines.clear();
     for (const std::string& line : pieces(body.substr(newsEnd + 2), '\n')) {
         const std::vector<std::string> fields = pieces(line, ';');
-        if (fields.size() < 2) continue;
+        if (fields.size() < 2 || !isVersionText(fields[0]) || !isVersionText(fields[1])) continue;
         file.lines.push_back({parseVersion(fields[0]), parseVersion(fields[1]), fields.size() > 2 ? fields[2] : ""});
     }
     return true;

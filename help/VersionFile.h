@@ -21,7 +21,7 @@ struct VersionLine {
 
 struct VersionFile {
     std::string news;
-    std::vector<VersionLine> lines; // only the lines that name both versions
+    std::vector<VersionLine> lines; // only the lines whose first two fields are versions (digits and dots)
 };
 
 // False when the body has no empty line ("\n\n") to end the news.

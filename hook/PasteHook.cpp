@@ -3,7 +3,9 @@
 // A low-level keyboard hook on a thread of the library's own sees every key on its way to the
 // application that has the focus. It only notes that a paste key went down; once that key comes
 // up again the application has its paste in its queue, and a short wait later the clipboard is
-// emptied. No key is recorded, kept or passed on: the hook lets every key through unchanged.
+// emptied, unless something was copied meanwhile: the clipboard's sequence number, taken when the
+// paste key went down, tells. No key is recorded, kept or passed on: the hook lets every key through
+// unchanged.
 #include <windows.h>
 
 namespace {
@@ -25,6 +27,7 @@ bool watchShiftInsert = false;
 
 // Only touched on the hook thread.
 DWORD pasteKeyDown = 0; // the virtual key of a paste in progress, 0 for none
+DWORD pasteSequence = 0; // the clipboard's sequence number when that key went down
 UINT_PTR emptyTimer = 0;
 int retriesLeft = 0;
 
@@ -44,7 +47,9 @@ bool isPaste(DWORD virtualKey) {
 
 void CALLBACK onEmptyTimer(HWND, UINT, UINT_PTR, DWORD) {
     if (::OpenClipboard(nullptr)) {
-        ::EmptyClipboard();
+        // Held open, the clipboard cannot change between the test and the emptying. Anything
+        // copied since the paste is not what was pasted: it stays.
+        if (::GetClipboardSequenceNumber() == pasteSequence) ::EmptyClipboard();
         ::CloseClipboard();
     } else if (--retriesLeft > 0) {
         emptyTimer = ::SetTimer(nullptr, emptyTimer, kRetryMs, onEmptyTimer);
@@ -60,6 +65,7 @@ LRESULT CALLBACK onKey(int code, WPARAM message, LPARAM data) {
         const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
         if (down && pasteKeyDown == 0 && isPaste(virtualKey)) {
             pasteKeyDown = virtualKey;
+            pasteSequence = ::GetClipboardSequenceNumber();
         } else if (!down && pasteKeyDown != 0 && virtualKey == pasteKeyDown) {
             pasteKeyDown = 0;
             retriesLeft = kMaxRetries;

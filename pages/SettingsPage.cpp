@@ -44,19 +44,36 @@ std::wstring autoRunPath() {
     return root + kAutoRunFile;
 }
 
-std::string readSmallFile(const std::wstring& path) {
+// An AutoRun.inf is a few lines: the first 64 KB tell whose it is.
+std::string readAutoRunStart(HANDLE file) {
     std::string content;
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return content;
     char buffer[4096];
     DWORD got = 0;
-    // An AutoRun.inf is a few lines: the first 64 KB tell whose it is.
     while (content.size() < 65536 && ::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
         content.append(buffer, got);
+    return content;
+}
+
+std::string readSmallFile(const std::wstring& path) {
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return std::string();
+    const std::string content = readAutoRunStart(file);
     ::CloseHandle(file);
     return content;
 }
+
+// An existing AutoRun.inf may be written over only when it is the program's own and has no other
+// name: an empty file, another program's lines or a second name of some other file stay as they are.
+bool isOwnAutoRunFile(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION information = {};
+    return ::GetFileInformationByHandle(file, &information) && information.nNumberOfLinks == 1 &&
+           isOwnAutoRun(readAutoRunStart(file));
+}
+
+const char kForeignAutoRunText[] =
+    "The file \"AutoRun.inf\" at the root of this drive belongs to another program. "
+    "It was left as it is.";
 
 } // namespace
 
@@ -251,15 +268,24 @@ void CWindowProxySettings::WriteAutoRun() const {
         if (isOwnAutoRun(readSmallFile(path))) ::DeleteFileW(path.c_str());
         return;
     }
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    bool written = file != INVALID_HANDLE_VALUE;
-    if (written) {
-        const std::string& text = autoRunText();
-        DWORD done = 0;
-        written = ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) && done == text.size();
-        ::CloseHandle(file);
+    // Opened once to read and write, so that what is judged is what gets written over.
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        ::MessageBoxW(handle(), L"Couldn't create the file \"AutoRun.inf\"!", L"Quillonvastrene Portable", MB_OK);
+        return;
     }
+    if (::GetLastError() == ERROR_ALREADY_EXISTS && !isOwnAutoRunFile(file)) {
+        ::CloseHandle(file);
+        ShowMessage(handle(), "Warning", "", kForeignAutoRunText, IDI_MESSAGE);
+        return;
+    }
+    const std::string& text = autoRunText();
+    DWORD done = 0;
+    const bool written = ::SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
+                         ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) &&
+                         done == text.size() && ::SetEndOfFile(file);
+    ::CloseHandle(file);
     if (!written)
         ::MessageBoxW(handle(), L"Couldn't create the file \"AutoRun.inf\"!", L"Quillonvastrene Portable", MB_OK);
 }

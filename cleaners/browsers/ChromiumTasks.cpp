@@ -1,6 +1,7 @@
 #include "cleaners/browsers/ChromiumTasks.h"
 
 #include "cleaners/browsers/ChromiumProfiles.h"
+#include "cleaners/browsers/ChromiumWebDataStatements.h"
 #include "engine/platform/FileSystem.h"
 
 #include <initializer_list>
@@ -81,8 +82,16 @@ void clearChromiumCookies(Cleaner& cleaner, const char* userData) {
 }
 
 void clearChromiumPasswords(Cleaner& cleaner, const char* userData) {
-    // "Web Data" held the passwords up to 2010 and keeps the form data; "Login Data" holds them
-    // since, "Login Data For Account" those kept with the signed-in account (since 2020).
-    removeDatabases(cleaner, {"Web Data", "Login Data", "Login Data For Account"},
-                    chromiumProfiles(cleaner, userData));
+    const FolderList profiles = chromiumProfiles(cleaner, userData);
+    // "Login Data" holds the passwords since about 2011, "Login Data For Account" those kept with
+    // the signed-in account (since 2020): both hold nothing else.
+    removeDatabases(cleaner, {"Login Data", "Login Data For Account"}, profiles);
+    // "Web Data" held the passwords before and still holds the search engines beside the stored
+    // secrets: only the secrets' tables are emptied (ChromiumWebDataStatements.h).
+    for (const std::string& profile : reachableWithin(profiles, "Web Data")) {
+        const std::string webData = profile + "\\Web Data";
+        const DWORD attributes = fileAttributes(webData);
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            cleaner.effects().scrubSqliteStore(webData, kChromiumWebDataStatements);
+    }
 }

@@ -290,4 +290,28 @@ TEST_F(Automation, PasteIntoAnotherProgramEmptiesTheClipboardOnlyWhenAsked) {
     }
 }
 
+// Something copied in the short wait between the paste and the emptying is not what was pasted.
+TEST_F(Automation, ACopyMadeAfterAPasteSurvivesThePasteHook) {
+    options.windows.clipboard = 0;
+    options.settings.clearClipboardCtrlV = 1;
+    ProgramUnderTest run{builtProgramPath()};
+    run.writeSettings(options);
+    run.start();
+    ASSERT_TRUE(run.waitForMainWindow());
+
+    FakeApps apps;
+    HWND editor = apps.start("editor.exe", "Editor", "--edit");
+    ASSERT_TRUE(editor);
+    HWND edit = ::GetDlgItem(editor, 100);
+    ASSERT_TRUE(focusWindowTitled("Editor"));
+    ASSERT_TRUE(putClipboardText(kSecret));
+    ASSERT_TRUE(typeKeys("ctrl+v"));
+    ASSERT_TRUE(waitUntil([&] { return textOfWindow(edit) == kSecret; }));
+    // The hook waits 300 ms after the key came up before it empties.
+    ASSERT_TRUE(putClipboardText("copied after the paste"));
+    // Nothing to wait for: the hook's last try to empty comes 2.3 s after the paste.
+    ::Sleep(2500);
+    EXPECT_EQ(clipboardText(), "copied after the paste");
+}
+
 } // namespace

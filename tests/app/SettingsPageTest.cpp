@@ -263,7 +263,7 @@ TEST_F(SettingsPage, RestartNotesComeOnceForTheChangesThatNeedARestart) {
     EXPECT_EQ(saved().clearClipboardCtrlV, 1);
 }
 
-TEST_F(SettingsPage, AutoRunFileIsWrittenExactlyAndOnlyTheProgramsOwnIsDeleted) {
+TEST_F(SettingsPage, AutoRunFileIsWrittenExactlyAndOnlyTheProgramsOwnIsDeletedOrOverwritten) {
     struct Case {
         const char* name;
         std::string content;
@@ -293,6 +293,39 @@ TEST_F(SettingsPage, AutoRunFileIsWrittenExactlyAndOnlyTheProgramsOwnIsDeleted) 
             EXPECT_EQ(readTestFile(kAutoRunPath), c.content) << c.name;
         }
     }
+
+    // With Auto Run ticked, the program's own file is written anew; any other stays as it is, on
+    // every Apply, and the user is told each time.
+    click(kAutoRun);
+    for (const Case& c : cases) {
+        writeTestFile(kAutoRunPath, c.content);
+        for (int apply = 0; apply < 2; ++apply) {
+            click(kClearOnStart);
+            const std::vector<SeenBox> boxes = press(kApply);
+            if (c.deleted) {
+                EXPECT_TRUE(boxes.empty()) << c.name;
+                EXPECT_EQ(readTestFile(kAutoRunPath), kOwnAutoRun) << c.name;
+                continue;
+            }
+            ASSERT_EQ(boxes.size(), 1u) << c.name;
+            EXPECT_EQ(boxes.front().caption, "Warning");
+            EXPECT_EQ(boxes.front().text, "The file \"AutoRun.inf\" at the root of this drive belongs to another "
+                                          "program. It was left as it is.");
+            EXPECT_EQ(readTestFile(kAutoRunPath), c.content) << c.name;
+        }
+    }
+    // A second name of another file is that file's, whatever it holds.
+    const wchar_t twin[] = L"C:\\qv-autorun-twin.txt";
+    const std::string twinText = cases[1].content;
+    ::DeleteFileW(kAutoRunPath);
+    writeTestFile(twin, twinText);
+    ASSERT_TRUE(::CreateHardLinkW(kAutoRunPath, twin, nullptr));
+    click(kClearOnStart);
+    EXPECT_EQ(press(kApply).size(), 1u);
+    EXPECT_EQ(readTestFile(twin), twinText);
+    ::DeleteFileW(twin);
+
+    EXPECT_EQ(saved().autoRun, 1);
     ::DeleteFileW(kAutoRunPath);
 }
 

@@ -23,13 +23,21 @@ const std::string kFailed = "Failed\r\nPlease visit " + kSite + " to download th
 const std::string kCannotConnect = "Cannot connect to Tandrel\r\n"
                                    "Please check your internet connection, firewall and Windows firewall settings\r\n"
                                    "Please visit " + kSite + " to download the latest version\r\n";
+// What a network that wants a sign-in first answers in place of the version file: status 200, an
+// empty line and lines with semicolons.
+const std::string kPortalPage = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html><head><style>\n"
+                                "body{margin:0;padding:0}\n\np{color:#333;font:12px sans-serif;}\n</style></head>"
+                                "<body><p>Sign in&nbsp;to use this network</p></body></html>\n";
 const std::string kNormalAnswer = kHeader + "Spring release\n\n7.9;7.7;Upgrade from 7.7\n";
 const std::string kNormalStatus =
     "Spring release\r\n\r\n\r\nThe latest version of Quillonvastrene Portable is 7.9\r\n";
 
 class UpdateCheckTest : public ShellTest {
   protected:
-    void TearDown() override { ::SetEnvironmentVariableW(L"QV_TEST_UPDATE_SERVER", nullptr); }
+    void TearDown() override {
+        ::SetEnvironmentVariableW(L"QV_TEST_UPDATE_SERVER", nullptr);
+        ::SetEnvironmentVariableW(L"QV_TEST_UPDATE_TIME_LIMIT", nullptr);
+    }
 
     // Starts the program with its checks sent to 127.0.0.1:port, on the update page.
     void startOnThePage(unsigned short port) {
@@ -91,17 +99,19 @@ TEST_F(UpdateCheckTest, EachAnswerOfTheServerEndsInItsOwnStatus) {
          "The latest version of Quillonvastrene Portable is 7.7\r\nYou have the latest version\r\n"},
         {"a version 7 without minor", kHeader + "\n\n7;6.5;x\n",
          "The latest version of Quillonvastrene Portable is 7.0\r\nYou have the latest version\r\n"},
+        {"no end of the header", "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n", kConnected + kFailed},
         {"newer, nothing meant for 7.7", kHeader + "\n\n8.1;8.0;x\n",
          "The latest version of Quillonvastrene Portable is 8.1\r\nYou have Quillonvastrene Portable 7.7\r\n"
          "We recommend you to visit " + kSite + ", to download and install the latest version\r\n\r\n"},
         {"a 404 whose body holds an empty line", "HTTP/1.0 404 Not Found\r\n\r\nNot found\n\n",
-         kConnected + kInformationFailed},
+         kConnected + kFailed},
+        {"a portal's sign-in page", kPortalPage, kConnected + kInformationFailed},
         {"a 404 body with a version line", "HTTP/1.0 404 Not Found\r\n\r\nMoved\n\n8.2;7.7;x\n",
-         "Moved\r\n\r\n\r\nThe latest version of Quillonvastrene Portable is 8.2\r\n"},
-        {"no end of the header", "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n", kConnected + kFailed},
+         kConnected + kFailed},
         {"7.9 for 7.7 and 8.0 for 6.5", kHeader + "\n\n7.9;7.7;from 7.7\n8.0;6.5;from 6.5\n",
          "The latest version of Quillonvastrene Portable is 8.0\r\n"},
     };
+    // Each status differs from the one before: a check is seen to end by its text changing.
     for (const auto& c : cases) {
         server.answerWith(c.answer);
         EXPECT_EQ(runCheck(), c.status) << c.name;
@@ -158,6 +168,23 @@ TEST_F(UpdateCheckTest, AbortWhileTheConnectHangsKeepsTheWindowAnswering) {
     EXPECT_TRUE(::SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored));
     ASSERT_TRUE(waitUntil([&] { return idle(); }));
     EXPECT_EQ(controlText(status), kConnecting + kFailed);
+}
+
+// The program's limit is a minute; the test gives it a second and a half. Both a server that
+// takes the request and says nothing and a connect that never completes end the check.
+TEST_F(UpdateCheckTest, ACheckThatRunsOutOfTimeEndsAsFailedWithoutAnAbort) {
+    ::SetEnvironmentVariableW(L"QV_TEST_UPDATE_TIME_LIMIT", L"1500");
+    LocalHttpServer server;
+    server.keepSilent();
+    startOnThePage(server.port());
+    EXPECT_EQ(runCheck(), kConnected + kCannotConnect);
+    EXPECT_EQ(server.requests().size(), 1u);
+    ASSERT_TRUE(exitProgram());
+
+    FullListener listener;
+    ASSERT_NE(listener.port(), 0);
+    startOnThePage(listener.port());
+    EXPECT_EQ(runCheck(), kConnecting + kCannotConnect);
 }
 
 TEST_F(UpdateCheckTest, AServerThatNeverStopsIsCutOffAndItsAnswerParsed) {

@@ -13,6 +13,7 @@ const std::string kHeader = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\n
 const std::string kInformationFailed =
     "Getting information failed.\r\nWe recommend you to visit http://site.test, to download and install the latest "
     "version\r\n";
+const std::string kFailed = "Failed\r\nPlease visit http://site.test to download the latest version\r\n";
 
 struct ReportCase {
     const char* name;
@@ -45,12 +46,19 @@ TEST(UpdateReport, AnswersGiveTheirStatusTexts) {
          false, ""},
         {"no line names two versions", kHeader + "news\n\n8.0\n\n;;\n", false, kInformationFailed, false, ""},
         {"empty body", kHeader, false, kInformationFailed, false, ""},
-        {"a 404 is parsed like any body", "HTTP/1.0 404 Not Found\r\n\r\nMoved\n\n8.2;7.7;new place\n", true,
-         "Moved\r\n\r\n\r\nThe latest version of Quillonvastrene Portable is 8.2\r\n", true, "new place"},
-        {"no end of the header", "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n", false,
-         "Failed\r\nPlease visit http://site.test to download the latest version\r\n", false, ""},
-        {"nothing at all", "", false, "Failed\r\nPlease visit http://site.test to download the latest version\r\n",
-         false, ""},
+        {"HTTP/1.1 and no reason text", "HTTP/1.1 200\r\n\r\n\n\n7.7;7.6\n", true,
+         "The latest version of Quillonvastrene Portable is 7.7\r\nYou have the latest version\r\n", false, ""},
+        {"a 404 holds no version file", "HTTP/1.0 404 Not Found\r\n\r\nMoved\n\n8.2;7.7;new place\n", false,
+         kFailed, false, ""},
+        {"a status that only starts with 200", "HTTP/1.0 2000 OK\r\n\r\n\n\n7.7;7.6\n", false, kFailed, false, ""},
+        {"no status line", "Content-Type: text/plain\r\n\r\n\n\n7.7;7.6\n", false, kFailed, false, ""},
+        {"a portal's page with an empty line and semicolons",
+         "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html><style>\nbody{margin:0;padding:0}\n\n"
+         "p{color:red;}</style><p>Sign in&nbsp;first</p></html>\n",
+         false, kInformationFailed, false, ""},
+
+        {"no end of the header", "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n", false, kFailed, false, ""},
+        {"nothing at all", "", false, kFailed, false, ""},
     };
     for (const ReportCase& c : cases) {
         const UpdateReport report = reportOnAnswer(c.answer, kName, kSite, kRunning);

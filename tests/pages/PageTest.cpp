@@ -112,7 +112,7 @@ const std::vector<PageCase>& pageCases() {
          {file(CSIDL_LOCAL_APPDATA, L"\\Google\\Chrome\\User Data\\Default\\History"),
           file(CSIDL_LOCAL_APPDATA, L"\\Google\\Chrome\\User Data\\Default\\Cache\\f_000001"),
           file(CSIDL_LOCAL_APPDATA, L"\\Google\\Chrome\\User Data\\Default\\Cookies"),
-          file(CSIDL_LOCAL_APPDATA, L"\\Google\\Chrome\\User Data\\Default\\Web Data")}},
+          file(CSIDL_LOCAL_APPDATA, L"\\Google\\Chrome\\User Data\\Default\\Login Data")}},
         // The browsers built like Chrome, in the current layout.
         {"edge", 367, 1160, kBrowserClear, true,
          {file(CSIDL_LOCAL_APPDATA, L"\\Microsoft\\Edge\\User Data\\Default\\Sessions\\Session_13350000000000000"),

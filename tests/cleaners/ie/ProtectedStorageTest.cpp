@@ -95,7 +95,7 @@ class ProtectedStorage : public ::testing::Test {
 
 } // namespace
 
-TEST_F(ProtectedStorage, MsnItemsGoByTheTwoOptionsAndTheUserKeyGetsItsListBack) {
+TEST_F(ProtectedStorage, MsnItemsGoByTheTwoOptionsAndTheOpenedKeysGetTheirListsBack) {
     struct Case {
         bool passwords, history;
         std::set<std::string> left;
@@ -115,6 +115,7 @@ TEST_F(ProtectedStorage, MsnItemsGoByTheTwoOptionsAndTheUserKeyGetsItsListBack) 
         wipeTestKeys(L"Software\\Microsoft\\Protected Storage System Provider");
         buildMsnStore();
         const std::vector<BYTE> userKeyList = accessListOf(HKEY_CURRENT_USER, userKey_);
+        const std::vector<BYTE> dataList = accessListOf(HKEY_CURRENT_USER, data_);
         ASSERT_FALSE(userKeyList.empty());
         setOption("ie.passwords", c.passwords);
         setOption("ie.history", c.history);
@@ -124,6 +125,7 @@ TEST_F(ProtectedStorage, MsnItemsGoByTheTwoOptionsAndTheUserKeyGetsItsListBack) 
         EXPECT_EQ(survivingItems(), c.left) << context;
         lookAlikesSurvive(context);
         EXPECT_EQ(accessListOf(HKEY_CURRENT_USER, userKey_), userKeyList) << context;
+        EXPECT_EQ(accessListOf(HKEY_CURRENT_USER, data_), dataList) << context;
     }
 }
 
@@ -142,6 +144,7 @@ TEST_F(ProtectedStorage, AutoCompleteTypeGoesForTheUserInBothPlaces) {
          {autoComplete + "\\sub\\item", autoComplete + "\\sub", autoComplete, data_, userKey_})
         denyAll(HKEY_CURRENT_USER, key);
     const std::vector<BYTE> userKeyList = accessListOf(HKEY_CURRENT_USER, userKey_);
+    const std::vector<BYTE> dataList = accessListOf(HKEY_CURRENT_USER, data_);
 
     const std::string machineUser = kProvider + "\\" + userName() + "\\Data\\" + kAutoComplete;
     const std::string otherUser = kProvider + "\\someone else\\Data\\" + kAutoComplete;
@@ -156,6 +159,7 @@ TEST_F(ProtectedStorage, AutoCompleteTypeGoesForTheUserInBothPlaces) {
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, autoComplete));
     EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, data_ + "\\" + kMsnType));
     EXPECT_EQ(accessListOf(HKEY_CURRENT_USER, userKey_), userKeyList);
+    EXPECT_EQ(accessListOf(HKEY_CURRENT_USER, data_), dataList);
     // A 64-bit program reaches one view of the machine's part; a 32-bit one on 64-bit Windows both.
     EXPECT_FALSE(keyExists(HKEY_LOCAL_MACHINE, machineUser, kDefaultView));
     if (sizeof(void*) == 4) {

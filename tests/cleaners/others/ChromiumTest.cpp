@@ -28,10 +28,11 @@ const std::vector<std::wstring> kProfile = {
     // cookies
     L"Cookies", L"Cookies-journal", L"Network\\", L"Network\\Cookies", L"Network\\Cookies-journal",
     // passwords
-    L"Web Data", L"Web Data-journal", L"Login Data", L"Login Data-journal", L"Login Data For Account",
+    L"Login Data", L"Login Data-journal", L"Login Data For Account",
     // what no option takes: a near-miss of the index names, the service workers' registrations,
-    // network state, bookmarks, preferences, extensions
-    L"History Index", L"Service Worker\\Database\\", L"Service Worker\\Database\\CURRENT",
+    // network state, bookmarks, preferences, extensions, and a "Web Data" that is no database (the
+    // passwords option empties tables of a real one: ChromiumWebDataTest.cpp)
+    L"Web Data", L"History Index", L"Service Worker\\Database\\", L"Service Worker\\Database\\CURRENT",
     L"Network\\TransportSecurity", L"Bookmarks", L"Bookmarks.bak", L"Preferences", L"Secure Preferences",
     L"Extensions\\", L"Extensions\\ahfgeien\\", L"Extensions\\ahfgeien\\manifest.json"};
 
@@ -55,8 +56,7 @@ const std::set<std::string> kCache = {"Thumbnails",
                                       "Local Storage\\leveldb\\",
                                       "Local Storage\\leveldb\\000003.log"};
 const std::set<std::string> kCookies = {"Cookies", "Cookies-journal", "Network\\Cookies", "Network\\Cookies-journal"};
-const std::set<std::string> kPasswords = {"Web Data", "Web Data-journal", "Login Data", "Login Data-journal",
-                                          "Login Data For Account"};
+const std::set<std::string> kPasswords = {"Login Data", "Login Data-journal", "Login Data For Account"};
 
 // Made by make-chromium-links.sh: what the links lead to.
 const wchar_t kPrecious[] = L"C:\\qv-chromium-precious";

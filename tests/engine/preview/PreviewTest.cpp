@@ -9,6 +9,7 @@
 #include "framework/Utf8.h"
 #include "options/OptionTable.h"
 #include "tests/cleaners/mozilla/PlacesDatabases.h"
+#include "tests/cleaners/others/WebDataDatabases.h"
 #include "tests/engine/preview/PrefixSnapshot.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
@@ -78,9 +79,9 @@ class Preview : public ::testing::Test {
     // Traces of files, folders, keys, values, database rows and a text edit, across options.
     void plantTraces() {
         const std::wstring chrome = localAppData + L"\\Google\\Chrome\\User Data\\Default";
-        for (const wchar_t* name : {L"\\History", L"\\Cookies", L"\\Web Data", L"\\Cache\\f_000001",
-                                    L"\\Cache\\index"})
+        for (const wchar_t* name : {L"\\History", L"\\Cookies", L"\\Cache\\f_000001", L"\\Cache\\index"})
             writeTestFile(chrome + name, "chrome trace");
+        createWebData(chrome + L"\\Web Data", WebDataLayout::Current);
         writeTestFile(profile + L"\\cookies.txt", "cookie");
         writeTestFile(profile + L"\\formhistory.sqlite", "forms");
         writeTestFile(profile + L"\\prefs.js",
@@ -159,6 +160,9 @@ TEST_F(Preview, ListsExactlyWhatTheCleanRemovesAndChangesNothing) {
     EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, places + " : moz_places"));
     EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, narrow(currentProfile()) + "\\places.sqlite : moz_places"));
     EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, narrow(appData) + "\\Skype\\qv.account\\main.db : Calls"));
+    const std::string webData = narrow(localAppData) + "\\Google\\Chrome\\User Data\\Default\\Web Data";
+    for (const std::string& table : webDataSecretTables(WebDataLayout::Current))
+        EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, webData + " : " + table)) << table;
     EXPECT_TRUE(lists(previewed, EffectKind::TextEdit, narrow(profile) + "\\prefs.js"));
     EXPECT_TRUE(lists(previewed, EffectKind::Key, "HKCU\\" + narrow(kExplorer) + "\\RunMRU"));
     EXPECT_TRUE(lists(previewed, EffectKind::Value, "HKCU\\" + narrow(kIe) + "\\TabbedBrowsing\\NewTabPage\\ : MFV"));
@@ -171,6 +175,7 @@ TEST_F(Preview, ListsExactlyWhatTheCleanRemovesAndChangesNothing) {
     EXPECT_EQ(comparable(previewed), comparable(cleaned));
     EXPECT_EQ(describeTotals(previewed.total()), describeTotals(cleaned.total()));
     EXPECT_EQ(querySql(profile + L"\\places.sqlite", "SELECT COUNT(*) FROM moz_historyvisits"), "0");
+    EXPECT_EQ(querySql(widen(webData), "SELECT COUNT(*) FROM credit_cards"), "0");
 }
 
 // WinINet set up only its content container, as a program that cached one page leaves it: a

@@ -131,7 +131,7 @@ TEST_F(KeyAccess, TheWholeTreeStopsAtALinkAndTheKeyItLeadsToKeepsItsList) {
     EXPECT_EQ(aclOfKey(HKEY_CURRENT_USER, outside), outsideAcl);
 }
 
-TEST_F(KeyAccess, ProtectedTreeIsDeletedAndTheUserKeyGetsItsListBack) {
+TEST_F(KeyAccess, ProtectedTreeIsDeletedAndEveryKeyLeftGetsItsListBack) {
     const std::string target = userKey_ + "\\" + kType;
     makeKey(HKEY_CURRENT_USER, target + "\\http://a.example/\\Sub");
     makeKey(HKEY_CURRENT_USER, target + "\\Item");
@@ -140,6 +140,7 @@ TEST_F(KeyAccess, ProtectedTreeIsDeletedAndTheUserKeyGetsItsListBack) {
                                    userKey_ + "\\Data", userKey_})
         denyAll(HKEY_CURRENT_USER, key);
     const std::vector<BYTE> savedUserKey = accessListOf(HKEY_CURRENT_USER, userKey_);
+    const std::vector<BYTE> savedData = accessListOf(HKEY_CURRENT_USER, userKey_ + "\\Data");
     const std::vector<BYTE> siblingAcl = aclOfKey(HKEY_CURRENT_USER, userKey_ + "\\Data\\Other type");
     ASSERT_FALSE(savedUserKey.empty());
 
@@ -150,14 +151,18 @@ TEST_F(KeyAccess, ProtectedTreeIsDeletedAndTheUserKeyGetsItsListBack) {
     EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, target));
     EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, userKey_ + "\\Data\\Other type"));
     EXPECT_EQ(accessListOf(HKEY_CURRENT_USER, userKey_), savedUserKey) << "byte for byte";
-    EXPECT_EQ(aclOfKey(HKEY_CURRENT_USER, userKey_ + "\\Data"), openAcl_) << "keeps the open list";
+    EXPECT_EQ(accessListOf(HKEY_CURRENT_USER, userKey_ + "\\Data"), savedData) << "on the way down";
     EXPECT_EQ(aclOfKey(HKEY_CURRENT_USER, userKey_ + "\\Data\\Other type"), siblingAcl) << "not on the way";
 }
 
-TEST_F(KeyAccess, UserKeyGetsItsListBackWhenTheWorkEndsByException) {
-    makeKey(HKEY_CURRENT_USER, userKey_ + "\\Data");
-    denyAll(HKEY_CURRENT_USER, userKey_);
-    const std::vector<BYTE> saved = accessListOf(HKEY_CURRENT_USER, userKey_);
+// Each opened key, opened once or twice, alone or with its tree, gets its own list back.
+TEST_F(KeyAccess, EveryOpenedKeyGetsItsListBackWhenTheWorkEndsByException) {
+    const std::vector<std::string> tree = {userKey_ + "\\Data\\Type\\Item", userKey_ + "\\Data\\Type",
+                                           userKey_ + "\\Data", userKey_};
+    makeKey(HKEY_CURRENT_USER, tree.front());
+    for (const std::string& key : tree) denyAll(HKEY_CURRENT_USER, key);
+    std::vector<std::vector<BYTE>> saved;
+    for (const std::string& key : tree) saved.push_back(accessListOf(HKEY_CURRENT_USER, key));
 
     try {
         ProtectedUserKey key(HKEY_CURRENT_USER, kProtected);
@@ -165,12 +170,13 @@ TEST_F(KeyAccess, UserKeyGetsItsListBackWhenTheWorkEndsByException) {
         EXPECT_TRUE(key.savedAccessList());
         EXPECT_TRUE(key.open("", false));
         EXPECT_TRUE(key.open("Data", false));
-        EXPECT_EQ(aclOfKey(HKEY_CURRENT_USER, userKey_), openAcl_);
+        EXPECT_TRUE(key.open("Data", true));
+        for (const std::string& opened : tree) EXPECT_EQ(aclOfKey(HKEY_CURRENT_USER, opened), openAcl_) << opened;
         throw std::runtime_error("stop");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_EQ(accessListOf(HKEY_CURRENT_USER, userKey_), saved);
-    EXPECT_EQ(aclOfKey(HKEY_CURRENT_USER, userKey_ + "\\Data"), openAcl_);
+    for (std::size_t i = 0; i < tree.size(); ++i)
+        EXPECT_EQ(accessListOf(HKEY_CURRENT_USER, tree[i]), saved[i]) << tree[i];
 }
 
 TEST_F(KeyAccess, MissingUserKeyIsNeitherCreatedNorChanged) {
