@@ -6,6 +6,8 @@
 #include "tests/support/ScratchFolder.h"
 
 #include <atomic>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -15,6 +17,27 @@ const DWORD kPollMs = 20;
 
 // Outside the temporary folder: a clean of the temporary folders must not take the program along.
 const wchar_t kRunsFolder[] = L"C:\\qv-program-runs";
+
+// The window events of the process a runCommand watches; the hook calls back on the test's thread
+// while it pumps, out of context, so nothing the program makes can slip past between polls.
+std::vector<std::string>* watchedEvents = nullptr;
+
+void CALLBACK noteWindowEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (!watchedEvents || object != OBJID_WINDOW || child != CHILDID_SELF) return;
+    if (event == EVENT_OBJECT_CREATE)
+        watchedEvents->push_back("create " + windowClassOf(window));
+    else if (event == EVENT_OBJECT_SHOW)
+        watchedEvents->push_back("show " + windowClassOf(window) + " \"" + windowTextOf(window) + "\"");
+}
+
+// Reads a pipe to its end on a thread of its own, so that a full pipe never stalls the program.
+std::thread drain(HANDLE pipe, std::string& text) {
+    return std::thread([pipe, &text] {
+        char chunk[4096];
+        DWORD got = 0;
+        while (::ReadFile(pipe, chunk, sizeof chunk, &got, nullptr) && got) text.append(chunk, got);
+    });
+}
 
 } // namespace
 
@@ -76,6 +99,62 @@ KernelHandle ProgramUnderTest::launch(DWORD& processId) const {
     ::CloseHandle(info.hThread);
     processId = info.dwProcessId;
     return KernelHandle(info.hProcess);
+}
+
+CommandRun ProgramUnderTest::runCommand(const std::wstring& arguments, const std::wstring& startFolder) const {
+    CommandRun run;
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
+    if (!::CreatePipe(&outRead, &outWrite, &inherit, 0) || !::CreatePipe(&errRead, &errWrite, &inherit, 0))
+        return run;
+    KernelHandle ownOut(outRead), ownErr(errRead);
+    ::SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    ::SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    std::wstring commandLine = L"\"" + folder_ + L"\\vorn.exe\" " + arguments;
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    PROCESS_INFORMATION info = {};
+    // Suspended until the hook is on: the first window would otherwise come before the watch.
+    const BOOL started = ::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, TRUE, CREATE_SUSPENDED,
+                                          nullptr, startFolder.c_str(), &startup, &info);
+    ::CloseHandle(outWrite);
+    ::CloseHandle(errWrite);
+    if (!started) return run;
+    KernelHandle process(info.hProcess), thread(info.hThread);
+    std::vector<std::string> events;
+    watchedEvents = &events;
+    const HWINEVENTHOOK hook = ::SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_SHOW, nullptr, noteWindowEvent,
+                                                 info.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
+    std::thread outReader = drain(outRead, run.output);
+    std::thread errReader = drain(errRead, run.errors);
+    ::ResumeThread(thread.get());
+    const HANDLE waitFor = process.get();
+    for (DWORD waited = 0; waited < kLongWaitMs;) {
+        const DWORD result = ::MsgWaitForMultipleObjects(1, &waitFor, FALSE, kPollMs, QS_ALLINPUT);
+        MSG message;
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+        if (result == WAIT_OBJECT_0) {
+            run.ended = true;
+            break;
+        }
+        if (result == WAIT_TIMEOUT) waited += kPollMs;
+    }
+    if (!run.ended) ::TerminateProcess(process.get(), 1);
+    // Events the program caused just before it ended are queued by then: take them too.
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+    if (hook) ::UnhookWinEvent(hook);
+    watchedEvents = nullptr;
+    ::GetExitCodeProcess(process.get(), &run.exitCode);
+    outReader.join();
+    errReader.join();
+    run.windowEvents = events;
+    if (!hook) run.windowEvents.push_back("no watch: SetWinEventHook failed");
+    return run;
 }
 
 DWORD ProgramUnderTest::start() {
