@@ -101,21 +101,35 @@ TEST_F(CommandLine, EachCommandLineGivesItsExitCodeOutputAndReport) {
         std::vector<std::string> output; // parts of the standard output
         std::vector<std::string> errors; // parts of the standard error
     } cases[] = {
-        {L"/?", 0, {"Usage: vorn.exe /clean [/close] [/select LIST] [/report FILE]", "  4  settings.dat is unreadable"}, {}},
+        {L"/?",
+         0,
+         {"Usage: vorn.exe /clean [/close] [/select LIST] [/report FILE]", "  4  settings.dat is unreadable"},
+         {}},
         {L"/clean /quiet", 1, {}, {"vorn.exe: unknown word \"/quiet\"", "Usage: vorn.exe /clean"}},
-        {L"/clean /select chrome.cache,firefox.everything", 1, {}, {"unknown option key \"firefox.everything\""}},
+        {L"/clean /select chrome.cache,firefox.everything",
+         1,
+         {},
+         {"unknown option key \"firefox.everything\""}},
         {L"/preview /close", 1, {}, {"/close goes with /clean only"}},
-        {L"/list", 0, {"[x] chrome.cache                Clear Cache\r\n", "[ ] chrome.history", "[x] windows.recentItems"}, {}},
+        {L"/list",
+         0,
+         {"[x] chrome.cache                Clear Cache\r\n", "[ ] chrome.history", "[x] windows.recentItems"},
+         {}},
         // The text goes to the console when there is no report file.
-        {L"/preview /select chrome.*", 0, {"What a clean of the selected items would remove (nothing has been changed):\r\n",
-                                            "\\f_000002 (10 bytes)\r\n"}, {}},
+        {L"/preview /select chrome.*",
+         0,
+         {"What a clean of the selected items would remove (nothing has been changed):\r\n",
+          "\\f_000002 (10 bytes)\r\n"},
+         {}},
     };
     for (const auto& c : cases) {
         const CommandRun result = run(c.arguments);
         expectEndedUnseen(result, c.arguments);
         EXPECT_EQ(result.exitCode, c.exitCode) << narrow(c.arguments);
-        for (const std::string& part : c.output) EXPECT_TRUE(contains(result.output, part)) << result.output;
-        for (const std::string& part : c.errors) EXPECT_TRUE(contains(result.errors, part)) << result.errors;
+        for (const std::string& part : c.output)
+            EXPECT_TRUE(contains(result.output, part)) << result.output;
+        for (const std::string& part : c.errors)
+            EXPECT_TRUE(contains(result.errors, part)) << result.errors;
         if (c.output.empty()) {
             EXPECT_EQ(result.output, "") << narrow(c.arguments);
         }
@@ -146,8 +160,9 @@ TEST_F(CommandLine, CleanRemovesWhatClearAllRemovesWithoutAWindow) {
     Traces::select(options);
     HWND main = startWith(options);
     ASSERT_TRUE(main);
-    program.command(kCmdClearAll);
-    settle(main);
+    // Sent, not posted: the clean has ended when the call returns.
+    DWORD_PTR ignored = 0;
+    ::SendMessageTimeoutW(main, WM_COMMAND, kCmdClearAll, 0, SMTO_NORMAL, 120000, &ignored);
     ASSERT_FALSE(pathExists(traces.cacheFile()));
     program.command(kCmdPreview);
     HWND preview = collectedPreview(program.processId());
@@ -188,7 +203,8 @@ TEST_F(CommandLine, RunningBrowserStaysUnlessClosedFirst) {
     expectEndedUnseen(left, L"/clean");
     EXPECT_EQ(left.exitCode, 2u);
     const std::string report = readTestFile(reportPath(L"left.txt"));
-    EXPECT_TRUE(contains(report, "chrome.cache: 1 item stays (not removed)\r\n    Chrome is running (in use, stays)\r\n"))
+    EXPECT_TRUE(contains(
+        report, "chrome.cache: 1 item stays (not removed)\r\n    Chrome is running (in use, stays)\r\n"))
         << report;
     EXPECT_TRUE(pathExists(traces.cacheFile()));
     EXPECT_FALSE(pathExists(traces.recentItem()));
@@ -235,11 +251,13 @@ TEST_F(CommandLine, UnreadableSettingsGiveFourAndRemoveNothing) {
     const CommandRun wrong = run(L"/clean");
     expectEndedUnseen(wrong, L"/clean");
     EXPECT_EQ(wrong.exitCode, 4u);
-    EXPECT_TRUE(contains(wrong.errors, "settings.dat has the wrong header: nothing was removed.")) << wrong.errors;
+    EXPECT_TRUE(contains(wrong.errors, "settings.dat has the wrong header: nothing was removed."))
+        << wrong.errors;
 
     Traces::select(options);
     program.writeSettings(options);
-    FileHandle held(::CreateFileW(program.settingsPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    FileHandle held(
+        ::CreateFileW(program.settingsPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(held.valid());
     const CommandRun unreadable = run(L"/clean");
     expectEndedUnseen(unreadable, L"/clean");

@@ -27,12 +27,22 @@ TEST(CommandLine, RightWordsGiveTheirRequest) {
         {{"/list"}, CommandAction::List, false, {}, ""},
         {{"/CLEAN"}, CommandAction::Clean, false, {}, ""},
         {{"/clean", "/close"}, CommandAction::Clean, true, {}, ""},
-        {{"/close", "/clean", "/report", "C:\\logs\\clean log.txt"}, CommandAction::Clean, true, {},
+        {{"/close", "/clean", "/report", "C:\\logs\\clean log.txt"},
+         CommandAction::Clean,
+         true,
+         {},
          "C:\\logs\\clean log.txt"},
-        {{"/preview", "/select", "windows.recentItems,Chrome.*,ie.history,chrome.cache"}, CommandAction::Preview,
-         false, {"ie.history", "chrome.history", "chrome.cache", "windows.recentItems"}, ""},
+        {{"/preview", "/select", "windows.recentItems,Chrome.*,ie.history,chrome.cache"},
+         CommandAction::Preview,
+         false,
+         {"ie.history", "chrome.history", "chrome.cache", "windows.recentItems"},
+         ""},
         // "chrome.*" is the chrome scope, not every key that starts with "chrome".
-        {{"/clean", "/select", "chrome.*"}, CommandAction::Clean, false, {"chrome.history", "chrome.cache"}, ""},
+        {{"/clean", "/select", "chrome.*"},
+         CommandAction::Clean,
+         false,
+         {"chrome.history", "chrome.cache"},
+         ""},
     };
     for (const ParseCase& c : cases) {
         const CommandRequest request = parseCommandLine(c.words, kKeys);
@@ -58,8 +68,10 @@ TEST(CommandLine, WrongWordsSayWhichWord) {
         {{"/clean", "/report"}, "\"/report\" needs a file name"},
         {{"/clean", "/report", "a", "/report", "b"}, "\"/report\" given twice"},
         {{"/clean", "/select"}, "\"/select\" needs a list of option keys"},
-        {{"/clean", "/select", "chrome.cache,firefox.cache"}, "/select: unknown option key \"firefox.cache\""},
-        {{"/clean", "/select", "chrome.cache,,ie.history"}, "/select: an empty item in \"chrome.cache,,ie.history\""},
+        {{"/clean", "/select", "chrome.cache,firefox.cache"},
+         "/select: unknown option key \"firefox.cache\""},
+        {{"/clean", "/select", "chrome.cache,,ie.history"},
+         "/select: an empty item in \"chrome.cache,,ie.history\""},
         {{"/clean", "/select", "opera.*"}, "/select: unknown option key \"opera.*\""},
         {{"/clean", "/select", "*"}, "/select: unknown option key \"*\""},
         {{"/clean", "/close", "/close"}, "\"/close\" given twice"},
@@ -67,15 +79,17 @@ TEST(CommandLine, WrongWordsSayWhichWord) {
         {{"/list", "/report", "x.txt"}, "/report and /select go with /clean or /preview only"},
         {{"/?", "/select", "ie.history"}, "/report and /select go with /clean or /preview only"},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseCommandLine(c.words, kKeys).error, c.error);
+    for (const auto& c : cases)
+        EXPECT_EQ(parseCommandLine(c.words, kKeys).error, c.error);
 }
 
 TEST(CommandLine, ExitCodesAndUsageAgree) {
     EXPECT_EQ(exitCodeAfterClean(0), kExitAllWent);
     EXPECT_EQ(exitCodeAfterClean(1), kExitItemsStayed);
     const std::string usage = usageText();
-    for (const char* line : {"  0  the clean ended", "  1  the command line is wrong", "  2  the clean ended and some",
-                             "  3  refused", "  4  settings.dat is unreadable"})
+    for (const char* line :
+         {"  0  the clean ended", "  1  the command line is wrong", "  2  the clean ended and some",
+          "  3  refused", "  4  settings.dat is unreadable"})
         EXPECT_NE(usage.find(line), std::string::npos) << line;
 }
 

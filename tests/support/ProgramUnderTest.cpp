@@ -6,8 +6,7 @@
 #include "tests/support/ScratchFolder.h"
 
 #include <atomic>
-#include <mutex>
-#include <thread>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -21,22 +20,29 @@ const wchar_t kRunsFolder[] = L"C:\\qv-program-runs";
 // The window events of the process a runCommand watches; the hook calls back on the test's thread
 // while it pumps, out of context, so nothing the program makes can slip past between polls.
 std::vector<std::string>* watchedEvents = nullptr;
+// The parent of message-only windows. Such a window (COM's apartment window) can never be shown,
+// so it is no window a user could see; any other, or one already gone, counts.
+HWND messageRoot = nullptr;
 
 void CALLBACK noteWindowEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
     if (!watchedEvents || object != OBJID_WINDOW || child != CHILDID_SELF) return;
+    if (event == EVENT_OBJECT_CREATE && messageRoot && ::GetAncestor(window, GA_PARENT) == messageRoot) return;
     if (event == EVENT_OBJECT_CREATE)
         watchedEvents->push_back("create " + windowClassOf(window));
     else if (event == EVENT_OBJECT_SHOW)
         watchedEvents->push_back("show " + windowClassOf(window) + " \"" + windowTextOf(window) + "\"");
 }
 
-// Reads a pipe to its end on a thread of its own, so that a full pipe never stalls the program.
-std::thread drain(HANDLE pipe, std::string& text) {
-    return std::thread([pipe, &text] {
+// Takes what the pipe holds now, without waiting: another process that inherited its write end
+// could keep it open after the program has ended, so its end is never waited for.
+void takeAvailable(HANDLE pipe, std::string& text) {
+    DWORD available = 0;
+    while (::PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && available) {
         char chunk[4096];
         DWORD got = 0;
-        while (::ReadFile(pipe, chunk, sizeof chunk, &got, nullptr) && got) text.append(chunk, got);
-    });
+        if (!::ReadFile(pipe, chunk, std::min<DWORD>(available, sizeof chunk), &got, nullptr) || !got) return;
+        text.append(chunk, got);
+    }
 }
 
 } // namespace
@@ -127,16 +133,21 @@ CommandRun ProgramUnderTest::runCommand(const std::wstring& arguments, const std
     KernelHandle process(info.hProcess), thread(info.hThread);
     std::vector<std::string> events;
     watchedEvents = &events;
+    if (!messageRoot) {
+        const HWND probe = ::CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        messageRoot = ::GetAncestor(probe, GA_PARENT);
+        ::DestroyWindow(probe);
+    }
     const HWINEVENTHOOK hook = ::SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_SHOW, nullptr, noteWindowEvent,
                                                  info.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
-    std::thread outReader = drain(outRead, run.output);
-    std::thread errReader = drain(errRead, run.errors);
     ::ResumeThread(thread.get());
     const HANDLE waitFor = process.get();
     for (DWORD waited = 0; waited < kLongWaitMs;) {
         const DWORD result = ::MsgWaitForMultipleObjects(1, &waitFor, FALSE, kPollMs, QS_ALLINPUT);
         MSG message;
         while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+        takeAvailable(outRead, run.output);
+        takeAvailable(errRead, run.errors);
         if (result == WAIT_OBJECT_0) {
             run.ended = true;
             break;
@@ -150,8 +161,8 @@ CommandRun ProgramUnderTest::runCommand(const std::wstring& arguments, const std
     if (hook) ::UnhookWinEvent(hook);
     watchedEvents = nullptr;
     ::GetExitCodeProcess(process.get(), &run.exitCode);
-    outReader.join();
-    errReader.join();
+    takeAvailable(outRead, run.output);
+    takeAvailable(errRead, run.errors);
     run.windowEvents = events;
     if (!hook) run.windowEvents.push_back("no watch: SetWinEventHook failed");
     return run;
