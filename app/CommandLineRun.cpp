@@ -53,7 +53,8 @@ void leaveOut(Cleaner& cleaner, const std::string& key, const std::string& progr
     EffectReport& report = cleaner.systemEffects().report();
     report.beginOption(key);
     EffectItem item;
-    item.what = program + " is running";
+    // Named with the option: the report lists a text only once.
+    item.what = program + " is running: " + key + " left out";
     cleaner.systemEffects().reportStayed(item, "in use");
 }
 

@@ -194,6 +194,7 @@ TEST_F(CommandLine, CleanRemovesWhatClearAllRemovesWithoutAWindow) {
 TEST_F(CommandLine, RunningBrowserStaysUnlessClosedFirst) {
     Traces traces;
     Traces::select(options);
+    options.browser.history |= kBitChrome;
     program.writeSettings(options);
     FakeApps apps;
     HWND chrome = apps.start("chrome.exe", "New Tab - Google Chrome");
@@ -203,9 +204,12 @@ TEST_F(CommandLine, RunningBrowserStaysUnlessClosedFirst) {
     expectEndedUnseen(left, L"/clean");
     EXPECT_EQ(left.exitCode, 2u);
     const std::string report = readTestFile(reportPath(L"left.txt"));
-    EXPECT_TRUE(contains(
-        report, "chrome.cache: 1 item stays (not removed)\r\n    Chrome is running (in use, stays)\r\n"))
-        << report;
+    // Each of the browser's options says so.
+    for (const char* option : {"chrome.history", "chrome.cache"})
+        EXPECT_TRUE(contains(report, std::string(option) +
+                                         ": 1 item stays (not removed)\r\n    Chrome is running: " + option +
+                                         " left out (in use, stays)\r\n"))
+            << report;
     EXPECT_TRUE(pathExists(traces.cacheFile()));
     EXPECT_FALSE(pathExists(traces.recentItem()));
     EXPECT_TRUE(::IsWindow(chrome));
