@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::vector<std::string> kKeys = {"ie.history", "chrome.history", "chrome.cache", "chromium.cache",
+const std::vector<std::string> kKeys = {"ie.history", "chrome.history", "chrome.cache", "chromebeta.cache",
                                         "windows.recentItems"};
 
 using Words = std::vector<std::string>;
