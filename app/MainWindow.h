@@ -2,6 +2,7 @@
 // tray icon with its owner-drawn menu, and the target of every command.
 #pragma once
 
+#include "app/CleanLock.h"
 #include "app/MainWindowIds.h"
 #include "app/NavigationTree.h"
 #include "app/SplitterBar.h"
@@ -151,6 +152,7 @@ class CMainWindow : public Window {
     CWindowProxySettings* settings_ = nullptr;
     HMODULE pasteHook_ = nullptr;
     bool automaticStart_ = false; // a timer's or hot key's clean is still asking or running
+    CleanLock cleanLock_; // held while a clean of this window runs
     bool tellThreadedRunEnd_ = false; // the threaded run on was started with confirmation on
     std::vector<std::unique_ptr<CMenuItemData>> menuItems_;
 

@@ -71,6 +71,9 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
     // A threaded run is over once its window has collected it: the worker clears cleanInProgress
     // just before the window hears of the end, and opening the window again then would orphan it.
     if (options_.cleanInProgress || progressWindow_.IsOpen()) return CleanStart::alreadyRunning;
+    // A command-line clean is on: no end of it will reach this window, so this clean is refused
+    // rather than waiting.
+    if (!cleanLock_.Acquire()) return CleanStart::refused;
     // Down again however the clean ends, so that a failed one never refuses the next.
     ScopedFlag<volatile Flag> inProgress(options_.cleanInProgress);
     if (options_.shredder.shred) {
@@ -78,14 +81,18 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
         processGuard_.AskToCloseSelectedBrowsers(heldValues_);
         cleaner_.systemEffects().report().clear();
         tellThreadedRunEnd_ = confirm == Confirm::yes;
-        if (!progressWindow_.Open(handle())) return CleanStart::refused;
-        inProgress.handOver(); // the worker lowers it at the end of the run
+        if (!progressWindow_.Open(handle())) {
+            cleanLock_.Release();
+            return CleanStart::refused;
+        }
+        inProgress.handOver(); // the worker lowers it at the end of the run; the window's end, the lock
         if (options_.shredder.showProgress) progressWindow_.Show(SW_SHOW);
         return CleanStart::threaded;
     }
     processGuard_.AskToCloseSelectedBrowsers(heldValues_);
     cleaner_.systemEffects().report().clear();
     ClearAllNow();
+    cleanLock_.Release();
     // Only a finished direct clean is confirmed: a threaded run may still be working. The box is
     // modal, and a press it lets through belongs to this clean: the clean ends with the box.
     if (confirm == Confirm::yes && !options_.shredder.showProgress) TellCleanEnd(true);
@@ -95,6 +102,7 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
 // A threaded run never says that everything went; it says what stayed when asked to confirm, unless
 // the user cancelled it.
 LRESULT CMainWindow::OnThreadedRunOver(WPARAM cancelled, LPARAM) {
+    cleanLock_.Release();
     if (tellThreadedRunEnd_ && !cancelled && !options_.exitAfterClean) TellCleanEnd(false);
     tellThreadedRunEnd_ = false;
     return 0;

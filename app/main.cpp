@@ -1,6 +1,7 @@
 // Start-up: the program's own folder, one running copy, the libraries, the main window and the
 // message loop.
 #include "app/Application.h"
+#include "app/CommandLineRun.h"
 #include "app/MainWindow.h"
 #include "app/PasswordGate.h"
 #include "engine/Cleaner.h"
@@ -14,6 +15,9 @@
 #include <commctrl.h>
 #include <ole2.h>
 #include <winsock2.h>
+#include <shellapi.h>
+
+#include <vector>
 
 namespace {
 
@@ -83,10 +87,25 @@ int runProgram(HINSTANCE instance, const std::string& folder) {
     return 0;
 }
 
+// The words after the program's name; none for a start from a shortcut or Explorer.
+std::vector<std::string> commandLineWords() {
+    std::vector<std::string> words;
+    int count = 0;
+    wchar_t** list = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (!list) return words;
+    for (int i = 1; i < count; ++i) words.push_back(narrow(list[i]));
+    ::LocalFree(list);
+    return words;
+}
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
     const std::string folder = executableFolder();
+    // A run from a script or the Task Scheduler: no window, and no word with the running copy.
+    // Its report file is taken relative to the folder it was started in.
+    const std::vector<std::string> words = commandLineWords();
+    if (!words.empty()) return runCommandLine(folder, words);
     ::SetCurrentDirectoryW(widen(folder).c_str());
     KernelHandle mutex(::CreateMutexW(nullptr, TRUE, kInstanceMutexName));
     if (::GetLastError() == ERROR_ALREADY_EXISTS) {

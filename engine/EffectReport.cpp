@@ -165,6 +165,9 @@ std::string describeItem(const EffectItem& item) {
     return figures.empty() ? item.what : item.what + " (" + figures + ")";
 }
 
+const char kPreviewReportHeading[] = "What a clean of the selected items would remove (nothing has been changed):";
+const char kLastCleanReportHeading[] = "What the last clean removed:";
+
 std::string reportText(const EffectReport& report, const std::string& heading) {
     std::string text = heading + "\r\n\r\n";
     for (const OptionEffects& option : report.options()) {

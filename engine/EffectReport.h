@@ -81,6 +81,10 @@ std::string describeTotals(const EffectTotals& totals);
 std::string describeBytes(std::uint64_t bytes);
 // One line per item: what it is and its figures ("C:\...\index.dat (32.0 KB, locked)").
 std::string describeItem(const EffectItem& item);
+// The first lines of a preview's report and of a clean's, in the Preview window and from the
+// command line alike.
+extern const char kPreviewReportHeading[];
+extern const char kLastCleanReportHeading[];
 // The whole report as text: each option with its figures and its items indented below it, then
 // the total line. CRLF line ends.
 std::string reportText(const EffectReport& report, const std::string& heading);

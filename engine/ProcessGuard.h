@@ -34,6 +34,12 @@ class ProcessGuard {
     // browser when apps.toolbarSearch is on). Returns once every prompt is answered.
     void AskToCloseSelectedBrowsers(const GateValues& values);
 
+    // Unattended runs, which ask nothing. Whether a browser of the table has a visible window
+    // (the AOL companion is left alone); closes a browser's windows as a "Yes" would, a bounded
+    // number of times, and never ends a process: false when a window is still open.
+    bool IsBrowserRunning(int row) const;
+    bool CloseBrowserUnasked(int row);
+
     // Update the running flags.
     void PollBrowsers();
     void PollSkype();

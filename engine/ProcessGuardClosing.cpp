@@ -11,6 +11,9 @@ const DWORD kAfterCloseMs = 1000;
 // A window that never answers WM_CLOSE must not freeze the program: after this long the guard
 // goes on as if the window had answered.
 const UINT kCloseAnswerMs = 5000;
+// Nobody answers an unattended run's question: a browser that keeps a window open after this many
+// closes (one that asks its own user first) stays open, and its data with it.
+const int kUnaskedCloseAttempts = 10;
 
 void closeWindow(HWND window) {
     DWORD_PTR ignored = 0;
@@ -64,6 +67,24 @@ void ProcessGuard::AskToCloseProgram(const std::string& displayName, const std::
         closeWindow(found->handle);
         ::Sleep(kAfterCloseMs);
     }
+}
+
+bool ProcessGuard::IsBrowserRunning(int row) const {
+    return findWindowOf(ListVisibleWindows(), browserTable().at(row).executable) != nullptr;
+}
+
+bool ProcessGuard::CloseBrowserUnasked(int row) {
+    const GuardedProgram& browser = browserTable().at(row);
+    // MSN Explorer only goes when its user quits it.
+    if (browser.displayName == std::string(kMsnExplorer)) return !IsBrowserRunning(row);
+    for (int attempt = 0; attempt < kUnaskedCloseAttempts; ++attempt) {
+        const WindowList windows = ListVisibleWindows();
+        const ListedWindow* found = findWindowOf(windows, browser.executable);
+        if (!found) return true;
+        closeWindow(found->handle);
+        ::Sleep(kAfterCloseMs);
+    }
+    return !IsBrowserRunning(row);
 }
 
 void ProcessGuard::AskToCloseAllBrowsers() {

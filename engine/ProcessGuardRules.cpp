@@ -127,3 +127,15 @@ std::vector<int> browserRowsSelectedBy(const GateValues& values) {
     }
     return rows;
 }
+
+std::vector<int> browserRowsHolding(const std::string& option) {
+    std::vector<int> rows;
+    if (option == "apps.toolbarSearch") {
+        for (int row = 0; row < kBrowserCount; ++row) rows.push_back(row);
+        return rows;
+    }
+    for (const BrowserGroup& group : browserGroups())
+        for (const char* member : group.options)
+            if (option == member) rows.insert(rows.end(), group.rows.begin(), group.rows.end());
+    return rows;
+}

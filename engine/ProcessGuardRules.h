@@ -59,3 +59,6 @@ extern const char kSkypeDeclinedMessage[];
 // Rows of the browser table (0-based) whose windows the pre-check of a clean offers to close with
 // these option values: the groups with at least one of their options on, in the groups' order.
 std::vector<int> browserRowsSelectedBy(const GateValues& values);
+// Rows of the browser table whose running copy holds the data of this option open: its group's
+// rows, every row for the toolbar search history, none for an option no browser holds.
+std::vector<int> browserRowsHolding(const std::string& option);

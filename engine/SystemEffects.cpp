@@ -300,5 +300,13 @@ void SystemEffects::doEmptyClipboard(HWND owner) {
 }
 
 void SystemEffects::doShowMessage(const std::string& caption, const std::string& text) {
+    if (unattended_) {
+        EffectItem item;
+        item.what = text;
+        for (char& c : item.what)
+            if (c == '\n' || c == '\r') c = ' ';
+        reportStayed(item, caption);
+        return;
+    }
     ShowMessage(nullptr, caption, "", text, IDI_MESSAGE);
 }

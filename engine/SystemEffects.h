@@ -18,7 +18,10 @@ class SystemEffects : public CleanEffects {
     // Off at first: the clean records only when someone will look at the figures.
     void setRecording(bool on) { recording_ = on; }
     bool recording() const { return recording_; }
-    bool mayAsk() const override { return true; }
+    // A run nobody watches (the command line) shows no box and asks nothing: a message a task
+    // would show is listed as something that stays, with the message's caption as the reason.
+    void setUnattended(bool on) { unattended_ = on; }
+    bool mayAsk() const override { return !unattended_; }
 
   protected:
     void doRemoveFile(const std::string& path) override;
@@ -53,4 +56,5 @@ class SystemEffects : public CleanEffects {
 
     Cleaner& cleaner_;
     bool recording_ = false;
+    bool unattended_ = false;
 };

@@ -46,29 +46,46 @@ std::string settingsFilePath(const OptionSet& options) {
     return options.programFolder + "\\settings.dat";
 }
 
-bool loadSettings(OptionSet& options) {
+SettingsRead readSettings(OptionSet& options, unsigned long& error) {
+    error = 0;
     const std::string path = settingsFilePath(options);
     if (::GetFileAttributesW(widen(path).c_str()) == INVALID_FILE_ATTRIBUTES) {
         options.resetToDefaults();
-        return false;
+        return SettingsRead::missing;
     }
     options.resetRunState();
 
     File file;
     std::vector<std::uint8_t> bytes;
     if (!file.openRead(path) || !readWholeFile(file, bytes)) {
-        showFileError(file.lastError());
+        error = file.lastError();
         options.resetToDefaults();
-        return false;
+        return SettingsRead::unreadable;
     }
     file.close();
 
     if (decodeSettings(bytes.data(), bytes.size(), options) != SettingsDecodeResult::ok) {
-        showWrongSettings();
         options.resetToDefaults();
-        return false;
+        return SettingsRead::wrong;
     }
-    return true;
+    return SettingsRead::loaded;
+}
+
+bool loadSettings(OptionSet& options) {
+    unsigned long error = 0;
+    switch (readSettings(options, error)) {
+    case SettingsRead::loaded:
+        return true;
+    case SettingsRead::unreadable:
+        showFileError(error);
+        break;
+    case SettingsRead::wrong:
+        showWrongSettings();
+        break;
+    case SettingsRead::missing:
+        break;
+    }
+    return false;
 }
 
 bool saveSettings(OptionSet& options) {

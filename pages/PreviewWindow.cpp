@@ -16,8 +16,6 @@ const UINT kProgressEveryMs = 200;
 // Rows under one option in the window; Copy and Save always give them all.
 const std::size_t kMaxRowsShown = 5000;
 
-const char kCollectingHeading[] = "What a clean of the selected items would remove (nothing has been changed):";
-const char kLastCleanHeading[] = "What the last clean removed:";
 
 } // namespace
 
@@ -90,7 +88,7 @@ LRESULT CPreviewWindow::OnCollected(WPARAM, LPARAM) {
     SetItemText(IDCANCEL, "Close");
     for (int id : {IDC_PREVIEW_COPY, IDC_PREVIEW_SAVE}) Window(GetItem(id)).Enable(true);
     Window(GetItem(IDC_PREVIEW_LAST_CLEAN)).Enable(!lastClean_.options().empty());
-    ShowReport(preview_, kCollectingHeading);
+    ShowReport(preview_, kPreviewReportHeading);
     return 0;
 }
 
@@ -200,9 +198,9 @@ void CPreviewWindow::OnSave() {
 void CPreviewWindow::OnLastClean() {
     if (shown_ == &lastClean_) {
         SetItemText(IDC_PREVIEW_LAST_CLEAN, "Last clean");
-        ShowReport(preview_, kCollectingHeading);
+        ShowReport(preview_, kPreviewReportHeading);
     } else {
         SetItemText(IDC_PREVIEW_LAST_CLEAN, "Preview");
-        ShowReport(lastClean_, kLastCleanHeading);
+        ShowReport(lastClean_, kLastCleanReportHeading);
     }
 }

@@ -236,6 +236,28 @@ TEST_F(CleanRunTest, TwoQuickPressesOfADirectCleanConfirmOnce) {
     EXPECT_EQ(seen[0].text, "All selected items have been deleted.");
 }
 
+// The window's copy is shredding: a command-line clean is refused with 3 and removes nothing, and
+// once the window's run has ended the next one runs.
+TEST_F(CleanRunTest, ACommandLineCleanWhileTheWindowCleansIsRefused) {
+    ShreddingFixture fixture(std::int64_t(4) << 30);
+    HWND progress = startShredding();
+    ASSERT_TRUE(progress);
+    const CommandRun refused = program.runCommand(L"/clean /select windows.recentItems");
+    EXPECT_TRUE(refused.ended);
+    EXPECT_EQ(refused.exitCode, 3u);
+    EXPECT_NE(refused.errors.find("Refused: another clean of this program is running."), std::string::npos)
+        << refused.errors;
+    EXPECT_EQ(readTestFile(fixture.recentItem()), kNotReachedContent);
+
+    cancel(progress, kYes);
+    ASSERT_TRUE(waitForRunEnd());
+    EXPECT_EQ(readTestFile(fixture.recentItem()), kNotReachedContent) << "the stopped run never reached it";
+    const CommandRun after = program.runCommand(L"/clean /select windows.recentItems");
+    EXPECT_EQ(after.exitCode, 0u) << after.errors;
+    EXPECT_FALSE(pathExists(fixture.recentItem()));
+    EXPECT_TRUE(exitProgram());
+}
+
 // A file of Chrome's cache held open (as a running program would) stays: the clean ends with the
 // count of what stayed instead of "All selected items have been deleted.", and the Preview
 // window's "Last clean" names the file with its reason. The file beside it goes, the bookmarks

@@ -107,3 +107,20 @@ TEST(ProcessGuardRules, CleanSelectsTheBrowserGroupsOfItsOptionsInGroupOrder) {
         EXPECT_EQ(browserRowsSelectedBy(OptionSetGates(options)), c.rows) << names;
     }
 }
+
+// An unattended run leaves out an option whose data a running browser holds: its group's rows,
+// every browser for the toolbar search history, none for data no browser holds open.
+TEST(ProcessGuardRules, RowsHoldingAnOptionsData) {
+    const struct {
+        const char* option;
+        std::vector<int> rows;
+    } cases[] = {
+        {"chrome.cache", {9}},
+        {"ie.cookiesIndexDat", {0, 1, 2, 3}},
+        {"firefox.purgeDeleted", {4}},
+        {"apps.toolbarSearch", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"firefox.bookmarks", {}},
+        {"windows.recentItems", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(browserRowsHolding(c.option), c.rows) << c.option;
+}

@@ -10,9 +10,20 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // Polls until the condition holds; false after a generous limit (emulated 32-bit code is slow).
 bool waitUntil(const std::function<bool()>& condition);
+
+// A start with arguments, as a script makes it: its exit code, what it wrote to the standard output
+// and error pipes, and every window event of the process from its first instruction on.
+struct CommandRun {
+    bool ended = false;
+    DWORD exitCode = 0;
+    std::string output;
+    std::string errors;
+    std::vector<std::string> windowEvents; // "create <class>", "show <class> \"<title>\""
+};
 
 class ProgramUnderTest {
   public:
@@ -32,6 +43,9 @@ class ProgramUnderTest {
     // A second copy left running (it is waiting for the user); ended with the object.
     DWORD startSecond();
     bool waitForExit() const;
+    // Runs a copy with these arguments (after the program's name) from startFolder and waits for
+    // its end, pumping the window events it causes.
+    CommandRun runCommand(const std::wstring& arguments, const std::wstring& startFolder = L"C:\\") const;
     bool running() const;
     DWORD processId() const { return processId_; }
 

@@ -5,6 +5,7 @@
 #include "engine/SystemEffects.h"
 #include "framework/Handle.h"
 #include "options/OptionTable.h"
+#include "tests/support/BoxAnswerer.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestWindow.h"
@@ -292,6 +293,30 @@ TEST(DirectClean, AFailureOutsideTheTasksStillEndsTheClean) {
     cleaner.hook = [](CleanStep) { throw std::runtime_error("broken"); };
     EXPECT_THROW(runDirectClean(cleaner, nullptr, [] { return true; }), std::runtime_error);
     EXPECT_EQ(0, options.cleanInProgress);
+}
+
+// A run nobody watches asks nothing, and a message a task would show becomes an item that stays,
+// under the task's option, with the message's caption as its reason; no box opens.
+TEST(UnattendedClean, AMessageATaskWouldShowStaysInTheReportAndNoBoxOpens) {
+    OptionSet options;
+    options.resetToDefaults();
+    Cleaner cleaner(options);
+    SystemEffects& effects = cleaner.systemEffects();
+    EXPECT_TRUE(effects.mayAsk());
+    effects.setUnattended(true);
+    EXPECT_FALSE(effects.mayAsk());
+    BoxAnswerer answerer(Answer::button, IDOK);
+    effects.beginStep(CleanStep::FirefoxCache);
+    effects.showMessage("Error", "File open error 3\nsecond line");
+    answerer.finish();
+    EXPECT_TRUE(answerer.seen().empty());
+    ASSERT_EQ(effects.report().options().size(), 1u);
+    const OptionEffects& option = effects.report().options()[0];
+    EXPECT_EQ(option.option, "firefox.cache");
+    ASSERT_EQ(option.items.size(), 1u);
+    EXPECT_EQ(option.items[0].what, "File open error 3 second line");
+    EXPECT_EQ(option.items[0].stays, "Error");
+    EXPECT_EQ(effects.report().total().stayed, 1u);
 }
 
 TEST(CleanSteps, DirectActionsWorkAndEveryStepHasItsTask) {
