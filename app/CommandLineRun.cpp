@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/ConsoleOutput.h"
 #include "app/DialogLabels.h"
+#include "app/OptionNames.h"
 #include "engine/CleanRun.h"
 #include "engine/Cleaner.h"
 #include "engine/OptionSetGates.h"
@@ -153,7 +154,7 @@ int runCommandLine(const std::string& folder, const std::vector<std::string>& wo
         PreviewProgress progress;
         EffectReport report;
         runPreview(options, OptionSetGates(options), progress, report);
-        text = reportText(report, kPreviewReportHeading);
+        text = reportText(report, kPreviewReportHeading, PageOptionNaming());
     } else {
         CleanLock lock;
         if (!lock.Acquire()) {
@@ -162,7 +163,7 @@ int runCommandLine(const std::string& folder, const std::vector<std::string>& wo
         }
         Cleaner cleaner(options);
         const EffectReport& report = clean(cleaner, keys, request.close);
-        text = reportText(report, kLastCleanReportHeading);
+        text = reportText(report, kLastCleanReportHeading, PageOptionNaming());
         code = exitCodeAfterClean(report.total().stayed);
     }
     if (request.reportPath.empty()) {

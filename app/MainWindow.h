@@ -62,6 +62,7 @@ class CMainWindow : public Window {
     void Layout();
     void SetSplitterRange();
     void KeepSplitterInRange();
+    void GrowToShowPage();
     void SizePageToPanel();
     COptionPage* PageOnView() const;
     LRESULT OnSize(WPARAM, LPARAM);

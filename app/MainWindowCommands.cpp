@@ -3,6 +3,7 @@
 
 #include "app/Application.h"
 #include "app/NothingSelected.h"
+#include "app/OptionNames.h"
 #include "app/PasswordGate.h"
 #include "engine/CleanRun.h"
 #include "engine/Cleaner.h"
@@ -124,7 +125,8 @@ void CMainWindow::OnPreview() {
         return;
     }
     if (options_.cleanInProgress || progressWindow_.IsOpen()) return;
-    CPreviewWindow preview(options_, heldValues_, cleaner_.systemEffects().report());
+    const PageOptionNaming naming;
+    CPreviewWindow preview(options_, heldValues_, cleaner_.systemEffects().report(), naming);
     preview.DoModal(handle());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/EffectReport.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -168,11 +169,29 @@ std::string describeItem(const EffectItem& item) {
 const char kPreviewReportHeading[] = "What a clean of the selected items would remove (nothing has been changed):";
 const char kLastCleanReportHeading[] = "What the last clean removed:";
 
-std::string reportText(const EffectReport& report, const std::string& heading) {
+std::vector<ReportRow> reportRows(const EffectReport& report, const OptionNaming& naming) {
+    std::vector<ReportRow> rows;
+    std::vector<int> places;
+    const std::vector<OptionEffects>& options = report.options();
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i].items.empty()) continue;
+        rows.push_back({naming.name(options[i].option), i});
+        places.push_back(naming.place(options[i].option));
+    }
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return places[a] < places[b]; });
+    std::vector<ReportRow> sorted;
+    sorted.reserve(rows.size());
+    for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
+    return sorted;
+}
+
+std::string reportText(const EffectReport& report, const std::string& heading, const OptionNaming& naming) {
     std::string text = heading + "\r\n\r\n";
-    for (const OptionEffects& option : report.options()) {
-        if (option.items.empty()) continue;
-        text += option.option + ": " + describeTotals(option.totals) + "\r\n";
+    for (const ReportRow& row : reportRows(report, naming)) {
+        const OptionEffects& option = report.options()[row.option];
+        text += row.name + ": " + describeTotals(option.totals) + "\r\n";
         for (const EffectItem& item : option.items) text += "    " + describeItem(item) + "\r\n";
     }
     text += "\r\nTotal: " + describeTotals(report.total()) + "\r\n";

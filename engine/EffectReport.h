@@ -85,6 +85,22 @@ std::string describeItem(const EffectItem& item);
 // command line alike.
 extern const char kPreviewReportHeading[];
 extern const char kLastCleanReportHeading[];
-// The whole report as text: each option with its figures and its items indented below it, then
+// How a report names its options for the user (the page, then the box's label) and where each
+// goes: options sort by `place`, those with the same place keep the order they ran in.
+class OptionNaming {
+  public:
+    virtual ~OptionNaming() = default;
+    virtual std::string name(const std::string& option) const = 0;
+    virtual int place(const std::string& option) const = 0;
+};
+
+// One row of a report: an option that holds items, by its index in `options()`.
+struct ReportRow {
+    std::string name;
+    std::size_t option;
+};
+// The report's rows, named and ordered for the user; the same in the window and in the text.
+std::vector<ReportRow> reportRows(const EffectReport& report, const OptionNaming& naming);
+// The whole report as text: each row with its figures and its items indented below it, then
 // the total line. CRLF line ends.
-std::string reportText(const EffectReport& report, const std::string& heading);
+std::string reportText(const EffectReport& report, const std::string& heading, const OptionNaming& naming);

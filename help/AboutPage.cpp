@@ -17,7 +17,7 @@ const int kPictureLeft = 150, kPictureTop = 150, kPictureWidth = 153, kPictureHe
 } // namespace
 
 CWindowHelpAbout::CWindowHelpAbout(const PageContext& context)
-    : COptionPage(context, {IDD_PAGE_ABOUT, 460, 420, 0, 0}),
+    : COptionPage(context, {IDD_PAGE_ABOUT, 0, 0}),
       version_(" " + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor)),
       hand_(::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649))) { // the system hand, IDC_HAND
     nameAndVersion_ = kApplicationTitle + version_;

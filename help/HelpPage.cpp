@@ -22,7 +22,7 @@ static_assert(sizeof(HH_WINTYPE) == 196, "the help system expects the 196-byte r
 
 } // namespace
 
-CWindowHelp::CWindowHelp(const PageContext& context) : COptionPage(context, {IDD_PAGE_HELP, 460, 420, 0, 0}) {}
+CWindowHelp::CWindowHelp(const PageContext& context) : COptionPage(context, {IDD_PAGE_HELP, 0, 0}) {}
 
 CWindowHelp::~CWindowHelp() {
     if (library_) ::FreeLibrary(library_);

@@ -15,7 +15,7 @@ const char kAbortQuestion[] = "Do you want to abort checking?";
 } // namespace
 
 CWindowHelpCheckUpdates::CWindowHelpCheckUpdates(const PageContext& context)
-    : COptionPage(context, {IDD_PAGE_CHECK_UPDATES, 470, 420, 0, 0}) {}
+    : COptionPage(context, {IDD_PAGE_CHECK_UPDATES, 0, 0}) {}
 
 CWindowHelpCheckUpdates::~CWindowHelpCheckUpdates() {
     if (check_) check_->Abort();

@@ -16,7 +16,7 @@ const char kSkypeOnQuit[] = "apps.skypeOnQuit";
 } // namespace
 
 CWindowApplicationHistory::CWindowApplicationHistory(const PageContext& context)
-    : COptionPage(context, {IDD_PAGE_APPS, 480, 440, IDC_APPS_APPLY, IDC_APPS_RESET}) {}
+    : COptionPage(context, {IDD_PAGE_APPS, IDC_APPS_APPLY, IDC_APPS_RESET}) {}
 
 bool CWindowApplicationHistory::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     return dispatchMessageMap(*this, message, wParam, lParam, result) ||

@@ -40,7 +40,7 @@ void performSteps(Cleaner& cleaner, const std::vector<CleanStep>& steps, HWND cl
 }
 
 CBrowserPage::CBrowserPage(const PageContext& context, const BrowserPageSpec& spec)
-    : COptionPage(context, {spec.templateId, spec.preferredWidth, spec.preferredHeight, IDC_BROWSER_APPLY,
+    : COptionPage(context, {spec.templateId, IDC_BROWSER_APPLY,
                             IDC_BROWSER_RESET}),
       spec_(spec) {}
 
@@ -91,25 +91,25 @@ void CBrowserPage::OnClear() {
 }
 
 CWindowBrowserSafari::CWindowBrowserSafari(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_SAFARI, 480, 300, "safari", false, {{"Safari", "safari.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_SAFARI, "safari", false, {{"Safari", "safari.exe"}}}) {}
 
 CWindowBrowserOpera::CWindowBrowserOpera(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_OPERA, 480, 300, "opera", false, {{"Opera", "Opera.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_OPERA, "opera", false, {{"Opera", "Opera.exe"}}}) {}
 
 CWindowBrowserMozilla::CWindowBrowserMozilla(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_MOZILLA, 480, 300, "mozilla", false, {{"Mozilla", "mozilla.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_MOZILLA, "mozilla", false, {{"Mozilla", "mozilla.exe"}}}) {}
 
 CWindowBrowserNetscape::CWindowBrowserNetscape(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_NETSCAPE, 480, 300, "netscape", false, {{"Netscape", "netscape.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_NETSCAPE, "netscape", false, {{"Netscape", "netscape.exe"}}}) {}
 
 CWindowBrowserChrome::CWindowBrowserChrome(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_CHROME, 480, 300, "chrome", false, {{"Chrome", "chrome.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_CHROME, "chrome", false, {{"Chrome", "chrome.exe"}}}) {}
 
 CWindowBrowserEdge::CWindowBrowserEdge(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_EDGE, 480, 300, "edge", false, {{"Microsoft Edge", "msedge.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_EDGE, "edge", false, {{"Microsoft Edge", "msedge.exe"}}}) {}
 
 CWindowBrowserBrave::CWindowBrowserBrave(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_BRAVE, 480, 300, "brave", false, {{"Brave", "brave.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_BRAVE, "brave", false, {{"Brave", "brave.exe"}}}) {}
 
 CWindowBrowserVivaldi::CWindowBrowserVivaldi(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_VIVALDI, 480, 300, "vivaldi", false, {{"Vivaldi", "vivaldi.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_VIVALDI, "vivaldi", false, {{"Vivaldi", "vivaldi.exe"}}}) {}

@@ -10,7 +10,6 @@
 
 struct BrowserPageSpec {
     int templateId;
-    int preferredWidth, preferredHeight;
     const char* scope; // "ie", "firefox", ...: the options and clean tasks of the page
     bool resetDirtyFirst;
     std::vector<std::pair<const char*, const char*>> programs; // display name, executable

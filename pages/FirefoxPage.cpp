@@ -11,7 +11,7 @@ const char kBookmarks[] = "firefox.bookmarks";
 } // namespace
 
 CWindowBrowserFirefox::CWindowBrowserFirefox(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_FIREFOX, 480, 330, "firefox", true, {{"Firefox", "firefox.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_FIREFOX, "firefox", true, {{"Firefox", "firefox.exe"}}}) {}
 
 // Bookmarks go with the history database: without history they are neither offered nor kept on.
 // The box follows the applied history value, not the live tick.

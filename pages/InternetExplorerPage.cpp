@@ -30,7 +30,7 @@ bool scanInteger(const std::wstring& text, long& value) {
 } // namespace
 
 CWindowBrowserIE::CWindowBrowserIE(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_IE, 520, 420, "ie", true,
+    : CBrowserPage(context, {IDD_PAGE_IE, "ie", true,
                              {{"Internet Explorer", "iexplore.exe"},
                               {"MSN Explorer", "msn6.exe"},
                               {"AOL Explorer", "aexplore.exe"},

@@ -6,6 +6,8 @@
 
 #include <richedit.h>
 
+#include <algorithm>
+
 namespace {
 
 const char kResetQuestion[] = "You didn't apply any changes. Do you want to reset them?";
@@ -19,6 +21,21 @@ COptionPage::COptionPage(const PageContext& context, const Layout& layout)
       layout_(layout) {
     for (const OptionRef& option : checkboxOptions())
         if (option.dialogId == layout.templateId) values_[option.name] = false;
+}
+
+SIZE COptionPage::MeasureControls() const {
+    RECT margin = {0, 0, 7, 7};
+    ::MapDialogRect(handle(), &margin);
+    SIZE size = {0, 0};
+    for (HWND child = ::GetWindow(handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!(::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE)) continue;
+        RECT rect = {};
+        ::GetWindowRect(child, &rect);
+        ::MapWindowPoints(nullptr, handle(), reinterpret_cast<POINT*>(&rect), 2);
+        size.cx = std::max(size.cx, rect.right + margin.right);
+        size.cy = std::max(size.cy, rect.bottom + margin.bottom);
+    }
+    return size;
 }
 
 bool COptionPage::heldValue(const std::string& optionName, bool& on) const {
@@ -133,6 +150,7 @@ bool COptionPage::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result
         SetApplied();
         StyleAndHideNote();
         OnOpen();
+        preferredSize_ = MeasureControls();
         result = TRUE;
         return true;
     }

@@ -30,13 +30,14 @@ class COptionPage : public Dialog {
   public:
     struct Layout {
         int templateId;
-        int preferredWidth, preferredHeight;
         int applyId, resetId; // 0 for a page without them
     };
     COptionPage(const PageContext& context, const Layout& layout);
 
     int templateId() const { return layout_.templateId; }
-    SIZE preferredSize() const { return {layout_.preferredWidth, layout_.preferredHeight}; }
+    // The room the page's shown controls take, with the dialog's margin to the right and below:
+    // measured once it is made, so that it follows the font and the system's DPI.
+    SIZE preferredSize() const { return preferredSize_; }
     bool dirty() const { return dirty_; }
 
     virtual void Apply();
@@ -83,9 +84,12 @@ class COptionPage : public Dialog {
 
   private:
     void StyleAndHideNote() const;
+    // Measured before any window a page adds later (the help viewer) that follows the page's size.
+    SIZE MeasureControls() const;
 
     Layout layout_;
     bool dirty_ = false;
+    SIZE preferredSize_ = {0, 0};
     std::map<std::string, bool> values_; // the page's check-box options by name
 };
 

@@ -16,6 +16,9 @@ const UINT kProgressEveryMs = 200;
 // Rows under one option in the window; Copy and Save always give them all.
 const std::size_t kMaxRowsShown = 5000;
 
+// The window's place, size and state as the user left it, for the next Preview of this session.
+bool placementKnown = false;
+WINDOWPLACEMENT lastPlacement = {};
 
 } // namespace
 
@@ -39,8 +42,9 @@ class PreviewCollector : public Thread {
     HWND window_;
 };
 
-CPreviewWindow::CPreviewWindow(OptionSet& options, const GateValues& values, const EffectReport& lastClean)
-    : Dialog(IDD_PREVIEW), options_(options), values_(values), lastClean_(lastClean) {}
+CPreviewWindow::CPreviewWindow(OptionSet& options, const GateValues& values, const EffectReport& lastClean,
+                               const OptionNaming& naming)
+    : Dialog(IDD_PREVIEW), options_(options), values_(values), lastClean_(lastClean), naming_(naming) {}
 
 CPreviewWindow::~CPreviewWindow() = default;
 
@@ -53,7 +57,60 @@ bool CPreviewWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     return dispatchMessageMap(*this, message, wParam, lParam, result);
 }
 
+void CPreviewWindow::TakeAnchors() {
+    const RECT window = WindowRect();
+    smallest_ = {window.right - window.left, window.bottom - window.top};
+    const RECT client = ClientRect();
+    templateClient_ = {client.right, client.bottom};
+    anchors_ = {
+        {IDC_PREVIEW_STATUS, false, true, false, false, {}},      {IDC_PREVIEW_TREE, false, true, false, true, {}},
+        {IDC_PREVIEW_TOTAL, false, true, true, false, {}},        {IDC_PREVIEW_COPY, false, false, true, false, {}},
+        {IDC_PREVIEW_SAVE, false, false, true, false, {}},        {IDC_PREVIEW_LAST_CLEAN, false, false, true, false, {}},
+        {IDCANCEL, true, false, true, false, {}},
+    };
+    for (Anchor& anchor : anchors_) {
+        ::GetWindowRect(GetItem(anchor.id), &anchor.at);
+        ::MapWindowPoints(nullptr, handle(), reinterpret_cast<POINT*>(&anchor.at), 2);
+    }
+}
+
+void CPreviewWindow::Layout() {
+    if (anchors_.empty()) return;
+    const RECT client = ClientRect();
+    const int dx = static_cast<int>(client.right - templateClient_.cx);
+    const int dy = static_cast<int>(client.bottom - templateClient_.cy);
+    for (const Anchor& anchor : anchors_) {
+        const RECT& at = anchor.at;
+        ::MoveWindow(GetItem(anchor.id), at.left + (anchor.right ? dx : 0), at.top + (anchor.down ? dy : 0),
+                     at.right - at.left + (anchor.widens ? dx : 0), at.bottom - at.top + (anchor.taller ? dy : 0), TRUE);
+    }
+    ::InvalidateRect(handle(), nullptr, TRUE);
+}
+
+LRESULT CPreviewWindow::OnSize(WPARAM type, LPARAM) {
+    if (type != SIZE_MINIMIZED) Layout();
+    return 0;
+}
+
+LRESULT CPreviewWindow::OnGetMinMaxInfo(WPARAM, LPARAM lParam) {
+    auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+    if (smallest_.cx > 0) info->ptMinTrackSize = {smallest_.cx, smallest_.cy};
+    return 0;
+}
+
+LRESULT CPreviewWindow::OnDestroy(WPARAM, LPARAM) {
+    lastPlacement.length = sizeof lastPlacement;
+    placementKnown = ::GetWindowPlacement(handle(), &lastPlacement) != FALSE;
+    return 0;
+}
+
 void CPreviewWindow::OnOpen() {
+    TakeAnchors();
+    if (placementKnown) {
+        WINDOWPLACEMENT placement = lastPlacement;
+        if (placement.showCmd != SW_SHOWMAXIMIZED) placement.showCmd = SW_SHOWNORMAL;
+        ::SetWindowPlacement(handle(), &placement);
+    }
     for (int id : {IDC_PREVIEW_COPY, IDC_PREVIEW_SAVE, IDC_PREVIEW_LAST_CLEAN}) Window(GetItem(id)).Enable(false);
     SetItemText(IDC_PREVIEW_STATUS, "Collecting what a clean of the selected items would remove...");
     collector_.reset(new PreviewCollector(options_, values_, progress_, preview_, handle()));
@@ -111,9 +168,9 @@ void CPreviewWindow::ShowReport(const EffectReport& report, const std::string& h
     ::SendMessageW(tree, WM_SETREDRAW, FALSE, 0);
     TreeView_DeleteAllItems(tree);
     const std::vector<OptionEffects>& options = report.options();
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        if (options[i].items.empty()) continue;
-        const std::wstring text = widen(options[i].option + ": " + describeTotals(options[i].totals));
+    for (const ReportRow& row : reportRows(report, naming_)) {
+        const std::size_t i = row.option;
+        const std::wstring text = widen(row.name + ": " + describeTotals(options[i].totals));
         TVINSERTSTRUCTW insert = {};
         insert.hParent = TVI_ROOT;
         insert.hInsertAfter = TVI_LAST;
@@ -157,7 +214,7 @@ LRESULT CPreviewWindow::OnItemExpanding(NMHDR* header) {
 }
 
 std::string CPreviewWindow::ReportText() const {
-    return shown_ ? reportText(*shown_, heading_) : std::string();
+    return shown_ ? reportText(*shown_, heading_, naming_) : std::string();
 }
 
 void CPreviewWindow::OnCopy() {

@@ -11,6 +11,7 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <vector>
 
 struct OptionSet;
 class PreviewCollector;
@@ -20,8 +21,9 @@ const UINT kMsgPreviewCollected = WM_APP + 17;
 
 class CPreviewWindow : public Dialog {
   public:
-    // `lastClean` is what the last clean removed; it must outlive the window.
-    CPreviewWindow(OptionSet& options, const GateValues& values, const EffectReport& lastClean);
+    // `lastClean` is what the last clean removed; it and `naming` must outlive the window.
+    CPreviewWindow(OptionSet& options, const GateValues& values, const EffectReport& lastClean,
+                   const OptionNaming& naming);
     ~CPreviewWindow() override;
 
   protected:
@@ -36,12 +38,27 @@ class CPreviewWindow : public Dialog {
     void OnSave();
     void OnLastClean();
     LRESULT OnItemExpanding(NMHDR* header);
+    LRESULT OnSize(WPARAM, LPARAM);
+    LRESULT OnGetMinMaxInfo(WPARAM, LPARAM);
+    LRESULT OnDestroy(WPARAM, LPARAM);
+    void TakeAnchors();
+    void Layout();
     void ShowReport(const EffectReport& report, const std::string& heading);
     std::string ReportText() const;
 
     OptionSet& options_;
     GateSnapshot values_;
     const EffectReport& lastClean_;
+    const OptionNaming& naming_;
+    // How each control follows the window's size from where the template places it.
+    struct Anchor {
+        int id;
+        bool right, widens, down, taller; // moves right, widens, moves down, grows taller
+        RECT at;                          // in the client area the template gives
+    };
+    std::vector<Anchor> anchors_;
+    SIZE templateClient_ = {0, 0};
+    SIZE smallest_ = {0, 0}; // the window's size as the template gives it: it goes no smaller
     PreviewProgress progress_;
     EffectReport preview_;
     std::unique_ptr<PreviewCollector> collector_;
@@ -52,6 +69,9 @@ class CPreviewWindow : public Dialog {
     static constexpr MessageEntry<CPreviewWindow> kMessages[] = {
         {kMsgPreviewCollected, &CPreviewWindow::OnCollected},
         {WM_TIMER, &CPreviewWindow::OnTimer},
+        {WM_SIZE, &CPreviewWindow::OnSize},
+        {WM_GETMINMAXINFO, &CPreviewWindow::OnGetMinMaxInfo},
+        {WM_DESTROY, &CPreviewWindow::OnDestroy},
     };
     static constexpr CommandEntry<CPreviewWindow> kCommands[] = {
         {IDCANCEL, BN_CLICKED, &CPreviewWindow::OnCancel},

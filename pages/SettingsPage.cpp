@@ -84,7 +84,7 @@ void registerHotKey(HWND mainWindow, int id, std::uint32_t hotKeyWord) {
 }
 
 CWindowProxySettings::CWindowProxySettings(const PageContext& context)
-    : COptionPage(context, {IDD_PAGE_SETTINGS, 480, 400, IDC_SETTINGS_APPLY, IDC_SETTINGS_RESET}) {}
+    : COptionPage(context, {IDD_PAGE_SETTINGS, IDC_SETTINGS_APPLY, IDC_SETTINGS_RESET}) {}
 
 bool CWindowProxySettings::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (message == WM_COMMAND) {

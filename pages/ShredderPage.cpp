@@ -16,7 +16,7 @@ const char kProgressOffQuestion[] =
 } // namespace
 
 CWindowShredder::CWindowShredder(const PageContext& context)
-    : COptionPage(context, {IDD_PAGE_SHREDDER, 480, 300, IDC_SHREDDER_APPLY, IDC_SHREDDER_RESET}) {}
+    : COptionPage(context, {IDD_PAGE_SHREDDER, IDC_SHREDDER_APPLY, IDC_SHREDDER_RESET}) {}
 
 void CWindowShredder::EnableProgressBox() const {
     Window(GetItem(controlOf(kShowProgress))).Enable(value(kShred));

@@ -15,7 +15,7 @@ const int kCmdPreview = 2010;
 } // namespace
 
 CWindowSecurityHistory::CWindowSecurityHistory(const PageContext& context)
-    : COptionPage(context, {IDD_PAGE_WHAT_TO_CLEAR, 480, 300, IDC_WHAT_APPLY, IDC_WHAT_RESET}) {}
+    : COptionPage(context, {IDD_PAGE_WHAT_TO_CLEAR, IDC_WHAT_APPLY, IDC_WHAT_RESET}) {}
 
 bool CWindowSecurityHistory::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     return dispatchMessageMap(*this, message, wParam, lParam, result) ||

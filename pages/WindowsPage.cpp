@@ -10,7 +10,7 @@
 static_assert(IDC_WINDOWS_CLEAR == 883, "the command table names the CLEAR button");
 
 CWindowWindowsHistory::CWindowWindowsHistory(const PageContext& context)
-    : COptionPage(context, {IDD_PAGE_WINDOWS, 510, 400, IDC_WINDOWS_APPLY, IDC_WINDOWS_RESET}) {}
+    : COptionPage(context, {IDD_PAGE_WINDOWS, IDC_WINDOWS_APPLY, IDC_WINDOWS_RESET}) {}
 
 bool CWindowWindowsHistory::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     return dispatchMessageMap(*this, message, wParam, lParam, result) ||

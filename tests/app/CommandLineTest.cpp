@@ -204,9 +204,11 @@ TEST_F(CommandLine, RunningBrowserStaysUnlessClosedFirst) {
     expectEndedUnseen(left, L"/clean");
     EXPECT_EQ(left.exitCode, 2u);
     const std::string report = readTestFile(reportPath(L"left.txt"));
-    // Each of the browser's options says so.
-    for (const char* option : {"chrome.history", "chrome.cache"})
-        EXPECT_TRUE(contains(report, std::string(option) +
+    // Each of the browser's options says so, named as its page names it.
+    const std::pair<const char*, const char*> options[] = {{"chrome.history", "Google Chrome: Clear Browsing History"},
+                                                           {"chrome.cache", "Google Chrome: Clear Cache"}};
+    for (const auto& [option, row] : options)
+        EXPECT_TRUE(contains(report, std::string(row) +
                                          ": 1 item stays (not removed)\r\n    Chrome is running: " + option +
                                          " left out (in use, stays)\r\n"))
             << report;

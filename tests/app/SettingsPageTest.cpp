@@ -29,6 +29,7 @@ enum Control : int {
     kHours = 1021,
     kMinutes = 1026,
     kMinutesSpin = 1028,
+    kClipboardGroup = 164,
     kApply = 683,
     kReset = 695,
 };
@@ -188,6 +189,84 @@ TEST_F(SettingsPage, SchedulerValuesAreBroughtIntoRange) {
     EXPECT_EQ(stored.scheduleHours, 23u);
     EXPECT_EQ(stored.scheduleMinutes, 59u);
     EXPECT_EQ(textOfWindow(item(kMinutes)), "59");
+}
+
+// Real key presses, as a user makes them: a click into the box, "7", "5", then Tab out of it.
+void sendKey(WORD key) {
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, input, sizeof(INPUT));
+}
+
+// The window with the keyboard focus in the thread of another process's window.
+HWND focusOf(HWND window) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+void clickInto(HWND window) {
+    RECT rect = {};
+    ::GetWindowRect(window, &rect);
+    ::SetCursorPos((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ::SendInput(2, input, sizeof(INPUT));
+}
+
+TEST_F(SettingsPage, EveryKeyTypedIntoTheScheduleBoxesArrivesAndLeavingClampsThem) {
+    open();
+    click(kClearEvery);
+    ::SetForegroundWindow(main);
+    ASSERT_TRUE(waitUntil([&] { return ::GetForegroundWindow() == main; }));
+    struct Typed {
+        int box;
+        const char* keys;
+        const char* left;
+    };
+    const Typed cases[] = {{kMinutes, "75", "59"}, {kHours, "123", "23"}};
+    for (const Typed& c : cases) {
+        clickInto(item(c.box));
+        ASSERT_TRUE(waitUntil([&] { return focusOf(main) == item(c.box); })) << c.keys;
+        type(c.box, "");
+        for (const char* key = c.keys; *key; ++key) sendKey(static_cast<WORD>(*key));
+        EXPECT_TRUE(waitUntil([&] { return textOfWindow(item(c.box)) == c.keys; }))
+            << c.keys << ": every key arrives, not only " << textOfWindow(item(c.box));
+        sendKey(VK_TAB);
+        EXPECT_TRUE(waitUntil([&] { return focusOf(main) != item(c.box); })) << c.keys;
+        settle(main);
+        EXPECT_EQ(textOfWindow(item(c.box)), c.left) << c.keys;
+    }
+    saveScreenshot(main, "settings-typed-schedule");
+}
+
+// The group's caption fits its box, in the font the page draws it with.
+TEST_F(SettingsPage, ClipboardCaptionShowsWhole) {
+    open();
+    HWND group = item(kClipboardGroup);
+    const std::string caption = textOfWindow(group);
+    EXPECT_EQ(caption, "Clear Clipboard (buffer) after paste with:");
+    // The page's font: "MS Shell Dlg" at 8 points, as the shell font of a DS_SHELLFONT dialog.
+    HDC dc = ::GetDC(nullptr);
+    HFONT own = ::CreateFontW(-::MulDiv(8, ::GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                              DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg 2");
+    HGDIOBJ old = ::SelectObject(dc, own);
+    SIZE text = {};
+    const std::wstring wide = widen(caption);
+    ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &text);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(nullptr, dc);
+    ::DeleteObject(own);
+    RECT box = {};
+    ::GetClientRect(group, &box);
+    // The frame leaves a margin of 7 pixels either side of the caption.
+    EXPECT_LE(text.cx + 14, box.right) << "caption " << text.cx << " pixels";
+    saveScreenshot(main, "settings-clipboard-caption");
 }
 
 TEST_F(SettingsPage, ApplyStartsAndStopsTheScheduler) {

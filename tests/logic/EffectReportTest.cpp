@@ -71,3 +71,26 @@ TEST(EffectReport, ListsEachThingOnceUnderTheOptionThatRemovesItFirst) {
     report.listedBelow("HKCU\\Software\\A", keys, values);
     EXPECT_EQ(keys, 0u);
 }
+
+// Rows go by the naming's place, keeping the order they ran in within one place; options without
+// items make no row; the text shows the rows as named.
+TEST(EffectReport, RowsAreNamedAndOrderedByTheNaming) {
+    class Naming : public OptionNaming {
+      public:
+        std::string name(const std::string& option) const override { return "Page: " + option; }
+        int place(const std::string& option) const override { return option[0] == 'w' ? 1 : 2; }
+    };
+    EffectReport report;
+    for (const char* option : {"x.first", "w.first", "x.empty", "x.second", "w.second"}) {
+        report.beginOption(option);
+        if (std::string(option) != "x.empty") report.add(item(EffectKind::File, std::string("C:\\") + option, 1, 3));
+    }
+    std::vector<std::string> rows;
+    for (const ReportRow& row : reportRows(report, Naming())) {
+        rows.push_back(row.name);
+        EXPECT_EQ(report.options()[row.option].option, row.name.substr(6));
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"Page: w.first", "Page: w.second", "Page: x.first", "Page: x.second"}));
+    const std::string text = reportText(report, "Heading:", Naming());
+    EXPECT_EQ(text.find("Heading:\r\n\r\nPage: w.first: 1 file (3 bytes)\r\n    C:\\w.first (3 bytes)\r\n"), 0u) << text;
+}

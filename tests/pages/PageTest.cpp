@@ -251,6 +251,16 @@ class PageTest : public ShellTest {
         return showPage(374, 1134);
     }
 
+    // Quick select's options, with a trace planted for every page (the tests remove them).
+    void startWithEveryPagesTraces() {
+        applyQuickSelect(options);
+        options.windows.tempFolders = 0; // the test programs live in the temporary folder
+        options.windows.clipboard = 0;   // the test reads the copied list from it
+        for (const PageCase& page : pageCases())
+            for (const Trace& trace : page.traces) trace.plant();
+        startProgram();
+    }
+
     static void click(HWND page, int id) { ::SendMessageW(::GetDlgItem(page, id), BM_CLICK, 0, 0); }
     // A button whose handler may show a box: posted, so that the test can answer it.
     static void press(HWND page, int id) {
@@ -322,13 +332,96 @@ TEST_F(PageTest, ClearAllRemovesTheTracesOfEveryPage) {
         }
 }
 
+// Where a rectangle of the screen lies outside another; empty when it lies inside.
+std::string sticksOut(const RECT& inner, const RECT& outer) {
+    std::string out;
+    if (inner.left < outer.left) out += " left";
+    if (inner.top < outer.top) out += " top";
+    if (inner.right > outer.right) out += " right by " + std::to_string(inner.right - outer.right);
+    if (inner.bottom > outer.bottom) out += " bottom by " + std::to_string(inner.bottom - outer.bottom);
+    return out;
+}
+
+RECT clientOnScreen(HWND window) {
+    RECT rect = {};
+    ::GetClientRect(window, &rect);
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// The rows of a copied report: the lines naming an option, without their figures' indented items.
+std::vector<std::string> rowsOf(const std::string& report) {
+    std::vector<std::string> rows;
+    std::size_t at = report.find("\r\n\r\n");
+    while (at != std::string::npos && at < report.size()) {
+        const std::size_t start = at + 2;
+        at = report.find("\r\n", start);
+        const std::string line = report.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        if (!line.empty() && line[0] != ' ' && line.rfind("Total:", 0) != 0) rows.push_back(line);
+    }
+    return rows;
+}
+
+// The pages in the tree's order, as the rows name them.
+const char* const kPagesInTreeOrder[] = {"Internet Explorer", "Mozilla Firefox", "Safari",  "Opera",
+                                         "Google Chrome",     "Microsoft Edge",  "Brave",   "Vivaldi",
+                                         "Windows History",   "Application History"};
+
+int treePlaceOf(const std::string& row) {
+    for (std::size_t i = 0; i < sizeof kPagesInTreeOrder / sizeof kPagesInTreeOrder[0]; ++i)
+        if (row.rfind(std::string(kPagesInTreeOrder[i]) + ": ", 0) == 0) return static_cast<int>(i);
+    return -1;
+}
+
+// Each row is named as its page names the box, "Internet Explorer: Delete Browsing History", and
+// the rows go page by page in the tree's order.
+void expectRowsNamedByTheirPages(const std::string& report) {
+    const std::vector<std::string> rows = rowsOf(report);
+    ASSERT_FALSE(rows.empty()) << report;
+    int last = 0;
+    for (const std::string& row : rows) {
+        const int place = treePlaceOf(row);
+        if (place < 0) {
+            // What no box names (the pages' own actions) is described, never an internal key.
+            const std::size_t dot = row.find('.');
+            EXPECT_FALSE(dot != std::string::npos && dot < row.find(':') && row.find(' ') > dot) << row;
+            continue;
+        }
+        EXPECT_GE(place, last) << row << "\nin\n" << report;
+        last = place;
+    }
+    EXPECT_NE(report.find("\r\nInternet Explorer: Delete Browsing History: "), std::string::npos) << report;
+    EXPECT_NE(report.find("\r\nGoogle Chrome: Clear Browsing History: "), std::string::npos) << report;
+    EXPECT_NE(report.find("\r\nWindows History: "), std::string::npos) << report;
+}
+
+RECT childRect(HWND window, int id) {
+    RECT rect = {};
+    ::GetWindowRect(::GetDlgItem(window, id), &rect);
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// The list takes what the window gains, the totals line and the buttons keep to the lower edge,
+// Close to the right one; nothing leaves the client area.
+void expectLaidOutFor(HWND preview, const RECT& tree, const RECT& total, const RECT& close, int dx, int dy) {
+    const RECT nowTree = childRect(preview, 1302);
+    const RECT nowTotal = childRect(preview, 1303);
+    const RECT nowClose = childRect(preview, IDCANCEL);
+    EXPECT_EQ(nowTree.right - nowTree.left, tree.right - tree.left + dx);
+    EXPECT_EQ(nowTree.bottom - nowTree.top, tree.bottom - tree.top + dy);
+    EXPECT_EQ(nowTotal.top, total.top + dy);
+    EXPECT_EQ(nowClose.left, close.left + dx);
+    EXPECT_EQ(nowClose.top, close.top + dy);
+    RECT client = {};
+    ::GetClientRect(preview, &client);
+    EXPECT_EQ(sticksOut(nowTotal, client), "");
+    EXPECT_EQ(sticksOut(nowClose, client), "");
+    EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(preview, 1303)));
+}
+
 TEST_F(PageTest, PreviewListsEveryPagesTracesWithoutRemovingThemAndLaterWhatTheCleanRemoved) {
-    applyQuickSelect(options);
-    options.windows.tempFolders = 0; // the test programs live in the temporary folder
-    options.windows.clipboard = 0;   // the test reads the copied list from it
-    for (const PageCase& page : pageCases())
-        for (const Trace& trace : page.traces) trace.plant();
-    startProgram();
+    startWithEveryPagesTraces();
     HWND page = showPage(372, 1003);
     ASSERT_TRUE(page);
     press(page, 1003);
@@ -361,6 +454,7 @@ TEST_F(PageTest, PreviewListsEveryPagesTracesWithoutRemovingThemAndLaterWhatTheC
     saveScreenshot(preview, "preview-last-clean");
     const std::string removed = copiedFrom(preview);
     EXPECT_EQ(removed.rfind("What the last clean removed:", 0), 0u) << removed;
+    expectRowsNamedByTheirPages(removed);
     for (const PageCase& c : pageCases())
         for (const Trace& trace : c.traces) {
             EXPECT_FALSE(trace.present()) << c.name << ": " << narrow(trace.path);
@@ -370,6 +464,54 @@ TEST_F(PageTest, PreviewListsEveryPagesTracesWithoutRemovingThemAndLaterWhatTheC
         }
     ::PostMessageW(preview, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     EXPECT_TRUE(waitUntil([&] { return !::IsWindow(preview); }));
+}
+
+TEST_F(PageTest, PreviewRowsAreNamedByThePagesAndTheWindowResizesWithItsList) {
+    startWithEveryPagesTraces();
+    program.command(2010);
+    HWND preview = collectedPreview(program.processId());
+    ASSERT_TRUE(preview);
+    expectRowsNamedByTheirPages(copiedFrom(preview));
+    EXPECT_TRUE(::GetWindowLongW(preview, GWL_STYLE) & WS_MAXIMIZEBOX);
+
+    RECT window = {};
+    ::GetWindowRect(preview, &window);
+    RECT client = {};
+    ::GetClientRect(preview, &client);
+    const RECT tree = childRect(preview, 1302);
+    const RECT total = childRect(preview, 1303);
+    const RECT close = childRect(preview, IDCANCEL);
+    const int width = window.right - window.left + 240;
+    const int height = window.bottom - window.top + 180;
+    ::SetWindowPos(preview, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+    settle(preview);
+    expectLaidOutFor(preview, tree, total, close, 240, 180);
+    saveScreenshot(preview, "preview-resized");
+
+    ::PostMessageW(preview, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    ASSERT_TRUE(waitUntil([&] { return ::IsZoomed(preview) != FALSE; }));
+    settle(preview);
+    RECT maximised = {};
+    ::GetClientRect(preview, &maximised);
+    expectLaidOutFor(preview, tree, total, close, maximised.right - client.right, maximised.bottom - client.bottom);
+    saveScreenshot(preview, "preview-maximised");
+    ::PostMessageW(preview, WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(waitUntil([&] { return ::IsZoomed(preview) == FALSE; }));
+
+    // The next Preview of the session opens at the size the user left.
+    ::PostMessageW(preview, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    ASSERT_TRUE(waitUntil([&] { return !::IsWindow(preview); }));
+    program.command(2010);
+    preview = collectedPreview(program.processId());
+    ASSERT_TRUE(preview);
+    ::GetWindowRect(preview, &window);
+    EXPECT_EQ(window.right - window.left, width);
+    EXPECT_EQ(window.bottom - window.top, height);
+    expectLaidOutFor(preview, tree, total, close, 240, 180);
+    ::PostMessageW(preview, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(waitUntil([&] { return !::IsWindow(preview); }));
+    for (const PageCase& page : pageCases())
+        for (const Trace& trace : page.traces) trace.remove();
 }
 
 // 20,000 cache files (made by the engine tests' fixture script): while the window collects it
@@ -748,6 +890,73 @@ TEST_F(PageTest, BrowserHintPageShowsItsTextAndNeverAsksToReset) {
     EXPECT_TRUE(answerer.seen().empty());
 }
 
+struct PageOnView {
+    const char* name;
+    int pageId;
+    int uniqueControl;
+};
+const PageOnView kEveryPage[] = {
+    {"browser-hint", 345, 605}, {"settings", 349, 697},   {"shredder", 350, 1029},     {"internet-explorer", 360, 917},
+    {"firefox", 361, 940},      {"safari", 362, 968},     {"opera", 363, 920},         {"mozilla", 364, 922},
+    {"netscape", 365, 919},     {"chrome", 366, 1033},    {"edge", 367, 1160},         {"brave", 368, 1165},
+    {"vivaldi", 369, 1170},     {"what-to-clear", 372, 1003}, {"windows", 374, 1134}, {"applications", 375, 952},
+    {"about", 388, 550},        {"check-updates", 389, 1042},
+};
+
+// From the default size, each page shows whole: the window grows for a larger page, inside the
+// screen's work area, and never shrinks back for a smaller one.
+TEST_F(PageTest, EveryPageShowsWholeFromTheDefaultWindowSize) {
+    startProgram();
+    RECT before = {};
+    ::GetWindowRect(main, &before);
+    EXPECT_EQ(before.right - before.left, 650);
+    EXPECT_EQ(before.bottom - before.top, 450);
+    RECT work = {};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    RECT largest = before;
+    for (const PageOnView& shown : kEveryPage) {
+        HWND page = showPage(shown.pageId, shown.uniqueControl);
+        ASSERT_TRUE(page) << shown.name;
+        RECT visible = {};
+        RECT pageRect = {};
+        ::GetWindowRect(page, &pageRect);
+        const RECT client = clientOnScreen(main);
+        ::IntersectRect(&visible, &pageRect, &client);
+        for (HWND child = ::GetWindow(page, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+            if (!::IsWindowVisible(child)) continue;
+            RECT rect = {};
+            ::GetWindowRect(child, &rect);
+            EXPECT_EQ(sticksOut(rect, visible), "") << shown.name << ": control " << ::GetDlgCtrlID(child);
+        }
+        RECT window = {};
+        ::GetWindowRect(main, &window);
+        EXPECT_EQ(sticksOut(window, work), "") << shown.name;
+        EXPECT_GE(window.right - window.left, largest.right - largest.left) << shown.name << ": never shrinks";
+        EXPECT_GE(window.bottom - window.top, largest.bottom - largest.top) << shown.name << ": never shrinks";
+        largest = window;
+        EXPECT_TRUE(saveScreenshot(main, std::string("fit-page-") + shown.name));
+    }
+    EXPECT_GT(largest.right - largest.left, 650) << "a larger page made the window larger";
+}
+
+TEST_F(PageTest, ALargerWindowTheUserChoseKeepsItsSize) {
+    options.general.windowLeft = options.general.windowTop = 10;
+    options.general.windowWidth = 1000;
+    options.general.windowHeight = 760;
+    startProgram();
+    for (const PageOnView& shown : kEveryPage) ASSERT_TRUE(showPage(shown.pageId, shown.uniqueControl)) << shown.name;
+    RECT window = {};
+    ::GetWindowRect(main, &window);
+    EXPECT_EQ(window.right - window.left, 1000);
+    EXPECT_EQ(window.bottom - window.top, 760);
+    // Saved at exit as the window's own size.
+    ASSERT_TRUE(exitProgram());
+    OptionSet saved;
+    ASSERT_TRUE(program.readSettings(saved));
+    EXPECT_EQ(saved.general.windowWidth, 1000u);
+    EXPECT_EQ(saved.general.windowHeight, 760u);
+}
+
 // Visual styles as Windows shows them to a program with the common controls 6 manifest.
 class LightTheme {
   public:
@@ -783,23 +992,8 @@ TEST_F(PageTest, ScreenshotsOfEveryPageTheBoxesAndTheTrayMenuWithVisualStyles) {
     LightTheme theme;
     ASSERT_TRUE(theme.available());
     selectNothing(options); // the box shots come from a CLEAR
-    // Room for the largest page: the window does not grow by itself when a larger page is shown.
-    options.general.windowLeft = options.general.windowTop = 0;
-    options.general.windowWidth = 780;
-    options.general.windowHeight = 560;
     startProgram();
-    struct Shot {
-        const char* name;
-        int pageId;
-        int uniqueControl;
-    };
-    const Shot pages[] = {
-        {"browser-hint", 345, 605}, {"internet-explorer", 360, 917}, {"firefox", 361, 940}, {"safari", 362, 968},
-        {"opera", 363, 920},        {"mozilla", 364, 922},           {"netscape", 365, 919}, {"chrome", 366, 1033},
-        {"edge", 367, 1160},        {"brave", 368, 1165},            {"vivaldi", 369, 1170},
-        {"windows", 374, 1134},     {"applications", 375, 952},
-    };
-    for (const Shot& shot : pages) {
+    for (const PageOnView& shot : kEveryPage) {
         HWND page = showPage(shot.pageId, shot.uniqueControl);
         ASSERT_TRUE(page) << shot.name;
         EXPECT_TRUE(::IsWindowVisible(page)) << shot.name;
