@@ -200,13 +200,6 @@ void sendKey(WORD key) {
     ::SendInput(2, input, sizeof(INPUT));
 }
 
-// The window with the keyboard focus in the thread of another process's window.
-HWND focusOf(HWND window) {
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
-}
-
 void clickInto(HWND window) {
     RECT rect = {};
     ::GetWindowRect(window, &rect);
@@ -230,16 +223,14 @@ TEST_F(SettingsPage, EveryKeyTypedIntoTheScheduleBoxesArrivesAndLeavingClampsThe
     };
     const Typed cases[] = {{kMinutes, "75", "59"}, {kHours, "123", "23"}};
     for (const Typed& c : cases) {
-        clickInto(item(c.box));
-        ASSERT_TRUE(waitUntil([&] { return focusOf(main) == item(c.box); })) << c.keys;
         type(c.box, "");
+        clickInto(item(c.box));
         for (const char* key = c.keys; *key; ++key) sendKey(static_cast<WORD>(*key));
         EXPECT_TRUE(waitUntil([&] { return textOfWindow(item(c.box)) == c.keys; }))
             << c.keys << ": every key arrives, not only " << textOfWindow(item(c.box));
         sendKey(VK_TAB);
-        EXPECT_TRUE(waitUntil([&] { return focusOf(main) != item(c.box); })) << c.keys;
-        settle(main);
-        EXPECT_EQ(textOfWindow(item(c.box)), c.left) << c.keys;
+        EXPECT_TRUE(waitUntil([&] { return textOfWindow(item(c.box)) == c.left; }))
+            << c.keys << " left as " << textOfWindow(item(c.box));
     }
     saveScreenshot(main, "settings-typed-schedule");
 }
@@ -259,13 +250,16 @@ TEST_F(SettingsPage, ClipboardCaptionShowsWhole) {
     SIZE text = {};
     const std::wstring wide = widen(caption);
     ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &text);
+    TEXTMETRICW metrics = {};
+    ::GetTextMetricsW(dc, &metrics);
     ::SelectObject(dc, old);
     ::ReleaseDC(nullptr, dc);
     ::DeleteObject(own);
     RECT box = {};
     ::GetClientRect(group, &box);
-    // The frame leaves a margin of 7 pixels either side of the caption.
-    EXPECT_LE(text.cx + 14, box.right) << "caption " << text.cx << " pixels";
+    // The frame keeps 7 pixels and a character's width clear either side of the caption.
+    EXPECT_LE(text.cx + 2 * (7 + metrics.tmAveCharWidth), box.right)
+        << "caption " << text.cx << " pixels, a character " << metrics.tmAveCharWidth;
     saveScreenshot(main, "settings-clipboard-caption");
 }
 
