@@ -28,6 +28,14 @@ LSTATUS queryRaw(HKEY key, const std::string& name, DWORD& type, std::vector<BYT
     }
 }
 
+// A string value's text without its terminating NUL (what follows an embedded NUL is kept).
+std::string valueText(const std::vector<BYTE>& data) {
+    std::wstring text(data.size() / sizeof(wchar_t), L'\0');
+    if (!text.empty()) std::memcpy(&text[0], data.data(), text.size() * sizeof(wchar_t));
+    if (!text.empty() && text.back() == L'\0') text.pop_back();
+    return narrow(text);
+}
+
 } // namespace
 
 LSTATUS openKey(HKEY root, const std::string& subKey, REGSAM access, RegKey& key) {
@@ -76,10 +84,7 @@ LSTATUS queryString(HKEY key, const std::string& name, std::string& value) {
     std::vector<BYTE> data;
     const LSTATUS status = queryRaw(key, name, type, data);
     if (status != ERROR_SUCCESS) return status;
-    std::wstring text(data.size() / sizeof(wchar_t), L'\0');
-    if (!text.empty()) std::memcpy(&text[0], data.data(), text.size() * sizeof(wchar_t));
-    if (!text.empty() && text.back() == L'\0') text.pop_back();
-    value = narrow(text);
+    value = valueText(data);
     return status;
 }
 
@@ -90,10 +95,7 @@ LSTATUS queryPath(HKEY key, const std::string& name, std::string& value) {
     const LSTATUS status = queryRaw(key, name, type, data);
     if (status != ERROR_SUCCESS) return status;
     if (type != REG_SZ && type != REG_EXPAND_SZ) return ERROR_INVALID_DATA;
-    std::wstring text(data.size() / sizeof(wchar_t), L'\0');
-    if (!text.empty()) std::memcpy(&text[0], data.data(), text.size() * sizeof(wchar_t));
-    if (!text.empty() && text.back() == L'\0') text.pop_back();
-    const std::string path = narrow(text);
+    const std::string path = valueText(data);
     if (!isPlainPathText(path)) return ERROR_INVALID_DATA;
     value = path;
     return status;
