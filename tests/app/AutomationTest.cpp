@@ -92,16 +92,18 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
             if (::IsWindow(browser)) return false;
         return true;
     };
-    EXPECT_TRUE(pressHotKey(title, "ctrl+shift+e", allClosed)) << "Ctrl+Shift+E closed every browser";
-    for (HWND browser : browsers) EXPECT_TRUE(apps.waitExited(browser));
+    const bool closed = pressHotKey(title, "ctrl+shift+e", allClosed);
+    EXPECT_TRUE(closed) << "Ctrl+Shift+E closed every browser";
+    if (closed)
+        for (HWND browser : browsers) EXPECT_TRUE(apps.waitExited(browser));
     EXPECT_TRUE(waitUntil([] { return clipboardText().empty(); })) << "and then cleared";
     EXPECT_TRUE(waitUntil([] { return !keyExists(HKEY_CURRENT_USER, kTypedUrls); }));
+    settle(main); // the clean is over
     for (const ChromiumStandIn& b : kChromiumStandIns) {
         const std::wstring profile = local + b.profile;
-        EXPECT_TRUE(waitUntil([&] { return !pathExists(profile + L"\\History"); })) << b.executable;
+        EXPECT_FALSE(pathExists(profile + L"\\History")) << b.executable;
         EXPECT_TRUE(pathExists(profile + L"\\Bookmarks")) << b.executable;
     }
-    settle(main);
     answerer.finish();
     EXPECT_TRUE(answerer.seen().empty()) << answerer.seen()[0].text;
     for (const wchar_t* folder : kChromiumVendorFolders) removeTestTree(local + folder);
@@ -130,9 +132,12 @@ TEST_F(Automation, HiddenHotKeysActOnTheBrowsersOnceApplied) {
     EXPECT_TRUE(press("ctrl+shift+s", [&] { return ::IsWindowVisible(browser) && ::IsWindowVisible(chrome); }))
         << "shown again";
     EXPECT_TRUE(press("ctrl+shift+m", [&] { return ::IsIconic(browser) != FALSE; })) << "minimised";
-    EXPECT_TRUE(press("ctrl+shift+q", [&] { return !::IsWindow(browser) && !::IsWindow(chrome); })) << "closed";
-    EXPECT_TRUE(apps.waitExited(browser));
-    EXPECT_TRUE(apps.waitExited(chrome));
+    const bool closed = press("ctrl+shift+q", [&] { return !::IsWindow(browser) && !::IsWindow(chrome); });
+    EXPECT_TRUE(closed) << "closed";
+    if (closed) {
+        EXPECT_TRUE(apps.waitExited(browser));
+        EXPECT_TRUE(apps.waitExited(chrome));
+    }
 }
 
 TEST_F(Automation, SchedulerTickClearsWithoutABox) {
