@@ -7,6 +7,7 @@
 #include "app/NavigationTree.h"
 #include "app/SplitterBar.h"
 #include "engine/ProcessGuard.h"
+#include "framework/ScreenDpi.h"
 #include "pages/OptionPage.h"
 #include "pages/ProgressWindow.h"
 
@@ -77,6 +78,10 @@ class CMainWindow : public Window {
     void HideButtonsWithoutPages();
     void CheckViewButton(int command);
     int ToolbarHeight() const;
+    // A toolbar or tray row image (its 96-dpi id) as drawn for the nearest resolution at or below
+    // the screen's; the caller deletes it.
+    HBITMAP LoadArtwork(int image) const;
+    int Scaled(int pixels) const { return scaledToDpi(pixels, dpi_); }
 
     // MainWindowTray.cpp
     void BuildTrayMenu();
@@ -137,6 +142,7 @@ class CMainWindow : public Window {
     CSplitterBar splitter_;
     HWND toolbar_ = nullptr;
     HIMAGELIST toolbarImages_ = nullptr;
+    const int dpi_ = screenDpi();
     SIZE pageSize_ = {460, 420};
     int currentPageId_ = 0;
     int showCounter_ = 0;

@@ -23,6 +23,12 @@
 #define IDB_TRAY_EXIT 75
 #define IDB_TRAY_UPDATE 76
 
+// The toolbar and row images drawn for a larger screen resolution: the 96-dpi image's id plus
+// the step of the resolution.
+#define IDB_STEP_120_DPI 1000
+#define IDB_STEP_144_DPI 2000
+#define IDB_STEP_192_DPI 3000
+
 #define IDC_TRAY_ICON 150
 #define IDC_TOOLBAR 152
 #define IDC_SPLITTER 153

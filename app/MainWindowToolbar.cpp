@@ -24,13 +24,36 @@ const ToolButton kButtons[] = {
 const int kImages[] = {IDB_TOOL_TOOLS, IDB_TOOL_HELP,  IDB_TOOL_SPACER, IDB_TOOL_CLEAR_ALL, IDB_TOOL_SPACER,
                        IDB_TOOL_CHECK, IDB_TOOL_SPACER, IDB_TOOL_SAVE,  IDB_TOOL_EXIT};
 
+// The resolutions the images are drawn for, each with the step of its resource ids.
+struct ArtworkSize {
+    int dpi;
+    int idStep;
+};
+const ArtworkSize kArtworkSizes[] = {
+    {192, IDB_STEP_192_DPI}, {144, IDB_STEP_144_DPI}, {120, IDB_STEP_120_DPI}, {96, 0}};
+
+const ArtworkSize& artworkSizeFor(int dpi) {
+    for (const ArtworkSize& size : kArtworkSizes)
+        if (dpi >= size.dpi) return size;
+    return kArtworkSizes[3];
+}
+
 } // namespace
 
+HBITMAP CMainWindow::LoadArtwork(int image) const {
+    return static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr),
+                                             MAKEINTRESOURCEW(image + artworkSizeFor(dpi_).idStep), IMAGE_BITMAP, 0,
+                                             0, LR_CREATEDIBSECTION));
+}
+
 void CMainWindow::CreateToolbar() {
-    toolbarImages_ = ImageList_Create(40, 32, ILC_COLOR24 | ILC_MASK, 7, 0);
+    // The images keep the size they are drawn at; between the drawn resolutions that is the
+    // smaller one, never a blurred enlargement.
+    const int artworkDpi = artworkSizeFor(dpi_).dpi;
+    toolbarImages_ =
+        ImageList_Create(scaledToDpi(40, artworkDpi), scaledToDpi(32, artworkDpi), ILC_COLOR24 | ILC_MASK, 7, 0);
     for (int image : kImages) {
-        HBITMAP bitmap = static_cast<HBITMAP>(
-            ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(image), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        HBITMAP bitmap = LoadArtwork(image);
         ImageList_AddMasked(toolbarImages_, bitmap, RGB(0, 0, 255));
         ::DeleteObject(bitmap);
     }

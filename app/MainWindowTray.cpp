@@ -10,12 +10,17 @@
 
 namespace {
 
+// Lengths at 96 dots per inch; the menu draws them scaled to the screen's resolution.
 const int kTitleRowHeight = 25;
 const int kItemRowHeight = 20;
 const int kSeparatorRowHeight = 6;
 const int kMinimumTextWidth = 100;
 const int kSideBarWidth = 25;
 const int kImageColumnWidth = 20;
+const int kImageLeft = 26; // the image column, after the side bar
+const int kTextLeft = 50;
+const int kTextRightMargin = 8;
+const int kSideBarFontHeight = 18;
 
 const COLORREF kDark = RGB(30, 30, 136);
 const COLORREF kLight = RGB(129, 129, 255);
@@ -75,6 +80,17 @@ FontHandle variablePitchFont(int height, int weight, bool italic, int escapement
     font.lfEscapement = font.lfOrientation = escapement;
     if (face) ::lstrcpynW(font.lfFaceName, face, LF_FACESIZE);
     return FontHandle(::CreateFontIndirectW(&font));
+}
+
+// The system's menu font, which follows the screen's resolution (the stock fonts need not).
+FontHandle menuFont(int weight) {
+    NONCLIENTMETRICSW metrics = {};
+    // The size Windows XP knows: later versions accept it too.
+    metrics.cbSize = offsetof(NONCLIENTMETRICSW, lfMessageFont) + sizeof(LOGFONTW);
+    if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0))
+        ::GetObjectW(::GetStockObject(ANSI_VAR_FONT), sizeof metrics.lfMenuFont, &metrics.lfMenuFont);
+    metrics.lfMenuFont.lfWeight = weight;
+    return FontHandle(::CreateFontIndirectW(&metrics.lfMenuFont));
 }
 
 } // namespace
@@ -159,7 +175,7 @@ LRESULT CMainWindow::OnTrayIcon(WPARAM wParam, LPARAM lParam) {
 int CMainWindow::TrayMenuHeight() const {
     int total = 0;
     for (const auto& item : menuItems_)
-        total += item->title ? kTitleRowHeight : item->separator ? kSeparatorRowHeight : kItemRowHeight;
+        total += Scaled(item->title ? kTitleRowHeight : item->separator ? kSeparatorRowHeight : kItemRowHeight);
     return total;
 }
 
@@ -168,15 +184,19 @@ LRESULT CMainWindow::OnMeasureItem(WPARAM, LPARAM lParam) {
     if (measure->CtlType != ODT_MENU) return FALSE;
     const auto* data = reinterpret_cast<const CMenuItemData*>(measure->itemData);
     if (!data) return FALSE;
-    measure->itemHeight = data->title ? kTitleRowHeight : data->separator ? kSeparatorRowHeight : kItemRowHeight;
+    measure->itemHeight =
+        static_cast<UINT>(Scaled(data->title ? kTitleRowHeight : data->separator ? kSeparatorRowHeight : kItemRowHeight));
+    // Measured in the font the rows are drawn in, bold for the title.
     HDC dc = ::GetDC(handle());
-    HGDIOBJ old = ::SelectObject(dc, ::GetStockObject(DEVICE_DEFAULT_FONT));
-    const std::wstring text = widen(data->text);
+    FontHandle font = menuFont(data->title ? FW_BOLD : FW_NORMAL);
+    HGDIOBJ old = ::SelectObject(dc, font.get());
+    const std::wstring text = data->title ? widen(kApplicationTitle) : widen(data->text);
     SIZE size = {};
     ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     ::SelectObject(dc, old);
     ::ReleaseDC(handle(), dc);
-    measure->itemWidth = static_cast<UINT>(kSideBarWidth + kImageColumnWidth + std::max<long>(kMinimumTextWidth, size.cx));
+    measure->itemWidth = static_cast<UINT>(std::max<long>(Scaled(kSideBarWidth + kImageColumnWidth + kMinimumTextWidth),
+                                                          Scaled(kTextLeft + kTextRightMargin) + size.cx));
     return TRUE;
 }
 
@@ -191,18 +211,18 @@ LRESULT CMainWindow::OnDrawItem(WPARAM, LPARAM lParam) {
     ::SetBkMode(dc, TRANSPARENT);
 
     if (draw->itemAction & ODA_DRAWENTIRE) {
-        fill(dc, RECT{row.left + 26, row.top, row.right, row.bottom}, ::GetSysColor(COLOR_MENU));
-        RECT bar = {0, kTitleRowHeight, kSideBarWidth, menuBottom};
+        fill(dc, RECT{row.left + Scaled(kImageLeft), row.top, row.right, row.bottom}, ::GetSysColor(COLOR_MENU));
+        RECT bar = {0, Scaled(kTitleRowHeight), Scaled(kSideBarWidth), menuBottom};
         gradient(dc, bar, true);
-        FontHandle font = variablePitchFont(18, FW_NORMAL, true, 900, L"Tahoma");
+        FontHandle font = variablePitchFont(Scaled(kSideBarFontHeight), FW_NORMAL, true, 900, L"Tahoma");
         HGDIOBJ old = ::SelectObject(dc, font.get());
         ::SetTextColor(dc, RGB(255, 255, 255));
         // Rotated text grows upwards from its origin: start at the bottom of the bar.
-        ::TextOutW(dc, 3, menuBottom - 4, L" Tandrel", 8);
+        ::TextOutW(dc, Scaled(3), menuBottom - Scaled(4), L" Tandrel", 8);
         ::SelectObject(dc, old);
         if (data->title) {
             gradient(dc, row, false);
-            FontHandle bold = variablePitchFont(0, FW_BOLD, false, 0, nullptr);
+            FontHandle bold = menuFont(FW_BOLD);
             HGDIOBJ oldBold = ::SelectObject(dc, bold.get());
             RECT text = row;
             const std::wstring title = widen(kApplicationTitle);
@@ -213,8 +233,9 @@ LRESULT CMainWindow::OnDrawItem(WPARAM, LPARAM lParam) {
         }
         if (data->separator) {
             const int middle = (row.top + row.bottom) / 2;
-            fill(dc, RECT{row.left + 28, middle, row.right - 2, middle + 1}, ::GetSysColor(COLOR_3DSHADOW));
-            fill(dc, RECT{row.left + 28, middle + 1, row.right - 2, middle + 2}, ::GetSysColor(COLOR_3DHILIGHT));
+            const int left = row.left + Scaled(kImageLeft + 2);
+            fill(dc, RECT{left, middle, row.right - 2, middle + 1}, ::GetSysColor(COLOR_3DSHADOW));
+            fill(dc, RECT{left, middle + 1, row.right - 2, middle + 2}, ::GetSysColor(COLOR_3DHILIGHT));
             return TRUE;
         }
     }
@@ -224,14 +245,16 @@ LRESULT CMainWindow::OnDrawItem(WPARAM, LPARAM lParam) {
     COLORREF textColour = ::GetSysColor(COLOR_MENUTEXT);
     COLORREF frameColour = fillColour;
     const bool selected = (draw->itemState & ODS_SELECTED) != 0;
-    const RECT cell = {row.left + 26, row.top, row.left + 46, row.bottom};
-    const RECT selection = {data->hasImage ? row.left + 46 : row.left + 26, row.top, row.right, row.bottom};
+    const int imageLeft = row.left + Scaled(kImageLeft);
+    const int imageSize = Scaled(kImageColumnWidth);
+    const RECT cell = {imageLeft, row.top, imageLeft + imageSize, row.bottom};
+    const RECT selection = {data->hasImage ? cell.right : imageLeft, row.top, row.right, row.bottom};
     if (selected && (draw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) {
         fillColour = ::GetSysColor(COLOR_HIGHLIGHT);
         textColour = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
         frameColour = RGB(255, 255, 255);
     } else if (!selected && (draw->itemAction & ODA_SELECT)) {
-        fill(dc, RECT{row.left + 26, row.top, row.right, row.bottom}, ::GetSysColor(COLOR_MENU));
+        fill(dc, RECT{imageLeft, row.top, row.right, row.bottom}, ::GetSysColor(COLOR_MENU));
         fill(dc, cell, ::GetSysColor(COLOR_MENU));
     }
     if (draw->itemState & (ODS_GRAYED | ODS_DISABLED)) textColour = ::GetSysColor(COLOR_GRAYTEXT);
@@ -243,17 +266,20 @@ LRESULT CMainWindow::OnDrawItem(WPARAM, LPARAM lParam) {
         ::DrawEdge(dc, &edge, EDGE_ETCHED, BF_LEFT | BF_TOP);
     }
     ::SetTextColor(dc, textColour);
-    RECT text = {row.left + 50, row.top, row.right, row.bottom};
+    RECT text = {row.left + Scaled(kTextLeft), row.top, row.right, row.bottom};
     const std::wstring label = widen(data->text);
     ::DrawTextW(dc, label.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER);
     if (data->hasImage) {
-        HBITMAP bitmap = static_cast<HBITMAP>(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(data->image),
-                                                           IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        // Drawn for the resolution: shown at its own size, centred in the cell when the screen's
+        // resolution lies between two drawn ones.
+        HBITMAP bitmap = LoadArtwork(data->image);
         BITMAP info = {};
         ::GetObjectW(bitmap, sizeof info, &info);
+        const int size = std::min<int>(imageSize, info.bmWidth);
         HDC source = ::CreateCompatibleDC(dc);
         HGDIOBJ old = ::SelectObject(source, bitmap);
-        ::TransparentBlt(dc, row.left + 26, row.top, 20, 20, source, 0, 0, info.bmWidth, info.bmHeight, RGB(0, 0, 0));
+        ::TransparentBlt(dc, imageLeft + (imageSize - size) / 2, row.top + (row.bottom - row.top - size) / 2, size, size,
+                         source, 0, 0, size, size, RGB(0, 0, 0));
         ::SelectObject(source, old);
         ::DeleteDC(source);
         ::DeleteObject(bitmap);

@@ -47,6 +47,9 @@ std::string replaceAll(std::string text, const std::string& marker, const std::s
     return text;
 }
 
+// Every browser built on Chromium gives its windows this class.
+const char kChromiumWindowClass[] = "Chrome_WidgetWin_1";
+
 } // namespace
 
 const GuardedProgram kSkype = {"Skype", "skype.exe"};
@@ -73,10 +76,10 @@ const std::vector<GuardedProgram>& browserTable() {
         {"Mozilla", "mozilla.exe"},
         {"Netscape", "netscape.exe"},
         {"Safari", "safari.exe"},
-        {"Chrome", "chrome.exe"},
-        {"Microsoft Edge", "msedge.exe"},
-        {"Brave", "brave.exe"},
-        {"Vivaldi", "vivaldi.exe"},
+        {"Chrome", "chrome.exe", kChromiumWindowClass},
+        {"Microsoft Edge", "msedge.exe", kChromiumWindowClass},
+        {"Brave", "brave.exe", kChromiumWindowClass},
+        {"Vivaldi", "vivaldi.exe", kChromiumWindowClass},
     };
     return table;
 }
@@ -97,6 +100,14 @@ const char* browserTitleSuffix(const std::string& title) {
             return suffix;
     }
     return nullptr;
+}
+
+bool isBrowserWindow(const std::string& title, const std::string& className, const std::string& executablePath) {
+    if (browserTitleSuffix(title)) return true;
+    for (const GuardedProgram& browser : browserTable())
+        if (browser.windowClass && className == browser.windowClass && matchesExecutable(executablePath, browser.executable))
+            return true;
+    return false;
 }
 
 bool WindowRecordRule::admit(const std::string& title, const std::string& path) {

@@ -13,6 +13,9 @@
 struct GuardedProgram {
     const char* displayName; // shown in the prompts
     const char* executable;  // file name of the program's executable
+    // The class of the program's own windows, for browsers whose titles end in the page's title
+    // alone; nullptr for the browsers known by their title endings.
+    const char* windowClass = nullptr;
 };
 
 // The browsers in the order in which they are offered for closing and polled; the first four are
@@ -35,6 +38,10 @@ bool matchesExecutable(const std::string& path, const std::string& executable);
 // occurrence in the title is the one at the end ("Opera - Opera" is no browser window). No suffix
 // is the end of another, so at most one matches.
 const char* browserTitleSuffix(const std::string& title);
+
+// Whether the hidden hot keys and "Close All Browsers" act on this window: its title ends in a
+// browser suffix, or its executable and class are those of a browser of the table.
+bool isBrowserWindow(const std::string& title, const std::string& className, const std::string& executablePath);
 
 // The recording rules of the window lists: a window is recorded when it has a title, is not the
 // shell's own window, has a title not yet recorded and an executable path. The caller hands in

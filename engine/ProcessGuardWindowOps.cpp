@@ -1,6 +1,7 @@
 // Minimising, closing, hiding and showing windows for the hidden hot keys.
 #include "engine/ProcessGuard.h"
 
+#include "engine/ProcessGuardWindows.h"
 #include "engine/platform/TopLevelWindows.h"
 
 #include <functional>
@@ -18,8 +19,9 @@ void forEachConsideredWindow(const std::function<void(const TopLevelWindow&)>& a
 }
 
 void forEachBrowserWindow(const std::function<void(HWND)>& act) {
+    ExecutablePaths paths;
     forEachConsideredWindow([&](const TopLevelWindow& window) {
-        if (browserTitleSuffix(window.title)) act(window.handle);
+        if (isBrowserWindow(window.title, window.className, paths.of(window.pid))) act(window.handle);
     });
 }
 

@@ -8,28 +8,6 @@
 
 namespace {
 
-// Windows 9x cannot open processes for their module names; its process snapshot names them.
-class ExecutablePaths {
-  public:
-    ExecutablePaths() : nt_(windowsVersion().platform == VER_PLATFORM_WIN32_NT) {}
-
-    std::string of(DWORD pid) {
-        if (nt_) return processImagePath(pid);
-        if (!snapshotTaken_) {
-            snapshot_ = listProcesses();
-            snapshotTaken_ = true;
-        }
-        for (const ProcessEntry& entry : snapshot_)
-            if (entry.pid == pid) return entry.exeName;
-        return std::string();
-    }
-
-  private:
-    bool nt_;
-    bool snapshotTaken_ = false;
-    std::vector<ProcessEntry> snapshot_;
-};
-
 std::string upperCase(const std::string& text) {
     std::wstring wide = widen(text);
     if (!wide.empty()) ::CharUpperBuffW(&wide[0], static_cast<DWORD>(wide.size()));
@@ -52,6 +30,19 @@ WindowList listWindows(bool visibleOnly, bool upperCased) {
 }
 
 } // namespace
+
+ExecutablePaths::ExecutablePaths() : nt_(windowsVersion().platform == VER_PLATFORM_WIN32_NT) {}
+
+std::string ExecutablePaths::of(DWORD pid) {
+    if (nt_) return processImagePath(pid);
+    if (!snapshotTaken_) {
+        snapshot_ = listProcesses();
+        snapshotTaken_ = true;
+    }
+    for (const ProcessEntry& entry : snapshot_)
+        if (entry.pid == pid) return entry.exeName;
+    return std::string();
+}
 
 WindowList ListVisibleWindows() {
     return listWindows(true, false);

@@ -1,6 +1,8 @@
 // The process guard's two window lists: which programs have top-level windows, and which windows.
 #pragma once
 
+#include "engine/platform/Processes.h"
+
 #include <windows.h>
 
 #include <string>
@@ -13,6 +15,19 @@ struct ListedWindow {
     DWORD pid = 0;
 };
 using WindowList = std::vector<ListedWindow>;
+
+// The executable of a process, read once per process list: Windows 9x cannot open processes for
+// their module names, so there its process snapshot names them.
+class ExecutablePaths {
+  public:
+    ExecutablePaths();
+    std::string of(DWORD pid);
+
+  private:
+    bool nt_;
+    bool snapshotTaken_ = false;
+    std::vector<ProcessEntry> snapshot_;
+};
 
 // Visible top-level windows, title and path as read. Windows without a title, the shell's
 // "Program Manager", a title already listed and windows whose executable cannot be read are left

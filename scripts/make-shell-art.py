@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the main window's artwork: toolbar images (40 x 32, 24-bit, blue is transparent), tray
-menu row images (20 x 20, 24-bit, black is transparent) and the program and tray icons.
+menu row images (20 x 20, 24-bit, black is transparent) and the program and tray icons. The toolbar
+and row images are drawn again for 120, 144 and 192 dots per inch (name-120.bmp ...), each at its
+own size rather than enlarged from the small one.
 
 Run from anywhere: python3 scripts/make-shell-art.py (writes resources/shell/*).
 """
@@ -12,27 +14,42 @@ BLUE = (0, 0, 255)
 BLACK = (0, 0, 0)
 
 
+# The screen resolutions the images are drawn for besides 96 dots per inch.
+LARGER_DPIS = (120, 144, 192)
+
+
 class Canvas:
-    def __init__(self, width, height, background):
-        self.width, self.height = width, height
-        self.pixels = [[background] * width for _ in range(height)]
+    """Pixels of width x height; the shapes take coordinates of the 96-dpi picture and are
+    drawn scale times as large."""
+
+    def __init__(self, width, height, background, scale=1):
+        self.scale = scale
+        self.width, self.height = round(width * scale), round(height * scale)
+        self.pixels = [[background] * self.width for _ in range(self.height)]
 
     def put(self, x, y, colour):
         if 0 <= x < self.width and 0 <= y < self.height:
             self.pixels[y][x] = colour
 
     def rect(self, x0, y0, x1, y1, colour):
-        for y in range(y0, y1):
-            for x in range(x0, x1):
+        s = self.scale
+        for y in range(round(y0 * s), round(y1 * s)):
+            for x in range(round(x0 * s), round(x1 * s)):
                 self.put(x, y, colour)
 
     def disc(self, cx, cy, r, colour):
+        s = self.scale
+        self.device_disc(cx * s, cy * s, r * s, colour)
+
+    def device_disc(self, cx, cy, r, colour):
         for y in range(int(cy - r) - 1, int(cy + r) + 2):
             for x in range(int(cx - r) - 1, int(cx + r) + 2):
                 if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
                     self.put(x, y, colour)
 
     def ring(self, cx, cy, r, thickness, colour):
+        s = self.scale
+        cx, cy, r, thickness = cx * s, cy * s, r * s, thickness * s
         for y in range(int(cy - r) - 1, int(cy + r) + 2):
             for x in range(int(cx - r) - 1, int(cx + r) + 2):
                 d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
@@ -40,10 +57,12 @@ class Canvas:
                     self.put(x, y, colour)
 
     def line(self, x0, y0, x1, y1, width, colour):
+        s = self.scale
+        x0, y0, x1, y1, width = x0 * s, y0 * s, x1 * s, y1 * s, width * s
         steps = int(max(abs(x1 - x0), abs(y1 - y0)) * 2) + 1
         for i in range(steps + 1):
             t = i / steps
-            self.disc(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
+            self.device_disc(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2, colour)
 
     def bmp(self):
         row_size = (self.width * 3 + 3) & ~3
@@ -185,14 +204,13 @@ def ico(canvases, transparent):
 def main():
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'resources', 'shell')
     os.makedirs(folder, exist_ok=True)
-    for name, draw in TOOLBAR.items():
-        c = Canvas(40, 32, BLUE)
-        draw(c)
-        open(os.path.join(folder, name + '.bmp'), 'wb').write(c.bmp())
-    for name, draw in TRAY.items():
-        c = Canvas(20, 20, BLACK)
-        draw(c)
-        open(os.path.join(folder, name + '.bmp'), 'wb').write(c.bmp())
+    for images, size, background in ((TOOLBAR, (40, 32), BLUE), (TRAY, (20, 20), BLACK)):
+        for name, draw in images.items():
+            for dpi in (96,) + LARGER_DPIS:
+                c = Canvas(size[0], size[1], background, dpi / 96)
+                draw(c)
+                suffix = '' if dpi == 96 else '-%d' % dpi
+                open(os.path.join(folder, name + suffix + '.bmp'), 'wb').write(c.bmp())
     key = (255, 0, 255)
     for name, body in (('program', (30, 30, 136)), ('tray', (30, 30, 136)), ('tray-old', (0, 0, 128))):
         canvases = []

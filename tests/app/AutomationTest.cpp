@@ -48,8 +48,23 @@ class Automation : public ShellTest {
 
 };
 
+// The Chromium browsers, known by executable and window class, with their History held open as a
+// running browser does; their bookmarks stay.
+struct ChromiumStandIn {
+    const char* executable;
+    const char* title;
+    const wchar_t* profile; // under the local application data folder
+};
+const ChromiumStandIn kChromiumStandIns[] = {
+    {"chrome.exe", "New Tab - Google Chrome", L"\\Google\\Chrome\\User Data\\Default"},
+    {"msedge.exe", "New tab - Microsoft\xE2\x80\x8B Edge", L"\\Microsoft\\Edge\\User Data\\Default"},
+    {"brave.exe", "New Tab - Brave", L"\\BraveSoftware\\Brave-Browser\\User Data\\Default"},
+    {"vivaldi.exe", "Vivaldi", L"\\Vivaldi\\User Data\\Default"},
+};
+const wchar_t* const kChromiumVendorFolders[] = {L"\\Google", L"\\Microsoft\\Edge", L"\\BraveSoftware", L"\\Vivaldi"};
+
 TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) {
-    options.browser.history |= kBitIe;
+    options.browser.history |= kBitIe | kBitChrome | kBitEdge | kBitBrave | kBitVivaldi;
     options.general.askCloseBrowser = 1; // a browser still open at the clean would bring a question
     HWND main = startShown();
     ASSERT_TRUE(main);
@@ -60,18 +75,38 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
     EXPECT_TRUE(pressHotKey(title, "ctrl+shift+c", [] { return clipboardText().empty(); })) << "Ctrl+Shift+C cleared";
 
     FakeApps apps;
-    HWND browser = apps.start("iexplore.exe", "Start - Windows Internet Explorer");
-    ASSERT_TRUE(browser);
+    std::vector<HWND> browsers = {apps.start("iexplore.exe", "Start - Windows Internet Explorer")};
+    const std::wstring local = widen(specialFolderPath(CSIDL_LOCAL_APPDATA));
+    for (const ChromiumStandIn& b : kChromiumStandIns) {
+        const std::wstring profile = local + b.profile;
+        writeTestFile(profile + L"\\History", "visited");
+        writeTestFile(profile + L"\\Bookmarks", "{\"roots\": {}}");
+        browsers.push_back(apps.start(b.executable, b.title,
+                                      "--class Chrome_WidgetWin_1 --lock \"" + narrow(profile) + "\\History\""));
+    }
+    for (HWND browser : browsers) ASSERT_TRUE(browser);
     makeValue(HKEY_CURRENT_USER, kTypedUrls, "url1", "http://typed.example/");
     ASSERT_TRUE(putClipboardText(kSecret));
-    EXPECT_TRUE(pressHotKey(title, "ctrl+shift+e", [&] { return !::IsWindow(browser); }))
-        << "Ctrl+Shift+E closed the browser";
-    EXPECT_TRUE(apps.waitExited(browser));
+    const auto allClosed = [&] {
+        for (HWND browser : browsers)
+            if (::IsWindow(browser)) return false;
+        return true;
+    };
+    const bool closed = pressHotKey(title, "ctrl+shift+e", allClosed);
+    EXPECT_TRUE(closed) << "Ctrl+Shift+E closed every browser";
+    if (closed)
+        for (HWND browser : browsers) EXPECT_TRUE(apps.waitExited(browser));
     EXPECT_TRUE(waitUntil([] { return clipboardText().empty(); })) << "and then cleared";
     EXPECT_TRUE(waitUntil([] { return !keyExists(HKEY_CURRENT_USER, kTypedUrls); }));
-    settle(main);
+    settle(main); // the clean is over
+    for (const ChromiumStandIn& b : kChromiumStandIns) {
+        const std::wstring profile = local + b.profile;
+        EXPECT_FALSE(pathExists(profile + L"\\History")) << b.executable;
+        EXPECT_TRUE(pathExists(profile + L"\\Bookmarks")) << b.executable;
+    }
     answerer.finish();
     EXPECT_TRUE(answerer.seen().empty()) << answerer.seen()[0].text;
+    for (const wchar_t* folder : kChromiumVendorFolders) removeTestTree(local + folder);
 }
 
 // The other four keys come with the Settings page's Apply; each acts on the browsers at once.
@@ -79,7 +114,8 @@ TEST_F(Automation, HiddenHotKeysActOnTheBrowsersOnceApplied) {
     options.windows.clipboard = 0;
     FakeApps apps;
     HWND browser = apps.start("firefox.exe", "Start - Mozilla Firefox");
-    ASSERT_TRUE(browser);
+    HWND chrome = apps.start("chrome.exe", "New Tab - Google Chrome", "--class Chrome_WidgetWin_1");
+    ASSERT_TRUE(browser && chrome);
     HWND main = startShown();
     ASSERT_TRUE(main);
     ASSERT_EQ(::SendMessageW(main, 10035, 349, 0), 0); // the Settings page
@@ -91,11 +127,17 @@ TEST_F(Automation, HiddenHotKeysActOnTheBrowsersOnceApplied) {
     const auto press = [](const char* keys, const std::function<bool()>& done) {
         return pressHotKey("Quillonvastrene Portable", keys, done);
     };
-    EXPECT_TRUE(press("ctrl+shift+h", [&] { return !::IsWindowVisible(browser); })) << "hidden";
-    EXPECT_TRUE(press("ctrl+shift+s", [&] { return ::IsWindowVisible(browser) != FALSE; })) << "shown again";
+    EXPECT_TRUE(press("ctrl+shift+h", [&] { return !::IsWindowVisible(browser) && !::IsWindowVisible(chrome); }))
+        << "hidden";
+    EXPECT_TRUE(press("ctrl+shift+s", [&] { return ::IsWindowVisible(browser) && ::IsWindowVisible(chrome); }))
+        << "shown again";
     EXPECT_TRUE(press("ctrl+shift+m", [&] { return ::IsIconic(browser) != FALSE; })) << "minimised";
-    EXPECT_TRUE(press("ctrl+shift+q", [&] { return !::IsWindow(browser); })) << "closed";
-    EXPECT_TRUE(apps.waitExited(browser));
+    const bool closed = press("ctrl+shift+q", [&] { return !::IsWindow(browser) && !::IsWindow(chrome); });
+    EXPECT_TRUE(closed) << "closed";
+    if (closed) {
+        EXPECT_TRUE(apps.waitExited(browser));
+        EXPECT_TRUE(apps.waitExited(chrome));
+    }
 }
 
 TEST_F(Automation, SchedulerTickClearsWithoutABox) {

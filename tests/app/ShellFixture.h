@@ -14,6 +14,9 @@
 const int kCmdClearHistory = 64;
 const int kCmdClearAll = 2003;
 const int kCmdExit = 2008;
+// The tray icon's message to the main window, and the icon's id.
+const UINT kMsgTrayIcon = 10001;
+const int kTrayIconId = 150;
 
 std::wstring builtProgramPath();
 // Turns off every option a clean runs on.

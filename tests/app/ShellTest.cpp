@@ -8,8 +8,6 @@
 
 namespace {
 
-const UINT kMsgTrayIcon = 10001;
-const int kTrayIconId = 150;
 const char kNothingSelected[] = "Please select items you want to clear in 'What to clear' windows.";
 
 HTREEITEM rootItem(HWND tree, int index) {

@@ -20,9 +20,10 @@ std::wstring besideTestProgram(const wchar_t* name) {
     return path.substr(0, path.rfind(L'\\') + 1) + name;
 }
 
-HWND windowOfProcess(DWORD pid) {
+// The program's own window: of its class, or of the class it was given, by its title.
+HWND windowOfProcess(DWORD pid, const std::string& title) {
     for (HWND window : windowsOfProcess(pid))
-        if (windowClassOf(window) == "QvFakeApp") return window;
+        if (windowClassOf(window) == "QvFakeApp" || windowTextOf(window) == title) return window;
     return nullptr;
 }
 
@@ -51,7 +52,7 @@ HWND FakeApps::start(const std::string& executable, const std::string& title, co
     KernelHandle process(info.hProcess);
     HWND window = nullptr;
     waitUntil([&] {
-        window = windowOfProcess(info.dwProcessId);
+        window = windowOfProcess(info.dwProcessId, title);
         return window || ::WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0;
     });
     // The window exists from CreateWindow on, but is shown only after it: a guard that looks

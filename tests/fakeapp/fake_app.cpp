@@ -4,6 +4,8 @@
 //
 // It shows one top-level window and ends when that window is destroyed. Command line:
 //   --title TEXT      the window's title (default "Fake application")
+//   --class NAME      register the window under this class name (default "QvFakeApp"), as the
+//                     browsers known by their window class need
 //   --hidden          create the window without showing it
 //   --ignore-close    answer WM_CLOSE without closing
 //   --hang-on-close   stop answering altogether at WM_CLOSE, as a hung program does
@@ -31,6 +33,7 @@ const UINT kMsgPing = WM_APP + 1;
 
 struct Settings {
     std::wstring title = L"Fake application";
+    std::wstring className = L"QvFakeApp";
     bool hidden = false;
     bool ignoreClose = false;
     bool hangOnClose = false;
@@ -87,6 +90,8 @@ void readCommandLine() {
         const bool hasValue = i + 1 < count;
         if (argument == L"--title" && hasValue)
             settings.title = arguments[++i];
+        else if (argument == L"--class" && hasValue)
+            settings.className = arguments[++i];
         else if (argument == L"--log" && hasValue)
             settings.logPath = arguments[++i];
         else if (argument == L"--lock" && hasValue)
@@ -120,10 +125,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    windowClass.lpszClassName = L"QvFakeApp";
+    windowClass.lpszClassName = settings.className.c_str();
     if (!::RegisterClassW(&windowClass)) return 1;
     const HWND window =
-        ::CreateWindowExW(0, L"QvFakeApp", settings.title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+        ::CreateWindowExW(0, settings.className.c_str(), settings.title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                           CW_USEDEFAULT, 320, 200, nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
     if (!settings.hidden) ::ShowWindow(window, SW_SHOWNORMAL);

@@ -50,6 +50,31 @@ TEST(ProcessGuardRules, BrowserTitlesEndWithTheFirstOccurrenceOfASuffix) {
     }
 }
 
+// The hot keys find the Chromium browsers, whose titles end in the page's title, by executable
+// and window class together; the older browsers by their title endings, whatever runs them.
+TEST(ProcessGuardRules, BrowserWindowsAreKnownByTitleEndingOrByExecutableAndClass) {
+    struct Case {
+        const char* title;
+        const char* className;
+        const char* path;
+        bool browser;
+    };
+    const Case cases[] = {
+        {"Home - Windows Internet Explorer", "IEFrame", "C:\\IE\\iexplore.exe", true},
+        {"Notes - Mozilla Firefox", "QvFakeApp", "C:\\Tools\\other.exe", true},
+        {"New Tab", "Chrome_WidgetWin_1", "C:\\Chrome\\Application\\CHROME.EXE", true},
+        {"New tab - Microsoft Edge", "Chrome_WidgetWin_1", "C:\\Edge\\msedge.exe", true},
+        {"Start Page - Brave", "Chrome_WidgetWin_1", "C:\\Brave\\brave.exe", true},
+        {"Vivaldi", "Chrome_WidgetWin_1", "vivaldi.exe", true},
+        {"Save As", "#32770", "C:\\Chrome\\chrome.exe", false},          // the browser's dialog
+        {"Slack", "Chrome_WidgetWin_1", "C:\\Slack\\slack.exe", false}, // another program of the same class
+        {"Chat", "Chrome_WidgetWin_1", "C:\\Old\\chrome.exe.bak", false},
+        {"Home", "IEFrame", "C:\\IE\\iexplore.exe", false}, // no class is listed for the older ones
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isBrowserWindow(c.title, c.className, c.path), c.browser) << c.title << " / " << c.path;
+}
+
 TEST(ProcessGuardRules, WindowIsRecordedOnceByTitleAndOnlyWithItsExecutable) {
     WindowRecordRule visible(kProgramManager);
     EXPECT_FALSE(visible.admit("", "C:\\a.exe"));
