@@ -14,3 +14,20 @@ class CleanLock {
   private:
     KernelHandle handle_;
 };
+
+// Holds an acquired lock for one clean and releases it however the clean ends, unless it was
+// handed over to a run that ends later (the threaded run releases it when its window hears of the end).
+class CleanLockHold {
+  public:
+    explicit CleanLockHold(CleanLock& lock) : lock_(lock) {}
+    ~CleanLockHold() {
+        if (!handedOver_) lock_.Release();
+    }
+    CleanLockHold(const CleanLockHold&) = delete;
+    CleanLockHold& operator=(const CleanLockHold&) = delete;
+    void handOver() { handedOver_ = true; }
+
+  private:
+    CleanLock& lock_;
+    bool handedOver_ = false;
+};

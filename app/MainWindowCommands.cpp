@@ -76,23 +76,24 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
     // rather than waiting.
     if (!cleanLock_.Acquire()) return CleanStart::refused;
     // Down again however the clean ends, so that a failed one never refuses the next.
+    CleanLockHold lock(cleanLock_);
     ScopedFlag<volatile Flag> inProgress(options_.cleanInProgress);
     if (options_.shredder.shred) {
         options_.stopRequested = 0;
         processGuard_.AskToCloseSelectedBrowsers(heldValues_);
         cleaner_.systemEffects().report().clear();
         tellThreadedRunEnd_ = confirm == Confirm::yes;
-        if (!progressWindow_.Open(handle())) {
-            cleanLock_.Release();
-            return CleanStart::refused;
-        }
+        if (!progressWindow_.Open(handle())) return CleanStart::refused;
         inProgress.handOver(); // the worker lowers it at the end of the run; the window's end, the lock
+        lock.handOver();
         if (options_.shredder.showProgress) progressWindow_.Show(SW_SHOW);
         return CleanStart::threaded;
     }
     processGuard_.AskToCloseSelectedBrowsers(heldValues_);
     cleaner_.systemEffects().report().clear();
     ClearAllNow();
+    // Released before the box, and by this hold no more: a clean the box lets through takes its own.
+    lock.handOver();
     cleanLock_.Release();
     // Only a finished direct clean is confirmed: a threaded run may still be working. The box is
     // modal, and a press it lets through belongs to this clean: the clean ends with the box.

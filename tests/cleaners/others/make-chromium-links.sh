@@ -7,13 +7,7 @@
 # With "remove" the links and their folder go again, so that later tests in the same prefix find
 # the browsers' trees without them.
 set -e
-[ -n "$WINEPREFIX" ] || { echo "WINEPREFIX is not set" >&2; exit 1; }
-local=
-for folder in "$WINEPREFIX"/drive_c/users/*/AppData/Local; do
-  case "$folder" in */users/Public/*) continue ;; esac
-  local=$folder
-done
-[ -d "$local" ] || { echo "no local application data in $WINEPREFIX" >&2; exit 1; }
+. "$(dirname "$0")/prefix-local-folder.sh"
 precious="$WINEPREFIX/drive_c/qv-chromium-precious"
 links="Google/Chrome/User Data/Linked Profile
 Google/Chrome/User Data/Default/Cache/link

@@ -5,13 +5,7 @@
 # shows a symbolic link to a folder as a folder with the reparse-point attribute, and a hard link
 # as a second name. With "remove" all of it goes again.
 set -e
-[ -n "$WINEPREFIX" ] || { echo "WINEPREFIX is not set" >&2; exit 1; }
-local=
-for folder in "$WINEPREFIX"/drive_c/users/*/AppData/Local; do
-  case "$folder" in */users/Public/*) continue ;; esac
-  local=$folder
-done
-[ -d "$local" ] || { echo "no local application data in $WINEPREFIX" >&2; exit 1; }
+. "$(dirname "$0")/prefix-local-folder.sh"
 roaming="$(dirname "$local")/Roaming"
 root="$WINEPREFIX/drive_c/qv-link-cases"
 opera="$roaming/Opera/Opera"
