@@ -26,7 +26,10 @@ COptionPage::COptionPage(const PageContext& context, const Layout& layout)
 SIZE COptionPage::MeasureControls() const {
     RECT margin = {0, 0, 7, 7};
     ::MapDialogRect(handle(), &margin);
-    SIZE size = {0, 0};
+    // At least the page's own size as its template gives it.
+    RECT own = {};
+    ::GetClientRect(handle(), &own);
+    SIZE size = {own.right, own.bottom};
     for (HWND child = ::GetWindow(handle(), GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         if (!(::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE)) continue;
         RECT rect = {};

@@ -35,8 +35,9 @@ class COptionPage : public Dialog {
     COptionPage(const PageContext& context, const Layout& layout);
 
     int templateId() const { return layout_.templateId; }
-    // The room the page's shown controls take, with the dialog's margin to the right and below:
-    // measured once it is made, so that it follows the font and the system's DPI.
+    // The page's template size, or the room its shown controls take with the dialog's margin to the
+    // right and below where that is more: measured once it is made, so that it follows the font and
+    // the system's DPI.
     SIZE preferredSize() const { return preferredSize_; }
     bool dirty() const { return dirty_; }
 

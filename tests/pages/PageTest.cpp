@@ -909,8 +909,9 @@ TEST_F(PageTest, EveryPageShowsWholeFromTheDefaultWindowSize) {
     startProgram();
     RECT before = {};
     ::GetWindowRect(main, &before);
-    EXPECT_EQ(before.right - before.left, 650);
-    EXPECT_EQ(before.bottom - before.top, 450);
+    // The default size, or larger where the first page needs it.
+    EXPECT_GE(before.right - before.left, 650);
+    EXPECT_GE(before.bottom - before.top, 450);
     RECT work = {};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     RECT largest = before;
