@@ -2,6 +2,7 @@
 
 #include "app/DialogLabels.h"
 #include "app/TreeItems.h"
+#include "engine/TaskTable.h"
 #include "options/OptionTable.h"
 #include "pages/ApplicationsPageIds.h"
 #include "pages/BravePageIds.h"
@@ -60,10 +61,23 @@ std::string withoutClosingBrackets(std::string label) {
     return label;
 }
 
+// The check-box option a report row stands for. A step that several options gate goes by its
+// first ("ie.compatCacheIndexDat|ie.privacIEIndexDat", "apps.acrobatHistory+apps.acrobatCollections");
+// an action the run performs itself goes by the option of the row that performs it.
+const OptionRef* optionOfRow(const std::string& row) {
+    if (const OptionRef* found = findOption(row)) return found;
+    const std::size_t split = row.find_first_of("|+");
+    if (split != std::string::npos) return findOption(row.substr(0, split));
+    for (const TaskRow& taskRow : threadedRunRows())
+        for (CleanStep step : taskRow.steps)
+            if (row == cleanStepName(step)) return findOption(taskRow.gate);
+    return nullptr;
+}
+
 } // namespace
 
 std::string PageOptionNaming::name(const std::string& option) const {
-    const OptionRef* found = findOption(option);
+    const OptionRef* found = optionOfRow(option);
     if (!found) return option;
     const std::string label = withoutClosingBrackets(checkBoxLabel(found->dialogId, found->controlId));
     if (label.empty()) return option;
@@ -75,7 +89,7 @@ std::string PageOptionNaming::name(const std::string& option) const {
 }
 
 int PageOptionNaming::place(const std::string& option) const {
-    const OptionRef* found = findOption(option);
+    const OptionRef* found = optionOfRow(option);
     if (!found) return INT_MAX;
     const int index = treeIndexOf(found->dialogId);
     return index >= 0 ? index : static_cast<int>(treeItems(kTreeViewOptions).size());

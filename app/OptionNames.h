@@ -6,8 +6,8 @@
 
 class PageOptionNaming : public OptionNaming {
   public:
-    // The page's name, then its box's label without the explanation in brackets at its end; what
-    // is no check-box option keeps its own description.
+    // The page's name, then its box's label without the explanation in brackets at its end, of
+    // the option that gates the row; a row no check-box option gates keeps its own description.
     std::string name(const std::string& option) const override;
     // The position of the option's page in the tree; a page the tree does not show comes after
     // them, and what is no check-box option last.

@@ -382,7 +382,10 @@ void expectRowsNamedByTheirPages(const std::string& report) {
     for (const std::string& row : rows) {
         const int place = treePlaceOf(row);
         if (place < 0) {
-            // What no box names (the pages' own actions) is described, never an internal key.
+            // A page the tree does not show still names the row by its caption and the box's
+            // label ("Mozilla: Remove Cookies: 1 file"), never by an internal key or description.
+            const std::size_t page = row.find(": ");
+            EXPECT_TRUE(page != std::string::npos && row.find(": ", page + 2) != std::string::npos) << row;
             const std::size_t dot = row.find('.');
             EXPECT_FALSE(dot != std::string::npos && dot < row.find(':') && row.find(' ') > dot) << row;
             continue;
