@@ -116,6 +116,9 @@ LRESULT CWindowLeftPanel::OnSetFocus(WPARAM, LPARAM) {
 }
 
 bool CWindowRightPanel::Create(HWND mainWindow) {
-    return CreateEx(WS_EX_CONTROLPARENT, kWindowClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                    mainWindow, 0);
+    if (!CreateEx(WS_EX_CONTROLPARENT, kWindowClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                  mainWindow, 0))
+        return false;
+    scroll_.SetArea(handle());
+    return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/TreeItems.h"
+#include "framework/ScrollArea.h"
 #include "framework/Window.h"
 
 #include <commctrl.h>
@@ -58,18 +59,23 @@ class CWindowLeftPanel : public Window {
     };
 };
 
+// Holds the page on view; a page larger than the panel scrolls.
 class CWindowRightPanel : public Window {
   public:
     bool Create(HWND mainWindow);
-
+    void ShowPage(HWND page, SIZE size) { scroll_.Show(page, size); }
+    void Reveal(HWND control) { scroll_.Reveal(control); }
 
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
-        return dispatchMessageMap(*this, message, wParam, lParam, result);
+        return scroll_.OnMessage(message, wParam, lParam, result) ||
+               dispatchMessageMap(*this, message, wParam, lParam, result);
     }
 
   private:
     LRESULT OnEraseBackground(WPARAM, LPARAM) { return 1; }
+
+    ScrollArea scroll_;
 
   public:
     static constexpr MessageEntry<CWindowRightPanel> kMessages[] = {

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const long kMinimumLeftPanel = 190;
-
-} // namespace
-
 Box fitWindowBox(long left, long top, long width, long height, const Box& area, long minWidth, long minHeight) {
     const long w = std::max(std::min(width, area.width()), std::min(minWidth, area.width()));
     const long h = std::max(std::min(height, area.height()), std::min(minHeight, area.height()));
@@ -18,8 +12,8 @@ Box fitWindowBox(long left, long top, long width, long height, const Box& area, 
     return {x, y, x + w, y + h};
 }
 
-SplitterRange splitterRange(long clientWidth, long pageWidth) {
-    return {kMinimumLeftPanel, std::max(5L, clientWidth - pageWidth - 3)};
+SplitterRange splitterRange(long clientWidth, long pageWidth, long narrowestTree) {
+    return {narrowestTree, std::max(5L, clientWidth - pageWidth - 3)};
 }
 
 long clampSplitter(long position, const SplitterRange& range) {

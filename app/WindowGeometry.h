@@ -12,10 +12,11 @@ struct Box {
 // fits is returned unchanged.
 Box fitWindowBox(long left, long top, long width, long height, const Box& area, long minWidth, long minHeight);
 
-// The splitter's allowed range: from the minimum to what leaves the page its width, never below 5.
+// The splitter's allowed range: from the tree's narrowest width to what leaves the page its width,
+// never below 5.
 struct SplitterRange {
     long minimum, maximum;
 };
-SplitterRange splitterRange(long clientWidth, long pageWidth);
+SplitterRange splitterRange(long clientWidth, long pageWidth, long narrowestTree);
 // A saved splitter position brought into the range (a maximum below the minimum gives the minimum).
 long clampSplitter(long position, const SplitterRange& range);

@@ -1,6 +1,7 @@
 // The program at 100 %, 150 % and 200 %: Wine gives a program the resolution its user's
 // LogPixels names when the program starts. Screenshots of the main window, a page and the tray
-// menu at each, and the toolbar and tray menu measured against 96 dots per inch.
+// menu at each, the toolbar and tray menu measured against 96 dots per inch, and every control of
+// a page within reach.
 #include "tests/app/ShellFixture.h"
 #include "tests/support/ProcessWindows.h"
 #include "tests/support/Screenshot.h"
@@ -8,12 +9,17 @@
 #include <commctrl.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 const int kToolbarId = 152;
 const UINT kMsgPageSwitch = 10035;
 const int kSettingsPage = 349;
+const int kInternetExplorerPage = 360;
+const int kQuickSelectButton = 1002;
+const int kSettingsApply = 683;
+const int kInternetExplorerHistory = 917;
 const wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
 
 // Sets the user's LogPixels for the programs started meanwhile, and puts back what was there.
@@ -64,6 +70,73 @@ HWND shownMenuOf(DWORD processId) {
     return nullptr;
 }
 
+RECT clientOnScreen(HWND window) {
+    RECT client = {};
+    ::GetClientRect(window, &client);
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return client;
+}
+
+// Every control of the page on view can be seen in the panel that shows it: its left and upper
+// edges with the panel's bars at their start, its right and lower edges with the bars taken to
+// their far ends, as a user would drag them (a control wider than the panel shows in parts).
+void expectEveryControlReachable(HWND main, int controlId, const std::string& at) {
+    HWND page = pageWith(main, controlId);
+    ASSERT_TRUE(page) << at;
+    HWND panel = ::GetParent(page);
+    std::vector<HWND> controls;
+    for (HWND child = ::GetWindow(page, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+        if (::IsWindowVisible(child)) controls.push_back(child);
+    const auto expectEdges = [&](const char* where, bool nearEdges) {
+        const RECT view = clientOnScreen(panel);
+        for (HWND child : controls) {
+            RECT rect = {};
+            ::GetWindowRect(child, &rect);
+            const bool seen = nearEdges ? rect.left >= view.left && rect.top >= view.top
+                                        : rect.right <= view.right && rect.bottom <= view.bottom;
+            EXPECT_TRUE(seen) << at << ", bars at their " << where << ": control " << ::GetDlgCtrlID(child) << " at "
+                              << rect.left << "," << rect.top << "-" << rect.right << "," << rect.bottom << " in "
+                              << view.left << "," << view.top << "-" << view.right << "," << view.bottom;
+        }
+    };
+    expectEdges("start", true);
+    ::SendMessageW(panel, WM_HSCROLL, SB_RIGHT, 0);
+    ::SendMessageW(panel, WM_VSCROLL, SB_BOTTOM, 0);
+    expectEdges("far ends", false);
+    ::SendMessageW(panel, WM_HSCROLL, SB_LEFT, 0);
+    ::SendMessageW(panel, WM_VSCROLL, SB_TOP, 0);
+}
+
+// Tab taken through the page with real key presses, from its first box on: a control the focus
+// reaches below the panel's view is scrolled into it.
+void expectTabBringsControlsIntoView(HWND main, int firstBox, const std::string& at) {
+    HWND first = ::GetDlgItem(pageWith(main, firstBox), firstBox);
+    HWND panel = ::GetParent(::GetParent(first));
+    RECT box = {};
+    ::GetWindowRect(first, &box);
+    ASSERT_TRUE(pressAndSlideOff({box.left + 4, (box.top + box.bottom) / 2})) << at;
+    ASSERT_TRUE(waitUntil([&] { return focusOfThreadOf(main) == first; })) << at;
+    const RECT startView = clientOnScreen(panel);
+    bool reachedHidden = false;
+    for (int key = 0; key < 40 && !reachedHidden; ++key) {
+        HWND before = focusOfThreadOf(main);
+        ASSERT_TRUE(typeKeys("Tab")) << at;
+        ASSERT_TRUE(waitUntil([&] { return focusOfThreadOf(main) != before; })) << at;
+        HWND focus = focusOfThreadOf(main);
+        RECT rect = {};
+        const auto inView = [&] {
+            ::GetWindowRect(focus, &rect);
+            const RECT view = clientOnScreen(panel);
+            return rect.top >= view.top && rect.bottom <= view.bottom;
+        };
+        EXPECT_TRUE(waitUntil(inView)) << at << ": control " << ::GetDlgCtrlID(focus) << " has the focus out of view";
+        RECT placed = {};
+        ::GetWindowRect(::GetParent(focus), &placed);
+        reachedHidden = rect.bottom - (placed.top - startView.top) > startView.bottom;
+    }
+    EXPECT_TRUE(reachedHidden) << at << ": the page fits, so no control was out of view";
+}
+
 struct Look {
     int dpi;
     int buttonHeight = 0;
@@ -88,6 +161,7 @@ TEST_F(ShellTest, ToolbarImagesAndTrayMenuRowsGrowWithTheScreenResolution) {
             settle(main);
         }
         saveScreenshot(main, "main-window" + at);
+        expectEveryControlReachable(main, kQuickSelectButton, at);
         const auto size =
             static_cast<DWORD>(::SendMessageW(::GetDlgItem(main, kToolbarId), TB_GETBUTTONSIZE, 0, 0));
         look.buttonHeight = HIWORD(size);
@@ -95,6 +169,15 @@ TEST_F(ShellTest, ToolbarImagesAndTrayMenuRowsGrowWithTheScreenResolution) {
         ASSERT_EQ(::SendMessageW(main, kMsgPageSwitch, kSettingsPage, 0), 0) << at;
         settle(main);
         saveScreenshot(main, "settings-page" + at);
+        expectEveryControlReachable(main, kSettingsApply, at);
+        ASSERT_EQ(::SendMessageW(main, kMsgPageSwitch, kInternetExplorerPage, 0), 0) << at;
+        settle(main);
+        expectEveryControlReachable(main, kInternetExplorerHistory, at);
+        if (look.dpi == 192) {
+            expectTabBringsControlsIntoView(main, kInternetExplorerHistory, at);
+            settle(main);
+            saveScreenshot(main, "internet-explorer-page-scrolled" + at);
+        }
 
         ::PostMessageW(main, kMsgTrayIcon, kTrayIconId, WM_RBUTTONDOWN);
         HWND menu = nullptr;

@@ -119,6 +119,17 @@ bool typeKeys(const std::string& keys) {
     return runXdotool("keyup Control_L Shift_L Alt_L key --clearmodifiers " + keys);
 }
 
+bool pressAndSlideOff(POINT point) {
+    const std::string at = std::to_string(point.x) + " " + std::to_string(point.y);
+    return runXdotool("mousemove --sync " + at + " mousedown 1 mousemove_relative --sync 0 -80 mouseup 1");
+}
+
+HWND focusOfThreadOf(HWND window) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
 bool focusWindowTitled(const std::string& title) {
     return runXdotool("search --name \"^" + title + "$\" windowfocus --sync");
 }

@@ -41,6 +41,11 @@ bool putClipboardText(const std::string& text);
 // Types keys through the X server, as a user would ("ctrl+shift+c"): they reach whichever window
 // has the focus, or the system's hot keys. False when xdotool could not be run.
 bool typeKeys(const std::string& keys);
+// Presses the left mouse button at this point of the screen and lets go of it elsewhere, as a
+// user who changes their mind: a button takes the focus and is not clicked.
+bool pressAndSlideOff(POINT point);
+// The window that has the keyboard focus in the thread that made `window`.
+HWND focusOfThreadOf(HWND window);
 // Gives the X input focus to the window with this title, as a click would.
 bool focusWindowTitled(const std::string& title);
 bool pressHotKey(const std::string& windowTitle, const std::string& keys, const std::function<bool()>& done);

@@ -35,14 +35,14 @@ TEST(WindowGeometry, SavedRectanglesAreMadeToFitTheScreen) {
 }
 
 TEST(WindowGeometry, SplitterStaysInItsRange) {
-    const SplitterRange range = splitterRange(900, 480);
+    const SplitterRange range = splitterRange(900, 480, 190);
     EXPECT_EQ(range.minimum, 190);
     EXPECT_EQ(range.maximum, 417);
-    EXPECT_EQ(splitterRange(100, 480).maximum, 5);
+    EXPECT_EQ(splitterRange(100, 480, 190).maximum, 5);
     EXPECT_EQ(clampSplitter(2000000000, range), 417);
     EXPECT_EQ(clampSplitter(-7, range), 190);
     EXPECT_EQ(clampSplitter(250, range), 250);
-    EXPECT_EQ(clampSplitter(300, splitterRange(100, 480)), 190);
+    EXPECT_EQ(clampSplitter(300, splitterRange(100, 480, 190)), 190);
 }
 
 class OnlyThese : public GateValues {
