@@ -70,13 +70,6 @@ HWND shownMenuOf(DWORD processId) {
     return nullptr;
 }
 
-RECT clientOnScreen(HWND window) {
-    RECT client = {};
-    ::GetClientRect(window, &client);
-    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    return client;
-}
-
 // Every control of the page on view can be seen in the panel that shows it: its left and upper
 // edges with the panel's bars at their start, its right and lower edges with the bars taken to
 // their far ends, as a user would drag them (a control wider than the panel shows in parts).

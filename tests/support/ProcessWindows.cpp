@@ -36,3 +36,10 @@ std::string windowTextOf(HWND window) {
     ::GetWindowTextW(window, text, 512);
     return narrow(text);
 }
+
+RECT clientOnScreen(HWND window) {
+    RECT rect = {};
+    ::GetClientRect(window, &rect);
+    ::MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}

@@ -10,3 +10,5 @@
 std::vector<HWND> windowsOfProcess(DWORD processId);
 std::string windowClassOf(HWND window);
 std::string windowTextOf(HWND window);
+// The window's client area in screen coordinates.
+RECT clientOnScreen(HWND window);
