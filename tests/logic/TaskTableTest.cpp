@@ -53,9 +53,10 @@ TEST(TaskTable, EveryOptionOnRunsTheBrowserRowsCategoryByCategory) {
     EXPECT_EQ(expected, namesOf(stepsOfRows(1, lastBrowserRow, all)));
     EXPECT_EQ(rowNumberOf("netscape.downloads") + 1, lastBrowserRow);
     EXPECT_TRUE(stepsOfRow(threadedRunRow(lastBrowserRow), all).empty());
-    for (const ChromiumBrowser& browser : kChromiumBrowsers)
-        if (browser.scope != std::string("chrome"))
-            EXPECT_EQ(0, rowNumberOf(browser.option(ChromiumItem::Downloads))) << browser.scope << ": no row";
+    for (const ChromiumBrowser& browser : kChromiumBrowsers) {
+        if (browser.scope == std::string("chrome")) continue;
+        EXPECT_EQ(0, rowNumberOf(browser.option(ChromiumItem::Downloads))) << browser.scope << ": no row";
+    }
 }
 
 // After the browsers: the single rows of Internet Explorer and Opera, the applications (the three
