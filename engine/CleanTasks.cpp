@@ -12,7 +12,8 @@ std::vector<CleanTask>& installedTasks() {
 void installCleanTasks(const std::vector<CleanTaskEntry>& tasks) {
     std::vector<CleanTask>& index = installedTasks();
     index.assign(index.size(), CleanTask());
-    for (const CleanTaskEntry& entry : tasks) index.at(static_cast<std::size_t>(entry.step)) = entry.task;
+    for (const CleanTaskEntry& entry : tasks)
+        index.at(static_cast<std::size_t>(entry.step)) = entry.task;
 }
 
 CleanTask cleanTaskOf(CleanStep step) {

@@ -50,18 +50,15 @@ const char kSkypeDeclinedMessage[] = "You selected not to clear Skype history!";
 const std::vector<GuardedProgram>& browserTable() {
     static const std::vector<GuardedProgram> table = [] {
         std::vector<GuardedProgram> programs = {
-            {"Internet Explorer", "iexplore.exe", "ie"},
-            {"MSN Explorer", "msn6.exe", "ie"},
-            {"AOL Explorer", "aexplore.exe", "ie"},
-            {"Maxthon2", "Maxthon.exe", "ie"},
-            {"Firefox", "firefox.exe", "firefox"},
-            {"Opera", "Opera.exe", "opera"},
-            {"Mozilla", "mozilla.exe", "mozilla"},
-            {"Netscape", "netscape.exe", "netscape"},
+            {"Internet Explorer", "iexplore.exe", "ie"}, {"MSN Explorer", "msn6.exe", "ie"},
+            {"AOL Explorer", "aexplore.exe", "ie"},      {"Maxthon2", "Maxthon.exe", "ie"},
+            {"Firefox", "firefox.exe", "firefox"},       {"Opera", "Opera.exe", "opera"},
+            {"Mozilla", "mozilla.exe", "mozilla"},       {"Netscape", "netscape.exe", "netscape"},
             {"Safari", "safari.exe", "safari"},
         };
         for (const ChromiumBrowser& browser : kChromiumBrowsers)
-            programs.push_back({browser.programName, browser.executable, browser.scope, kChromiumWindowClass});
+            programs.push_back(
+                {browser.programName, browser.executable, browser.scope, kChromiumWindowClass});
         return programs;
     }();
     return table;
@@ -70,7 +67,8 @@ const std::vector<GuardedProgram>& browserTable() {
 const std::vector<std::string>& browserScopes() {
     static const std::vector<std::string> scopes = [] {
         std::vector<std::string> list = {"ie", "firefox", "safari", "opera", "mozilla", "netscape"};
-        for (const ChromiumBrowser& browser : kChromiumBrowsers) list.push_back(browser.scope);
+        for (const ChromiumBrowser& browser : kChromiumBrowsers)
+            list.push_back(browser.scope);
         return list;
     }();
     return scopes;

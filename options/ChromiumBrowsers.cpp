@@ -1,7 +1,8 @@
 #include "options/ChromiumBrowsers.h"
 
 const char* chromiumItemName(ChromiumItem item) {
-    static const char* const kNames[kChromiumItemCount] = {"history", "cache", "cookies", "passwords", "downloads"};
+    static const char* const kNames[kChromiumItemCount] = {"history", "cache", "cookies", "passwords",
+                                                           "downloads"};
     return kNames[static_cast<int>(item)];
 }
 

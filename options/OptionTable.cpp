@@ -7,9 +7,17 @@
 namespace {
 
 enum Dialog {
-    kDlgIe = 141, kDlgFirefox = 142, kDlgSafari = 143, kDlgOpera = 144, kDlgMozilla = 145,
-    kDlgNetscape = 146, kDlgWhatToClear = 136, kDlgWindows = 77,
-    kDlgApplications = 147, kDlgShredder = 148, kDlgSettings = 107,
+    kDlgIe = 141,
+    kDlgFirefox = 142,
+    kDlgSafari = 143,
+    kDlgOpera = 144,
+    kDlgMozilla = 145,
+    kDlgNetscape = 146,
+    kDlgWhatToClear = 136,
+    kDlgWindows = 77,
+    kDlgApplications = 147,
+    kDlgShredder = 148,
+    kDlgSettings = 107,
 };
 
 constexpr std::uint32_t BrowserWords::*kHistory = &BrowserWords::history;
@@ -76,7 +84,8 @@ std::vector<OptionRef> makeTable() {
             t.push_back(bitOption(std::string(b.scope) + "." + items[i], b.dialog, b.controls[i], words[i], b.bit));
     for (const ChromiumBrowser& b : kChromiumBrowsers)
         for (int i = 0; i < kChromiumItemCount; ++i)
-            t.push_back(bitOption(b.option(static_cast<ChromiumItem>(i)), b.dialogId, b.controls[i], words[i], b.bit));
+            t.push_back(bitOption(b.option(static_cast<ChromiumItem>(i)), b.dialogId, b.controls[i], words[i],
+                                  b.bit));
 
     const std::vector<OptionRef> flags = {
         flagOption("opera.speedDial", kDlgOpera, 961, QV_FLAG(opera.speedDial)),
@@ -161,24 +170,27 @@ namespace {
 std::vector<QuickSelectShare> makeQuickSelectSet() {
     std::vector<QuickSelectShare> set = {
         {kDlgIe,
-         {"ie.history", "ie.historyIndexDat", "ie.cache", "ie.cacheIndexDat", "ie.cookies", "ie.cookiesIndexDat",
-          "ie.passwords", "ie.downloads", "ie.compatCacheIndexDat", "ie.privacIEIndexDat", "ie.mostPopularSites",
-          "ie.lastSession"}},
+         {"ie.history", "ie.historyIndexDat", "ie.cache", "ie.cacheIndexDat", "ie.cookies",
+          "ie.cookiesIndexDat", "ie.passwords", "ie.downloads", "ie.compatCacheIndexDat",
+          "ie.privacIEIndexDat", "ie.mostPopularSites", "ie.lastSession"}},
         {kDlgFirefox,
          {"firefox.history", "firefox.cache", "firefox.cookies", "firefox.passwords", "firefox.downloads",
           "firefox.purgeDeleted"}},
-        {kDlgSafari, {"safari.history", "safari.cache", "safari.cookies", "safari.passwords", "safari.downloads"}},
+        {kDlgSafari,
+         {"safari.history", "safari.cache", "safari.cookies", "safari.passwords", "safari.downloads"}},
         {kDlgOpera, {"opera.history", "opera.cache", "opera.cookies", "opera.passwords", "opera.downloads"}},
         {kDlgMozilla,
          {"mozilla.history", "mozilla.cache", "mozilla.cookies", "mozilla.passwords", "mozilla.downloads"}},
         {kDlgNetscape,
-         {"netscape.history", "netscape.cache", "netscape.cookies", "netscape.passwords", "netscape.downloads"}},
+         {"netscape.history", "netscape.cache", "netscape.cookies", "netscape.passwords",
+          "netscape.downloads"}},
     };
     // A Chromium browser's page ticks every box it shows: the items with a task.
     for (const ChromiumBrowser& browser : kChromiumBrowsers) {
         QuickSelectShare share{browser.dialogId, {}};
         for (int item = 0; item < kChromiumTaskItemCount; ++item)
-            share.optionNames.push_back(findOption(browser.option(static_cast<ChromiumItem>(item)))->name.c_str());
+            share.optionNames.push_back(
+                findOption(browser.option(static_cast<ChromiumItem>(item)))->name.c_str());
         set.push_back(share);
     }
     const std::vector<QuickSelectShare> rest = {

@@ -98,4 +98,5 @@ CWindowBrowserNetscape::CWindowBrowserNetscape(const PageContext& context)
     : CBrowserPage(context, {IDD_PAGE_NETSCAPE, "netscape", false, {{"Netscape", "netscape.exe"}}}) {}
 
 CChromiumBrowserPage::CChromiumBrowserPage(const PageContext& context, const ChromiumBrowser& browser)
-    : CBrowserPage(context, {browser.dialogId, browser.scope, false, {{browser.programName, browser.executable}}}) {}
+    : CBrowserPage(context,
+                   {browser.dialogId, browser.scope, false, {{browser.programName, browser.executable}}}) {}

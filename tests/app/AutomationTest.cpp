@@ -66,7 +66,8 @@ const wchar_t* const kChromiumVendorFolders[] = {L"\\Google", L"\\Microsoft\\Edg
 
 TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) {
     options.browser.history |= kBitIe;
-    for (const ChromiumBrowser& browser : kChromiumBrowsers) options.browser.history |= browser.bit;
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        options.browser.history |= browser.bit;
     options.general.askCloseBrowser = 1; // a browser still open at the clean would bring a question
     HWND main = startShown();
     ASSERT_TRUE(main);
@@ -243,7 +244,8 @@ TEST_F(Automation, BrowserCloseWatchClearsOnceTheLastWindowOfTheBrowserCloses) {
 
 TEST_F(Automation, BrowserCloseWatchClearsOnlyTheChromiumBrowserThatClosed) {
     options.windows.clipboard = 0;
-    for (const char* scope : {"edge", "brave", "vivaldi"}) options.browser.history |= findChromiumBrowser(scope)->bit;
+    for (const char* scope : {"edge", "brave", "vivaldi"})
+        options.browser.history |= findChromiumBrowser(scope)->bit;
     options.general.clearOnBrowserClose = 1;
     const std::wstring local = widen(specialFolderPath(CSIDL_LOCAL_APPDATA));
     const std::wstring edgeHistory = local + L"\\Microsoft\\Edge\\User Data\\Default\\History";

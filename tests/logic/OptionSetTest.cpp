@@ -82,7 +82,8 @@ TEST_F(FreshOptions, QuickSelectGivesTheRecommendedWords) {
     const std::uint32_t others = kBitIe | kBitMozilla | kBitNetscape | kBitOpera | kBitFirefox | kBitSafari;
     std::uint32_t chromium = 0;
     for (const ChromiumBrowser& browser : kChromiumBrowsers) {
-        EXPECT_EQ(0u, (chromium | others | kBitIeIndexDat | kBitIeIndexDatAtStartup) & browser.bit) << browser.scope;
+        EXPECT_EQ(0u, (chromium | others | kBitIeIndexDat | kBitIeIndexDatAtStartup) & browser.bit)
+            << browser.scope;
         chromium |= browser.bit;
     }
     EXPECT_EQ(others | kBitIeIndexDat | chromium, options.browser.history);

@@ -137,18 +137,16 @@ TEST(ProcessGuardRules, CleanSelectsTheBrowserGroupsOfItsOptionsInGroupOrder) {
 // every browser for the toolbar search history, none for data no browser holds open.
 TEST(ProcessGuardRules, RowsHoldingAnOptionsData) {
     std::vector<int> everyRow;
-    for (int row = 0; row < kBrowserCount; ++row) everyRow.push_back(row);
+    for (int row = 0; row < kBrowserCount; ++row)
+        everyRow.push_back(row);
     ASSERT_EQ(browserTable().size(), everyRow.size());
     const struct {
         const char* option;
         std::vector<int> rows;
     } cases[] = {
-        {"chrome.cache", {9}},
-        {"ie.cookiesIndexDat", {0, 1, 2, 3}},
-        {"firefox.purgeDeleted", {4}},
-        {"apps.toolbarSearch", everyRow},
-        {"firefox.bookmarks", {}},
-        {"windows.recentItems", {}},
+        {"chrome.cache", {9}},         {"ie.cookiesIndexDat", {0, 1, 2, 3}},
+        {"firefox.purgeDeleted", {4}}, {"apps.toolbarSearch", everyRow},
+        {"firefox.bookmarks", {}},     {"windows.recentItems", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(browserRowsHolding(c.option), c.rows) << c.option;
 }

@@ -39,7 +39,8 @@ std::vector<std::string> namesOf(const std::vector<CleanStep>& steps) {
 TEST(TaskTable, EveryOptionOnRunsTheBrowserRowsCategoryByCategory) {
     const NamedGates all({"*"});
     std::vector<std::string> scopes = {"ie", "firefox", "safari", "opera", "mozilla", "netscape"};
-    for (const ChromiumBrowser& browser : kChromiumBrowsers) scopes.push_back(browser.scope);
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        scopes.push_back(browser.scope);
     std::vector<std::string> expected;
     for (const char* item : {"history", "cache", "cookies", "passwords", "downloads"})
         for (const std::string& scope : scopes) {
@@ -66,20 +67,37 @@ TEST(TaskTable, EveryOptionOnRunsTheSingleRowsAfterTheBrowsers) {
     const NamedGates all({"*"});
     const int first = rowNumberOf("chrome.downloads") + 1;
     const int count = static_cast<int>(threadedRunRows().size());
-    EXPECT_EQ((std::vector<std::string>{
-                  "ie.mostPopularSites", "ie.lastSession", "opera.speedDial", "apps.toolbarSearch", "apps.officeMru",
-                  "apps.mediaPlayer", "apps.googleDesktop", "apps.skypeCalls", "apps.skypeChats",
-                  "apps.acrobatReaderRecent", "apps.acrobatRecent", "apps.acrobatHistory+apps.acrobatCollections",
-                  "empty the Recycle Bin twice", "clear the shell's recent documents", "windows.recentDocuments",
-                  "windows.recentItems", "empty the clipboard", "windows.tempFolders", "windows.runHistory",
-                  "windows.searchFiles", "windows.searchComputers", "windows.userAssist", "windows.streams",
-                  "windows.openSaveMru"}),
+    EXPECT_EQ((std::vector<std::string>{"ie.mostPopularSites",
+                                        "ie.lastSession",
+                                        "opera.speedDial",
+                                        "apps.toolbarSearch",
+                                        "apps.officeMru",
+                                        "apps.mediaPlayer",
+                                        "apps.googleDesktop",
+                                        "apps.skypeCalls",
+                                        "apps.skypeChats",
+                                        "apps.acrobatReaderRecent",
+                                        "apps.acrobatRecent",
+                                        "apps.acrobatHistory+apps.acrobatCollections",
+                                        "empty the Recycle Bin twice",
+                                        "clear the shell's recent documents",
+                                        "windows.recentDocuments",
+                                        "windows.recentItems",
+                                        "empty the clipboard",
+                                        "windows.tempFolders",
+                                        "windows.runHistory",
+                                        "windows.searchFiles",
+                                        "windows.searchComputers",
+                                        "windows.userAssist",
+                                        "windows.streams",
+                                        "windows.openSaveMru"}),
               namesOf(stepsOfRows(first, count, all)));
     const int acrobat = rowNumberOf("apps.acrobatReaderRecent");
     EXPECT_EQ(rowNumberOf("apps.skypeChats") + 1, acrobat);
     for (int number = 1; number <= count; ++number) {
         EXPECT_EQ(number, threadedRunRow(number).number);
-        EXPECT_EQ(number < acrobat || number > acrobat + 2, threadedRunRow(number).stopTestBefore) << "row " << number;
+        EXPECT_EQ(number < acrobat || number > acrobat + 2, threadedRunRow(number).stopTestBefore)
+            << "row " << number;
     }
 }
 
@@ -87,13 +105,16 @@ TEST(TaskTable, EveryOptionOnRunsTheSingleRowsAfterTheBrowsers) {
 TEST(TaskTable, EveryStepHasOneRow) {
     std::vector<int> rows(static_cast<std::size_t>(CleanStep::Count), 0);
     for (const TaskRow& row : threadedRunRows())
-        for (CleanStep step : row.steps) ++rows[static_cast<std::size_t>(step)];
+        for (CleanStep step : row.steps)
+            ++rows[static_cast<std::size_t>(step)];
     using S = CleanStep;
-    const std::set<S> elsewhere = {S::AppsAcrobatHistory, S::AppsAcrobatCollections, S::AppsAcrobatHistoryAndCollections,
-                                   S::IeExtraIndexDatFiles, S::FirefoxPurgeDeleted, S::AppsSkypePurge};
+    const std::set<S> elsewhere = {
+        S::AppsAcrobatHistory,   S::AppsAcrobatCollections, S::AppsAcrobatHistoryAndCollections,
+        S::IeExtraIndexDatFiles, S::FirefoxPurgeDeleted,    S::AppsSkypePurge};
     for (int index = 0; index < static_cast<int>(CleanStep::Count); ++index) {
         const S step = static_cast<S>(index);
-        EXPECT_EQ(elsewhere.count(step) ? 0 : 1, rows[static_cast<std::size_t>(index)]) << cleanStepName(step);
+        EXPECT_EQ(elsewhere.count(step) ? 0 : 1, rows[static_cast<std::size_t>(index)])
+            << cleanStepName(step);
     }
     for (int browser = 0; browser < kChromiumBrowserCount; ++browser)
         for (int item = 0; item < kChromiumTaskItemCount; ++item) {
@@ -118,7 +139,8 @@ TEST(TaskTable, EachRowIsGatedByItsOwnOptionAlone) {
         EXPECT_EQ(namesOf(expected), namesOf(stepsOfRows(1, last, allButThis))) << "row " << row.number;
         EXPECT_EQ(namesOf(row.steps), namesOf(stepsOfRow(row, NamedGates({row.gate})))) << "row " << row.number;
     }
-    EXPECT_TRUE(stepsOfRow(threadedRunRow(rowNumberOf("chrome.downloads")), NamedGates({"chrome.downloads"})).empty());
+    EXPECT_TRUE(stepsOfRow(threadedRunRow(rowNumberOf("chrome.downloads")), NamedGates({"chrome.downloads"}))
+                    .empty());
 }
 
 TEST(TaskTable, AcrobatRowRunsTheCombinedTaskOnlyWhenBothOptionsAreOn) {
@@ -150,12 +172,14 @@ TEST(TaskTable, DirectCleanRoutinesAddTheirOwnStepsInPlace) {
     EXPECT_FALSE(hasExtra(NamedGates({"ie.history"})));
 
     const int last = static_cast<int>(threadedRunRows().size());
-    EXPECT_EQ(namesOf(stepsOfRows(rowNumberOf("windows.recycleBin"), last, all)), namesOf(directWindowsSteps(all)));
+    EXPECT_EQ(namesOf(stepsOfRows(rowNumberOf("windows.recycleBin"), last, all)),
+              namesOf(directWindowsSteps(all)));
     EXPECT_EQ(namesOf(stepsOfRows(rowNumberOf("apps.toolbarSearch"), rowNumberOf("apps.googleDesktop"), all)),
               namesOf(directApplicationStepsBeforeSkype(all)));
     EXPECT_EQ((std::vector<std::string>{"apps.skypeCalls", "apps.skypeChats", "apps.skypePurge"}),
               namesOf(directSkypeSteps(all)));
-    EXPECT_EQ(namesOf(stepsOfRows(rowNumberOf("apps.acrobatReaderRecent"), rowNumberOf("apps.acrobatHistory"), all)),
+    EXPECT_EQ(namesOf(stepsOfRows(rowNumberOf("apps.acrobatReaderRecent"), rowNumberOf("apps.acrobatHistory"),
+                                  all)),
               namesOf(directApplicationStepsAfterSkype(all)));
 
     for (const char* skype : {"apps.skypeCalls", "apps.skypeChats", "apps.skypePurge"})

@@ -292,11 +292,13 @@ class PageTest : public ShellTest {
 
 std::uint32_t chromiumBits() {
     std::uint32_t bits = 0;
-    for (const ChromiumBrowser& browser : kChromiumBrowsers) bits |= browser.bit;
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        bits |= browser.bit;
     return bits;
 }
 const std::uint32_t kChromiumBits = chromiumBits();
-const std::uint32_t kAllBrowsers = kBitIe | kBitFirefox | kBitSafari | kBitOpera | kBitMozilla | kBitNetscape | kChromiumBits;
+const std::uint32_t kAllBrowsers =
+    kBitIe | kBitFirefox | kBitSafari | kBitOpera | kBitMozilla | kBitNetscape | kChromiumBits;
 
 TEST_F(PageTest, EachPageClearRemovesItsOwnTracesAndKeepsTheOthers) {
     applyQuickSelect(options);

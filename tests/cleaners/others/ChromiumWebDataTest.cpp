@@ -22,8 +22,10 @@ TEST_F(ChromiumWebData, PasswordsOptionEmptiesTheSecretsAndKeepsTheSearchEngines
         CleanStep step;
         std::wstring profile;
     } browsers[] = {
-        {chromiumStep("chrome", ChromiumItem::Passwords), localAppData() + L"\\Google\\Chrome\\User Data\\Default"},
-        {chromiumStep("edge", ChromiumItem::Passwords), localAppData() + L"\\Microsoft\\Edge\\User Data\\Profile 2"},
+        {chromiumStep("chrome", ChromiumItem::Passwords),
+         localAppData() + L"\\Google\\Chrome\\User Data\\Default"},
+        {chromiumStep("edge", ChromiumItem::Passwords),
+         localAppData() + L"\\Microsoft\\Edge\\User Data\\Profile 2"},
         {chromiumStep("brave", ChromiumItem::Passwords),
          localAppData() + L"\\BraveSoftware\\Brave-Browser\\User Data\\Default"},
         {chromiumStep("vivaldi", ChromiumItem::Passwords), localAppData() + L"\\Vivaldi\\User Data\\Default"},
