@@ -1,5 +1,7 @@
 #include "app/NothingSelected.h"
 
+#include "options/ChromiumBrowsers.h"
+
 namespace {
 
 const char* const kCounted[] = {
@@ -10,10 +12,6 @@ const char* const kCounted[] = {
     "opera.history", "opera.cache", "opera.cookies", "opera.passwords", "opera.downloads",
     "mozilla.history", "mozilla.cache", "mozilla.cookies", "mozilla.passwords", "mozilla.downloads",
     "netscape.history", "netscape.cache", "netscape.cookies", "netscape.passwords", "netscape.downloads",
-    "chrome.history", "chrome.cache", "chrome.cookies", "chrome.passwords",
-    "edge.history", "edge.cache", "edge.cookies", "edge.passwords",
-    "brave.history", "brave.cache", "brave.cookies", "brave.passwords",
-    "vivaldi.history", "vivaldi.cache", "vivaldi.cookies", "vivaldi.passwords",
     "windows.recycleBin", "windows.recentDocuments", "windows.recentItems", "windows.clipboard",
     "windows.tempFolders", "windows.pageFileAtShutdown", "windows.runHistory", "windows.searchFiles",
     "windows.searchComputers", "windows.userAssist", "windows.streams", "windows.openSaveMru",
@@ -25,5 +23,9 @@ const char* const kCounted[] = {
 bool anythingSelected(const GateValues& values) {
     for (const char* name : kCounted)
         if (values.isOn(name)) return true;
+    // A Chromium browser counts with the items it has tasks for.
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        for (int item = 0; item < kChromiumTaskItemCount; ++item)
+            if (values.isOn(browser.option(static_cast<ChromiumItem>(item)))) return true;
     return false;
 }

@@ -3,11 +3,9 @@
 #include "app/DialogLabels.h"
 #include "app/TreeItems.h"
 #include "engine/TaskTable.h"
+#include "options/ChromiumBrowsers.h"
 #include "options/OptionTable.h"
 #include "pages/ApplicationsPageIds.h"
-#include "pages/BravePageIds.h"
-#include "pages/ChromePageIds.h"
-#include "pages/EdgePageIds.h"
 #include "pages/FirefoxPageIds.h"
 #include "pages/InternetExplorerPageIds.h"
 #include "pages/MozillaPageIds.h"
@@ -17,7 +15,6 @@
 #include "pages/SafariPageIds.h"
 #include "pages/SettingsPageIds.h"
 #include "pages/ShredderPageIds.h"
-#include "pages/VivaldiPageIds.h"
 #include "pages/WhatToClearPageIds.h"
 #include "pages/WindowsPageIds.h"
 
@@ -33,14 +30,15 @@ struct PageTemplate {
 const PageTemplate kPageTemplates[] = {
     {IDD_PAGE_IE, kPageInternetExplorer}, {IDD_PAGE_FIREFOX, kPageFirefox},   {IDD_PAGE_SAFARI, kPageSafari},
     {IDD_PAGE_OPERA, kPageOpera},         {IDD_PAGE_MOZILLA, kPageMozilla},   {IDD_PAGE_NETSCAPE, kPageNetscape},
-    {IDD_PAGE_CHROME, kPageChrome},       {IDD_PAGE_EDGE, kPageEdge},         {IDD_PAGE_BRAVE, kPageBrave},
-    {IDD_PAGE_VIVALDI, kPageVivaldi},     {IDD_PAGE_WINDOWS, kPageWindows},   {IDD_PAGE_APPS, kPageApplications},
+    {IDD_PAGE_WINDOWS, kPageWindows},     {IDD_PAGE_APPS, kPageApplications},
     {IDD_PAGE_SETTINGS, kPageSettings},   {IDD_PAGE_SHREDDER, kPageShredder}, {IDD_PAGE_WHAT_TO_CLEAR, kPageWhatToClear},
 };
 
 int pageOfTemplate(int templateId) {
     for (const PageTemplate& page : kPageTemplates)
         if (page.templateId == templateId) return page.pageId;
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        if (browser.dialogId == templateId) return browser.pageId;
     return 0;
 }
 

@@ -1,32 +1,36 @@
 #include "app/WatchTasks.h"
 
-namespace {
+#include <string>
 
-struct BrowserGroup {
-    std::vector<int> rows; // of the browser table
-    std::vector<CleanStep> steps;
-};
+namespace {
 
 using S = CleanStep;
 
-const std::vector<BrowserGroup>& browserGroups() {
-    static const std::vector<BrowserGroup> groups = {
-        {{0, 1, 2, 3},
-         {S::IeHistory, S::IeCache, S::IePasswords, S::IeDownloads, S::IeHistoryIndexDat, S::IeCacheIndexDat,
-          S::IeCookies, S::IeCookiesIndexDat, S::IeMostPopularSites, S::IeLastSession}},
-        {{4}, {S::FirefoxHistory, S::FirefoxCache, S::FirefoxCookies, S::FirefoxPasswords, S::FirefoxDownloads}},
-        {{8}, {S::SafariHistory, S::SafariCache, S::SafariCookies, S::SafariPasswords, S::SafariDownloads}},
-        {{5},
-         {S::OperaHistory, S::OperaCache, S::OperaCookies, S::OperaPasswords, S::OperaDownloads, S::OperaSpeedDial}},
-        {{6}, {S::MozillaHistory, S::MozillaCache, S::MozillaCookies, S::MozillaPasswords, S::MozillaDownloads}},
-        {{7},
-         {S::NetscapeHistory, S::NetscapeCache, S::NetscapeCookies, S::NetscapePasswords, S::NetscapeDownloads}},
-        {{9}, {S::ChromeHistory, S::ChromeCache, S::ChromeCookies, S::ChromePasswords}},
-        {{10}, {S::EdgeHistory, S::EdgeCache, S::EdgeCookies, S::EdgePasswords}},
-        {{11}, {S::BraveHistory, S::BraveCache, S::BraveCookies, S::BravePasswords}},
-        {{12}, {S::VivaldiHistory, S::VivaldiCache, S::VivaldiCookies, S::VivaldiPasswords}},
-    };
-    return groups;
+// The steps of a browser group, by its scope. The Chromium browsers' come from their rows.
+std::vector<CleanStep> groupSteps(const std::string& scope) {
+    if (scope == "ie")
+        return {S::IeHistory,          S::IeCache,         S::IePasswords, S::IeDownloads,
+                S::IeHistoryIndexDat,  S::IeCacheIndexDat, S::IeCookies,   S::IeCookiesIndexDat,
+                S::IeMostPopularSites, S::IeLastSession};
+    if (scope == "firefox")
+        return {S::FirefoxHistory, S::FirefoxCache, S::FirefoxCookies, S::FirefoxPasswords,
+                S::FirefoxDownloads};
+    if (scope == "safari")
+        return {S::SafariHistory, S::SafariCache, S::SafariCookies, S::SafariPasswords, S::SafariDownloads};
+    if (scope == "opera")
+        return {S::OperaHistory,   S::OperaCache,     S::OperaCookies,
+                S::OperaPasswords, S::OperaDownloads, S::OperaSpeedDial};
+    if (scope == "mozilla")
+        return {S::MozillaHistory, S::MozillaCache, S::MozillaCookies, S::MozillaPasswords,
+                S::MozillaDownloads};
+    if (scope == "netscape")
+        return {S::NetscapeHistory, S::NetscapeCache, S::NetscapeCookies, S::NetscapePasswords,
+                S::NetscapeDownloads};
+    std::vector<CleanStep> steps;
+    if (findChromiumBrowser(scope))
+        for (int item = 0; item < kChromiumTaskItemCount; ++item)
+            steps.push_back(chromiumStep(scope, static_cast<ChromiumItem>(item)));
+    return steps;
 }
 
 void appendGated(std::vector<CleanStep>& out, const std::vector<CleanStep>& steps, const GateValues& values) {
@@ -39,10 +43,11 @@ void appendGated(std::vector<CleanStep>& out, const std::vector<CleanStep>& step
 std::vector<CleanStep> browserCloseSteps(const BrowserFlags& before, const BrowserFlags& after,
                                          const GateValues& values) {
     std::vector<CleanStep> steps;
-    for (const BrowserGroup& group : browserGroups()) {
+    for (const std::string& scope : browserScopes()) {
         bool closed = false;
-        for (int row : group.rows) closed = closed || (before[row] && !after[row]);
-        if (closed) appendGated(steps, group.steps, values);
+        for (int row : browserRowsOf(scope))
+            closed = closed || (before[row] && !after[row]);
+        if (closed) appendGated(steps, groupSteps(scope), values);
     }
     return steps;
 }

@@ -4,6 +4,7 @@
 #include "app/CommandLineRun.h"
 #include "app/MainWindow.h"
 #include "app/PasswordGate.h"
+#include "cleaners/CleanTaskList.h"
 #include "engine/Cleaner.h"
 #include "engine/SystemEffects.h"
 #include "framework/Handle.h"
@@ -101,6 +102,7 @@ std::vector<std::string> commandLineWords() {
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int) {
+    installCleanTasks(cleanTaskList());
     const std::string folder = executableFolder();
     // A run from a script or the Task Scheduler: no window, and no word with the running copy.
     // Its report file is taken relative to the folder it was started in.

@@ -5,6 +5,7 @@
 //   scrub_bench statements <file>  scrubs the file, printing "statement <n> <seconds>" for each
 //                                  statement, then checks that the scrub removed what it should
 //   scrub_bench check <file>       only the check; fails when the history is still there
+#include "cleaners/CleanTaskList.h"
 #include "cleaners/browsers/FirefoxPlacesStatements.h"
 #include "engine/Cleaner.h"
 #include "engine/StoreScrub.h"
@@ -219,6 +220,7 @@ bool scrubbedAsExpected(const std::string& path) {
 } // namespace
 
 int main() {
+    installCleanTasks(cleanTaskList());
     int argc = 0;
     wchar_t** argv = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
     const std::string mode = argc >= 2 ? narrow(argv[1]) : "";

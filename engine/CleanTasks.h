@@ -1,27 +1,24 @@
-// Where each clean task takes its place: the step it performs and the function that does it. The
-// cleaner areas (Internet Explorer, the Mozilla family, the other browsers, Windows, applications)
-// each hand over their own list; a step found in none of them has no task in this build.
+// Where each clean task takes its place: the step it performs and what does it, with its context
+// (a Chromium browser's task knows the browser's row). The cleaners above the engine assemble the
+// list (cleaners/CleanTaskList.h) and the program installs it once as it starts; a step found in
+// none of its entries has no task in this build.
 #pragma once
 
 #include "engine/TaskTable.h"
 
+#include <functional>
 #include <vector>
 
 class Cleaner;
 
-using CleanTask = void (*)(Cleaner&);
+using CleanTask = std::function<void(Cleaner&)>;
 
 struct CleanTaskEntry {
     CleanStep step;
     CleanTask task;
 };
 
-// nullptr when the step's task is not built (or the step is a direct action).
+// Replaces the tasks every cleaner performs; called before the first clean.
+void installCleanTasks(const std::vector<CleanTaskEntry>& tasks);
+// Empty when the step's task is not installed (or the step is a direct action).
 CleanTask cleanTaskOf(CleanStep step);
-
-// The lists of the cleaner areas, one function per area, each defined in its area's folder.
-std::vector<CleanTaskEntry> internetExplorerTasks();
-std::vector<CleanTaskEntry> mozillaFamilyTasks();
-std::vector<CleanTaskEntry> otherBrowserTasks();
-std::vector<CleanTaskEntry> windowsHistoryTasks();
-std::vector<CleanTaskEntry> applicationHistoryTasks();

@@ -5,36 +5,18 @@ namespace {
 const char* const kBrowserSuffixes[] = {"Internet Explorer", "Opera", "Mozilla Firefox", "Netscape",
                                         "Mozilla"};
 
-struct BrowserGroup {
-    std::vector<const char*> options;
-    std::vector<int> rows;
-};
-
 // Only the options whose data the running browser holds open select a group: bookmarks, the
 // most-popular list, the last session and the extra index.dat files do not.
-const std::vector<BrowserGroup>& browserGroups() {
-    static const std::vector<BrowserGroup> groups = {
-        {{"ie.history", "ie.cache", "ie.cookies", "ie.passwords", "ie.downloads", "ie.historyIndexDat",
-          "ie.cacheIndexDat", "ie.cookiesIndexDat"},
-         {0, 1, 2, 3}},
-        {{"firefox.history", "firefox.cache", "firefox.cookies", "firefox.passwords", "firefox.downloads",
-          "firefox.purgeDeleted"},
-         {4}},
-        {{"safari.history", "safari.cache", "safari.cookies", "safari.passwords", "safari.downloads"}, {8}},
-        {{"opera.history", "opera.cache", "opera.cookies", "opera.passwords", "opera.downloads",
-          "opera.speedDial"},
-         {5}},
-        {{"mozilla.history", "mozilla.cache", "mozilla.cookies", "mozilla.passwords", "mozilla.downloads"},
-         {6}},
-        {{"netscape.history", "netscape.cache", "netscape.cookies", "netscape.passwords",
-          "netscape.downloads"},
-         {7}},
-        {{"chrome.history", "chrome.cache", "chrome.cookies", "chrome.passwords", "chrome.downloads"}, {9}},
-        {{"edge.history", "edge.cache", "edge.cookies", "edge.passwords", "edge.downloads"}, {10}},
-        {{"brave.history", "brave.cache", "brave.cookies", "brave.passwords", "brave.downloads"}, {11}},
-        {{"vivaldi.history", "vivaldi.cache", "vivaldi.cookies", "vivaldi.passwords", "vivaldi.downloads"}, {12}},
-    };
-    return groups;
+std::vector<std::string> groupOptions(const std::string& scope) {
+    std::vector<std::string> options;
+    for (const char* item : {"history", "cache", "cookies", "passwords", "downloads"})
+        options.push_back(scope + "." + item);
+    if (scope == "ie")
+        for (const char* extra : {"ie.historyIndexDat", "ie.cacheIndexDat", "ie.cookiesIndexDat"})
+            options.push_back(extra);
+    if (scope == "firefox") options.push_back("firefox.purgeDeleted");
+    if (scope == "opera") options.push_back("opera.speedDial");
+    return options;
 }
 
 char asciiLower(char c) {
@@ -66,22 +48,38 @@ const char kSkypePrompt[] =
 const char kSkypeDeclinedMessage[] = "You selected not to clear Skype history!";
 
 const std::vector<GuardedProgram>& browserTable() {
-    static const std::vector<GuardedProgram> table = {
-        {"Internet Explorer", "iexplore.exe"},
-        {"MSN Explorer", "msn6.exe"},
-        {"AOL Explorer", "aexplore.exe"},
-        {"Maxthon2", "Maxthon.exe"},
-        {"Firefox", "firefox.exe"},
-        {"Opera", "Opera.exe"},
-        {"Mozilla", "mozilla.exe"},
-        {"Netscape", "netscape.exe"},
-        {"Safari", "safari.exe"},
-        {"Chrome", "chrome.exe", kChromiumWindowClass},
-        {"Microsoft Edge", "msedge.exe", kChromiumWindowClass},
-        {"Brave", "brave.exe", kChromiumWindowClass},
-        {"Vivaldi", "vivaldi.exe", kChromiumWindowClass},
-    };
+    static const std::vector<GuardedProgram> table = [] {
+        std::vector<GuardedProgram> programs = {
+            {"Internet Explorer", "iexplore.exe", "ie"}, {"MSN Explorer", "msn6.exe", "ie"},
+            {"AOL Explorer", "aexplore.exe", "ie"},      {"Maxthon2", "Maxthon.exe", "ie"},
+            {"Firefox", "firefox.exe", "firefox"},       {"Opera", "Opera.exe", "opera"},
+            {"Mozilla", "mozilla.exe", "mozilla"},       {"Netscape", "netscape.exe", "netscape"},
+            {"Safari", "safari.exe", "safari"},
+        };
+        for (const ChromiumBrowser& browser : kChromiumBrowsers)
+            programs.push_back(
+                {browser.programName, browser.executable, browser.scope, kChromiumWindowClass});
+        return programs;
+    }();
     return table;
+}
+
+const std::vector<std::string>& browserScopes() {
+    static const std::vector<std::string> scopes = [] {
+        std::vector<std::string> list = {"ie", "firefox", "safari", "opera", "mozilla", "netscape"};
+        for (const ChromiumBrowser& browser : kChromiumBrowsers)
+            list.push_back(browser.scope);
+        return list;
+    }();
+    return scopes;
+}
+
+std::vector<int> browserRowsOf(const std::string& scope) {
+    std::vector<int> rows;
+    for (int row = 0; row < kBrowserCount; ++row)
+        if (const char* own = browserTable()[static_cast<std::size_t>(row)].scope; own && scope == own)
+            rows.push_back(row);
+    return rows;
 }
 
 bool matchesExecutable(const std::string& path, const std::string& executable) {
@@ -130,11 +128,13 @@ std::string closeProgramPrompt(const std::string& displayName) {
 
 std::vector<int> browserRowsSelectedBy(const GateValues& values) {
     std::vector<int> rows;
-    for (const BrowserGroup& group : browserGroups()) {
+    for (const std::string& scope : browserScopes()) {
         bool selected = false;
-        for (const char* option : group.options)
+        for (const std::string& option : groupOptions(scope))
             selected = selected || values.isOn(option);
-        if (selected) rows.insert(rows.end(), group.rows.begin(), group.rows.end());
+        if (!selected) continue;
+        const std::vector<int> group = browserRowsOf(scope);
+        rows.insert(rows.end(), group.begin(), group.end());
     }
     return rows;
 }
@@ -145,8 +145,11 @@ std::vector<int> browserRowsHolding(const std::string& option) {
         for (int row = 0; row < kBrowserCount; ++row) rows.push_back(row);
         return rows;
     }
-    for (const BrowserGroup& group : browserGroups())
-        for (const char* member : group.options)
-            if (option == member) rows.insert(rows.end(), group.rows.begin(), group.rows.end());
+    for (const std::string& scope : browserScopes())
+        for (const std::string& member : groupOptions(scope))
+            if (option == member) {
+                const std::vector<int> group = browserRowsOf(scope);
+                rows.insert(rows.end(), group.begin(), group.end());
+            }
     return rows;
 }

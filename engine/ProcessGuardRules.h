@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/TaskTable.h"
+#include "options/ChromiumBrowsers.h"
 
 #include <set>
 #include <string>
@@ -13,15 +14,24 @@
 struct GuardedProgram {
     const char* displayName; // shown in the prompts
     const char* executable;  // file name of the program's executable
+    // The option scope of the browser's page ("ie" for the whole Internet Explorer family);
+    // nullptr for programs that are no browser.
+    const char* scope = nullptr;
     // The class of the program's own windows, for browsers whose titles end in the page's title
     // alone; nullptr for the browsers known by their title endings.
     const char* windowClass = nullptr;
 };
 
-// The browsers in the order in which they are offered for closing and polled; the first four are
-// the Internet Explorer family.
-const int kBrowserCount = 13;
+// The browsers in the order in which they are offered for closing and polled: the first four are
+// the Internet Explorer family, the Chromium browsers come last in their rows' order.
+const int kBrowserCount = 9 + kChromiumBrowserCount; // nine of their own, then the Chromium rows
 const std::vector<GuardedProgram>& browserTable();
+
+// The browser groups, named by their option scope, in the order in which a clean offers them for
+// closing and a watch cleans them.
+const std::vector<std::string>& browserScopes();
+// Rows of the browser table whose browsers belong to the scope's page.
+std::vector<int> browserRowsOf(const std::string& scope);
 
 extern const GuardedProgram kSkype;
 extern const GuardedProgram kSkypePm;
@@ -65,6 +75,8 @@ extern const char kSkypeDeclinedMessage[];
 
 // Rows of the browser table (0-based) whose windows the pre-check of a clean offers to close with
 // these option values: the groups with at least one of their options on, in the groups' order.
+// A group's options are its scope's five category options and the scope's other options whose data
+// the running browser holds open.
 std::vector<int> browserRowsSelectedBy(const GateValues& values);
 // Rows of the browser table whose running copy holds the data of this option open: its group's
 // rows, every row for the toolbar search history, none for an option no browser holds.

@@ -1,18 +1,21 @@
 #include "engine/TaskTable.h"
 
 #include <cassert>
+#include <initializer_list>
 
 namespace {
 
+// The names of the steps before CleanStep::ChromiumFirst; the Chromium browsers' are made from
+// their rows.
 const char* const kStepNames[] = {
     "ie.history", "ie.historyIndexDat", "firefox.history", "safari.history", "opera.history",
-    "mozilla.history", "netscape.history", "chrome.history", "edge.history", "brave.history", "vivaldi.history",
+    "mozilla.history", "netscape.history",
     "ie.cache", "ie.cacheIndexDat", "firefox.cache", "safari.cache", "opera.cache", "mozilla.cache",
-    "netscape.cache", "chrome.cache", "edge.cache", "brave.cache", "vivaldi.cache",
+    "netscape.cache",
     "ie.cookies", "ie.cookiesIndexDat", "firefox.cookies", "safari.cookies", "opera.cookies",
-    "mozilla.cookies", "netscape.cookies", "chrome.cookies", "edge.cookies", "brave.cookies", "vivaldi.cookies",
+    "mozilla.cookies", "netscape.cookies",
     "ie.passwords", "firefox.passwords", "safari.passwords", "opera.passwords", "mozilla.passwords",
-    "netscape.passwords", "chrome.passwords", "edge.passwords", "brave.passwords", "vivaldi.passwords",
+    "netscape.passwords",
     "ie.downloads", "firefox.downloads", "safari.downloads", "opera.downloads", "mozilla.downloads",
     "netscape.downloads",
     "ie.mostPopularSites", "ie.lastSession", "opera.speedDial",
@@ -27,8 +30,16 @@ const char* const kStepNames[] = {
     "windows.userAssist", "windows.streams", "windows.openSaveMru",
     "ie.compatCacheIndexDat|ie.privacIEIndexDat", "firefox.purgeDeleted", "apps.skypePurge",
 };
-static_assert(sizeof(kStepNames) / sizeof(kStepNames[0]) == static_cast<int>(CleanStep::Count),
+static_assert(sizeof(kStepNames) / sizeof(kStepNames[0]) == static_cast<int>(CleanStep::ChromiumFirst),
               "a name for every step");
+
+std::vector<std::string> makeChromiumStepNames() {
+    std::vector<std::string> names;
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        for (int item = 0; item < kChromiumTaskItemCount; ++item)
+            names.push_back(browser.option(static_cast<ChromiumItem>(item)));
+    return names;
+}
 
 // A row whose step is the task named after its own gate.
 TaskRow task(int number, CleanStep step) {
@@ -38,27 +49,35 @@ TaskRow task(int number, CleanStep step) {
 std::vector<TaskRow> makeRows() {
     using S = CleanStep;
     std::vector<TaskRow> rows;
-    const S ordinary[] = {
-        S::IeHistory, S::IeHistoryIndexDat, S::FirefoxHistory, S::SafariHistory, S::OperaHistory,
-        S::MozillaHistory, S::NetscapeHistory, S::ChromeHistory, S::EdgeHistory, S::BraveHistory, S::VivaldiHistory,
-        S::IeCache, S::IeCacheIndexDat, S::FirefoxCache, S::SafariCache, S::OperaCache, S::MozillaCache,
-        S::NetscapeCache, S::ChromeCache, S::EdgeCache, S::BraveCache, S::VivaldiCache,
-        S::IeCookies, S::IeCookiesIndexDat, S::FirefoxCookies, S::SafariCookies, S::OperaCookies,
-        S::MozillaCookies, S::NetscapeCookies, S::ChromeCookies, S::EdgeCookies, S::BraveCookies, S::VivaldiCookies,
-        S::IePasswords, S::FirefoxPasswords, S::SafariPasswords, S::OperaPasswords, S::MozillaPasswords,
-        S::NetscapePasswords, S::ChromePasswords, S::EdgePasswords, S::BravePasswords, S::VivaldiPasswords,
-        S::IeDownloads, S::FirefoxDownloads, S::SafariDownloads, S::OperaDownloads, S::MozillaDownloads,
-        S::NetscapeDownloads,
+    const auto next = [&rows] { return static_cast<int>(rows.size()) + 1; };
+    // Each category's rows: the browsers with steps of their own, then the Chromium browsers'.
+    const auto category = [&](std::initializer_list<S> steps, ChromiumItem item) {
+        for (S step : steps) rows.push_back(task(next(), step));
+        for (int browser = 0; browser < kChromiumBrowserCount; ++browser)
+            rows.push_back(task(next(), chromiumStep(browser, item)));
     };
-    for (S step : ordinary) rows.push_back(task(static_cast<int>(rows.size()) + 1, step));
+    category({S::IeHistory, S::IeHistoryIndexDat, S::FirefoxHistory, S::SafariHistory, S::OperaHistory,
+              S::MozillaHistory, S::NetscapeHistory},
+             ChromiumItem::History);
+    category({S::IeCache, S::IeCacheIndexDat, S::FirefoxCache, S::SafariCache, S::OperaCache, S::MozillaCache,
+              S::NetscapeCache},
+             ChromiumItem::Cache);
+    category({S::IeCookies, S::IeCookiesIndexDat, S::FirefoxCookies, S::SafariCookies, S::OperaCookies,
+              S::MozillaCookies, S::NetscapeCookies},
+             ChromiumItem::Cookies);
+    category({S::IePasswords, S::FirefoxPasswords, S::SafariPasswords, S::OperaPasswords, S::MozillaPasswords,
+              S::NetscapePasswords},
+             ChromiumItem::Passwords);
+    for (S step : {S::IeDownloads, S::FirefoxDownloads, S::SafariDownloads, S::OperaDownloads,
+                   S::MozillaDownloads, S::NetscapeDownloads})
+        rows.push_back(task(next(), step));
     // Chrome keeps no download list of its own: the row exists and does nothing. The browsers
     // built on the same engine have no row for theirs.
-    rows.push_back(TaskRow{static_cast<int>(rows.size()) + 1, "chrome.downloads", nullptr, {}, true});
+    rows.push_back(TaskRow{next(), "chrome.downloads", nullptr, {}, true});
     for (S step : {S::IeMostPopularSites, S::IeLastSession, S::OperaSpeedDial, S::AppsToolbarSearch,
                    S::AppsOfficeMru, S::AppsMediaPlayer, S::AppsGoogleDesktop, S::AppsSkypeCalls,
                    S::AppsSkypeChats})
-        rows.push_back(task(static_cast<int>(rows.size()) + 1, step));
-    const auto next = [&rows] { return static_cast<int>(rows.size()) + 1; };
+        rows.push_back(task(next(), step));
     rows.push_back(TaskRow{next(), "apps.acrobatReaderRecent", nullptr, {S::AppsAcrobatReaderRecent}, false});
     rows.push_back(TaskRow{next(), "apps.acrobatRecent", nullptr, {S::AppsAcrobatRecent}, false});
     rows.push_back(TaskRow{next(), "apps.acrobatHistory", "apps.acrobatCollections", {}, false});
@@ -69,7 +88,7 @@ std::vector<TaskRow> makeRows() {
     rows.push_back(TaskRow{next(), "windows.clipboard", nullptr, {S::EmptyClipboard}, true});
     for (S step : {S::WindowsTempFolders, S::WindowsRunHistory, S::WindowsSearchFiles, S::WindowsSearchComputers,
                    S::WindowsUserAssist, S::WindowsStreams, S::WindowsOpenSaveMru})
-        rows.push_back(task(static_cast<int>(rows.size()) + 1, step));
+        rows.push_back(task(next(), step));
     return rows;
 }
 
@@ -80,8 +99,26 @@ void append(std::vector<CleanStep>& to, const std::vector<CleanStep>& steps) {
 } // namespace
 
 const char* cleanStepName(CleanStep step) {
+    static const std::vector<std::string> chromiumNames = makeChromiumStepNames();
     const int index = static_cast<int>(step);
-    return index >= 0 && index < static_cast<int>(CleanStep::Count) ? kStepNames[index] : "";
+    const int first = static_cast<int>(CleanStep::ChromiumFirst);
+    if (index >= 0 && index < first) return kStepNames[index];
+    if (index >= first && index < static_cast<int>(CleanStep::Count))
+        return chromiumNames[static_cast<std::size_t>(index - first)].c_str();
+    return "";
+}
+
+CleanStep chromiumStep(int browser, ChromiumItem item) {
+    assert(browser >= 0 && browser < kChromiumBrowserCount);
+    assert(static_cast<int>(item) < kChromiumTaskItemCount);
+    return static_cast<CleanStep>(static_cast<int>(CleanStep::ChromiumFirst) + browser * kChromiumTaskItemCount +
+                                  static_cast<int>(item));
+}
+
+CleanStep chromiumStep(const std::string& scope, ChromiumItem item) {
+    const ChromiumBrowser* browser = findChromiumBrowser(scope);
+    assert(browser);
+    return chromiumStep(static_cast<int>(browser - kChromiumBrowsers), item);
 }
 
 bool isDirectAction(CleanStep step) {

@@ -2,18 +2,19 @@
 // (named after the option that gates it) or one of the three direct actions of the run.
 #pragma once
 
+#include "options/ChromiumBrowsers.h"
+
 #include <string>
 #include <vector>
 
-enum class CleanStep {
+enum class CleanStep : int {
     IeHistory, IeHistoryIndexDat, FirefoxHistory, SafariHistory, OperaHistory, MozillaHistory,
-    NetscapeHistory, ChromeHistory, EdgeHistory, BraveHistory, VivaldiHistory,
+    NetscapeHistory,
     IeCache, IeCacheIndexDat, FirefoxCache, SafariCache, OperaCache, MozillaCache, NetscapeCache,
-    ChromeCache, EdgeCache, BraveCache, VivaldiCache,
     IeCookies, IeCookiesIndexDat, FirefoxCookies, SafariCookies, OperaCookies, MozillaCookies,
-    NetscapeCookies, ChromeCookies, EdgeCookies, BraveCookies, VivaldiCookies,
+    NetscapeCookies,
     IePasswords, FirefoxPasswords, SafariPasswords, OperaPasswords, MozillaPasswords,
-    NetscapePasswords, ChromePasswords, EdgePasswords, BravePasswords, VivaldiPasswords,
+    NetscapePasswords,
     IeDownloads, FirefoxDownloads, SafariDownloads, OperaDownloads, MozillaDownloads,
     NetscapeDownloads,
     IeMostPopularSites, IeLastSession, OperaSpeedDial,
@@ -28,12 +29,19 @@ enum class CleanStep {
     WindowsUserAssist, WindowsStreams, WindowsOpenSaveMru,
     // Steps of the direct clean only.
     IeExtraIndexDatFiles, FirefoxPurgeDeleted, AppsSkypePurge,
-    Count
+    // The Chromium browsers' steps follow, one per row and task item (chromiumStep).
+    ChromiumFirst,
+    Count = ChromiumFirst + kChromiumBrowserCount * kChromiumTaskItemCount
 };
 
 // The option name of a task ("ie.history"), or a description of a direct action.
 const char* cleanStepName(CleanStep step);
 bool isDirectAction(CleanStep step);
+// The step of a Chromium browser's task: `browser` indexes kChromiumBrowsers, `item` is one of
+// the items with a task (History to Passwords).
+CleanStep chromiumStep(int browser, ChromiumItem item);
+// The same by the browser's scope, which must be a Chromium browser's.
+CleanStep chromiumStep(const std::string& scope, ChromiumItem item);
 
 // Whether an option ("scope.item") is on: the option set, or a page's own check boxes.
 class GateValues {
@@ -43,21 +51,22 @@ class GateValues {
 };
 
 struct TaskRow {
-    int number;             // 1..73
+    int number;             // from 1, in table order
     const char* gate;
-    const char* secondGate; // row 50 only: the Acrobat collections option
+    const char* secondGate; // the Acrobat history row only: the Acrobat collections option
     std::vector<CleanStep> steps;
     bool stopTestBefore;    // the three Acrobat rows follow the Skype chats row without a test
 };
 
-// The 73 rows of the threaded run, in order.
+// The rows of the threaded run, in order: each category's browser rows (the Chromium browsers'
+// after Netscape's, in their rows' order), Chrome's empty downloads row, then the single rows.
 const std::vector<TaskRow>& threadedRunRows();
 const TaskRow& threadedRunRow(int number);
 // The number of the row gated by this option (its first gate), 0 when none is.
 int rowNumberOf(const std::string& gate);
 
-// The steps a row performs with these values: none when its gate is off. Row 50 performs the
-// combined Acrobat task when both its options are on, otherwise the single one that is on.
+// The steps a row performs with these values: none when its gate is off. The Acrobat history row
+// performs the combined Acrobat task when both its options are on, otherwise the single one that is on.
 std::vector<CleanStep> stepsOfRow(const TaskRow& row, const GateValues& values);
 // The steps of rows first..last in table order.
 std::vector<CleanStep> stepsOfRows(int first, int last, const GateValues& values);

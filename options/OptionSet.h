@@ -20,12 +20,9 @@ enum BrowserBit : std::uint32_t {
     kBitIeIndexDat = 0x020,
     kBitIeIndexDatAtStartup = 0x040,
     kBitSafari = 0x080,
-    kBitChrome = 0x100,
-    // Later browsers took the word's free high bits, so that a file written with them still
-    // loads unchanged in a copy that knows only the bits above.
-    kBitEdge = 0x200,
-    kBitBrave = 0x400,
-    kBitVivaldi = 0x800,
+    // The Chromium browsers' bits are in their rows (ChromiumBrowserRows.h), Chrome's 0x100 first.
+    // Later browsers took the word's free high bits, so that a file written with them still loads
+    // unchanged in a copy that knows only the older bits.
 };
 
 struct BrowserWords {

@@ -1,14 +1,23 @@
 #include "options/OptionTable.h"
 
+#include "options/ChromiumBrowsers.h"
+
 #include <utility>
 
 namespace {
 
 enum Dialog {
-    kDlgIe = 141, kDlgFirefox = 142, kDlgSafari = 143, kDlgOpera = 144, kDlgMozilla = 145,
-    kDlgNetscape = 146, kDlgChrome = 163, kDlgWhatToClear = 136, kDlgWindows = 77,
-    kDlgEdge = 181, kDlgBrave = 182, kDlgVivaldi = 183,
-    kDlgApplications = 147, kDlgShredder = 148, kDlgSettings = 107,
+    kDlgIe = 141,
+    kDlgFirefox = 142,
+    kDlgSafari = 143,
+    kDlgOpera = 144,
+    kDlgMozilla = 145,
+    kDlgNetscape = 146,
+    kDlgWhatToClear = 136,
+    kDlgWindows = 77,
+    kDlgApplications = 147,
+    kDlgShredder = 148,
+    kDlgSettings = 107,
 };
 
 constexpr std::uint32_t BrowserWords::*kHistory = &BrowserWords::history;
@@ -67,16 +76,16 @@ std::vector<OptionRef> makeTable() {
         {"netscape", kDlgNetscape, kBitNetscape, {919, 923, 938, 956, 975}},
         {"opera", kDlgOpera, kBitOpera, {920, 924, 939, 959, 976}},
         {"safari", kDlgSafari, kBitSafari, {968, 969, 970, 971, 972}},
-        {"chrome", kDlgChrome, kBitChrome, {1033, 1035, 1037, 1038, 1039}},
-        {"edge", kDlgEdge, kBitEdge, {1160, 1161, 1162, 1163, 1164}},
-        {"brave", kDlgBrave, kBitBrave, {1165, 1166, 1167, 1168, 1169}},
-        {"vivaldi", kDlgVivaldi, kBitVivaldi, {1170, 1171, 1172, 1173, 1174}},
     };
     static const char* const items[] = {"history", "cache", "cookies", "passwords", "downloads"};
     static std::uint32_t BrowserWords::*const words[] = {kHistory, kCache, kCookies, kPasswords, kDownloads};
     for (const FiveOptions& b : browsers)
         for (int i = 0; i < 5; ++i)
             t.push_back(bitOption(std::string(b.scope) + "." + items[i], b.dialog, b.controls[i], words[i], b.bit));
+    for (const ChromiumBrowser& b : kChromiumBrowsers)
+        for (int i = 0; i < kChromiumItemCount; ++i)
+            t.push_back(bitOption(b.option(static_cast<ChromiumItem>(i)), b.dialogId, b.controls[i], words[i],
+                                  b.bit));
 
     const std::vector<OptionRef> flags = {
         flagOption("opera.speedDial", kDlgOpera, 961, QV_FLAG(opera.speedDial)),
@@ -156,25 +165,35 @@ void setOn(OptionSet& options, const OptionRef& option, bool on) {
     }
 }
 
-const std::vector<QuickSelectShare>& quickSelectSet() {
-    static const std::vector<QuickSelectShare> set = {
+namespace {
+
+std::vector<QuickSelectShare> makeQuickSelectSet() {
+    std::vector<QuickSelectShare> set = {
         {kDlgIe,
-         {"ie.history", "ie.historyIndexDat", "ie.cache", "ie.cacheIndexDat", "ie.cookies", "ie.cookiesIndexDat",
-          "ie.passwords", "ie.downloads", "ie.compatCacheIndexDat", "ie.privacIEIndexDat", "ie.mostPopularSites",
-          "ie.lastSession"}},
+         {"ie.history", "ie.historyIndexDat", "ie.cache", "ie.cacheIndexDat", "ie.cookies",
+          "ie.cookiesIndexDat", "ie.passwords", "ie.downloads", "ie.compatCacheIndexDat",
+          "ie.privacIEIndexDat", "ie.mostPopularSites", "ie.lastSession"}},
         {kDlgFirefox,
          {"firefox.history", "firefox.cache", "firefox.cookies", "firefox.passwords", "firefox.downloads",
           "firefox.purgeDeleted"}},
-        {kDlgSafari, {"safari.history", "safari.cache", "safari.cookies", "safari.passwords", "safari.downloads"}},
+        {kDlgSafari,
+         {"safari.history", "safari.cache", "safari.cookies", "safari.passwords", "safari.downloads"}},
         {kDlgOpera, {"opera.history", "opera.cache", "opera.cookies", "opera.passwords", "opera.downloads"}},
         {kDlgMozilla,
          {"mozilla.history", "mozilla.cache", "mozilla.cookies", "mozilla.passwords", "mozilla.downloads"}},
         {kDlgNetscape,
-         {"netscape.history", "netscape.cache", "netscape.cookies", "netscape.passwords", "netscape.downloads"}},
-        {kDlgChrome, {"chrome.history", "chrome.cache", "chrome.cookies", "chrome.passwords"}},
-        {kDlgEdge, {"edge.history", "edge.cache", "edge.cookies", "edge.passwords"}},
-        {kDlgBrave, {"brave.history", "brave.cache", "brave.cookies", "brave.passwords"}},
-        {kDlgVivaldi, {"vivaldi.history", "vivaldi.cache", "vivaldi.cookies", "vivaldi.passwords"}},
+         {"netscape.history", "netscape.cache", "netscape.cookies", "netscape.passwords",
+          "netscape.downloads"}},
+    };
+    // A Chromium browser's page ticks every box it shows: the items with a task.
+    for (const ChromiumBrowser& browser : kChromiumBrowsers) {
+        QuickSelectShare share{browser.dialogId, {}};
+        for (int item = 0; item < kChromiumTaskItemCount; ++item)
+            share.optionNames.push_back(
+                findOption(browser.option(static_cast<ChromiumItem>(item)))->name.c_str());
+        set.push_back(share);
+    }
+    const std::vector<QuickSelectShare> rest = {
         {kDlgWhatToClear, {"general.clearOnBrowserClose"}},
         {kDlgWindows,
          {"windows.recycleBin", "windows.recentDocuments", "windows.recentItems", "windows.clipboard",
@@ -186,6 +205,14 @@ const std::vector<QuickSelectShare>& quickSelectSet() {
           "apps.acrobatRecent", "apps.acrobatHistory"}},
         {kDlgSettings, {"settings.clearOnExit"}},
     };
+    set.insert(set.end(), rest.begin(), rest.end());
+    return set;
+}
+
+} // namespace
+
+const std::vector<QuickSelectShare>& quickSelectSet() {
+    static const std::vector<QuickSelectShare> set = makeQuickSelectSet();
     return set;
 }
 

@@ -4,15 +4,10 @@
 #include "engine/OptionSetGates.h"
 #include "engine/ProcessGuard.h"
 #include "options/OptionTable.h"
-#include "pages/BrowserPageIds.h"
-#include "pages/BravePageIds.h"
-#include "pages/ChromePageIds.h"
-#include "pages/EdgePageIds.h"
 #include "pages/MozillaPageIds.h"
 #include "pages/NetscapePageIds.h"
 #include "pages/OperaPageIds.h"
 #include "pages/SafariPageIds.h"
-#include "pages/VivaldiPageIds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,8 +15,12 @@
 namespace {
 
 bool isBrowserPage(int templateId) {
-    static const int kBrowserPages[] = {141, 142, 143, 144, 145, 146, 163, 181, 182, 183};
-    return std::find(std::begin(kBrowserPages), std::end(kBrowserPages), templateId) != std::end(kBrowserPages);
+    static const int kBrowserPages[] = {141, 142, 143, 144, 145, 146};
+    if (std::find(std::begin(kBrowserPages), std::end(kBrowserPages), templateId) != std::end(kBrowserPages))
+        return true;
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        if (browser.dialogId == templateId) return true;
+    return false;
 }
 
 bool isCategoryWord(std::uint32_t BrowserWords::*word) {
@@ -45,12 +44,8 @@ CBrowserPage::CBrowserPage(const PageContext& context, const BrowserPageSpec& sp
       spec_(spec) {}
 
 bool CBrowserPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_COMMAND && LOWORD(wParam) == IDC_BROWSER_CLEAR && HIWORD(wParam) == BN_CLICKED) {
-        OnClear();
-        result = 0;
-        return true;
-    }
-    return COptionPage::OnMessage(message, wParam, lParam, result);
+    return dispatchMessageMap(*this, message, wParam, lParam, result) ||
+           COptionPage::OnMessage(message, wParam, lParam, result);
 }
 
 void CBrowserPage::Apply() {
@@ -102,14 +97,6 @@ CWindowBrowserMozilla::CWindowBrowserMozilla(const PageContext& context)
 CWindowBrowserNetscape::CWindowBrowserNetscape(const PageContext& context)
     : CBrowserPage(context, {IDD_PAGE_NETSCAPE, "netscape", false, {{"Netscape", "netscape.exe"}}}) {}
 
-CWindowBrowserChrome::CWindowBrowserChrome(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_CHROME, "chrome", false, {{"Chrome", "chrome.exe"}}}) {}
-
-CWindowBrowserEdge::CWindowBrowserEdge(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_EDGE, "edge", false, {{"Microsoft Edge", "msedge.exe"}}}) {}
-
-CWindowBrowserBrave::CWindowBrowserBrave(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_BRAVE, "brave", false, {{"Brave", "brave.exe"}}}) {}
-
-CWindowBrowserVivaldi::CWindowBrowserVivaldi(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_VIVALDI, "vivaldi", false, {{"Vivaldi", "vivaldi.exe"}}}) {}
+CChromiumBrowserPage::CChromiumBrowserPage(const PageContext& context, const ChromiumBrowser& browser)
+    : CBrowserPage(context,
+                   {browser.dialogId, browser.scope, false, {{browser.programName, browser.executable}}}) {}

@@ -2,6 +2,8 @@
 // all browser pages, quick select ticks the page's share, and CLEAR cleans that one browser.
 #pragma once
 
+#include "options/ChromiumBrowsers.h"
+#include "pages/BrowserPageIds.h"
 #include "pages/OptionPage.h"
 
 #include <string>
@@ -30,6 +32,11 @@ class CBrowserPage : public COptionPage {
 
   private:
     BrowserPageSpec spec_;
+
+  public:
+    static constexpr CommandEntry<CBrowserPage> kCommands[] = {
+        {IDC_BROWSER_CLEAR, BN_CLICKED, &CBrowserPage::OnClear},
+    };
 };
 
 // The pages without behaviour of their own.
@@ -49,21 +56,10 @@ class CWindowBrowserNetscape : public CBrowserPage {
   public:
     explicit CWindowBrowserNetscape(const PageContext& context);
 };
-class CWindowBrowserChrome : public CBrowserPage {
+// The page of a browser built on the Chromium engine, made from its row.
+class CChromiumBrowserPage : public CBrowserPage {
   public:
-    explicit CWindowBrowserChrome(const PageContext& context);
-};
-class CWindowBrowserEdge : public CBrowserPage {
-  public:
-    explicit CWindowBrowserEdge(const PageContext& context);
-};
-class CWindowBrowserBrave : public CBrowserPage {
-  public:
-    explicit CWindowBrowserBrave(const PageContext& context);
-};
-class CWindowBrowserVivaldi : public CBrowserPage {
-  public:
-    explicit CWindowBrowserVivaldi(const PageContext& context);
+    CChromiumBrowserPage(const PageContext& context, const ChromiumBrowser& browser);
 };
 
 // Runs a page's task list on the user-interface thread.

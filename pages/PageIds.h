@@ -11,10 +11,7 @@ enum PageId : int {
     kPageOpera = 363,
     kPageMozilla = 364,
     kPageNetscape = 365,
-    kPageChrome = 366,
-    kPageEdge = 367,
-    kPageBrave = 368,
-    kPageVivaldi = 369,
+    // 366 and up: the Chromium browsers' pages, numbered in their rows (options/ChromiumBrowserRows.h).
     kPageWhatToClear = 372,
     kPageWhatToClearBrowsers = 373, // the same page, reached under "Browser History"
     kPageWindows = 374,

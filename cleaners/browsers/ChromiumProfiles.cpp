@@ -5,11 +5,6 @@
 
 #include <shlobj.h>
 
-const char kChromeUserData[] = "\\Google\\Chrome\\User Data";
-const char kEdgeUserData[] = "\\Microsoft\\Edge\\User Data";
-const char kBraveUserData[] = "\\BraveSoftware\\Brave-Browser\\User Data";
-const char kVivaldiUserData[] = "\\Vivaldi\\User Data";
-
 namespace {
 
 bool holdsPreferences(const std::string& folder) {

@@ -9,14 +9,9 @@
 
 #include <string>
 
-// Each browser's "User Data" folder, below the local application data.
-extern const char kChromeUserData[];
-extern const char kEdgeUserData[];
-extern const char kBraveUserData[];
-extern const char kVivaldiUserData[];
-
 // The profiles of the browser: "Default" (whether it exists or not), then every other folder
 // under User Data that holds a "Preferences" file. Links are no profiles, "Default" included: a
 // folder reached through one lies outside the browser's own. Empty when the local application
 // data cannot be resolved.
+// `userData` is the browser row's folder below the local application data (options/ChromiumBrowsers.h).
 FolderList chromiumProfiles(Cleaner& cleaner, const char* userData);

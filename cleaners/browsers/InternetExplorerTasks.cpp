@@ -1,5 +1,5 @@
 // The clean tasks of Internet Explorer and its family, by the step each performs.
-#include "engine/CleanTasks.h"
+#include "cleaners/CleanTaskList.h"
 
 #include "cleaners/browsers/IeCache.h"
 #include "cleaners/browsers/IeContainerFiles.h"

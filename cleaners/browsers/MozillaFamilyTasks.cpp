@@ -1,7 +1,7 @@
 // The clean tasks of Firefox, Mozilla and Netscape, by the step each performs.
 #include "cleaners/browsers/MozillaFamilyTasks.h"
 
-#include "engine/CleanTasks.h"
+#include "cleaners/CleanTaskList.h"
 
 std::vector<CleanTaskEntry> mozillaFamilyTasks() {
     return {

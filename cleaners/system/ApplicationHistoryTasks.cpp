@@ -1,6 +1,6 @@
 // The clean tasks of the applications, by the step each performs.
 #include "cleaners/system/ApplicationHistory.h"
-#include "engine/CleanTasks.h"
+#include "cleaners/CleanTaskList.h"
 
 std::vector<CleanTaskEntry> applicationHistoryTasks() {
     return {

@@ -1,6 +1,6 @@
 // The clean tasks of Windows, by the step each performs.
 #include "cleaners/system/WindowsHistory.h"
-#include "engine/CleanTasks.h"
+#include "cleaners/CleanTaskList.h"
 
 std::vector<CleanTaskEntry> windowsHistoryTasks() {
     return {

@@ -2,6 +2,7 @@
 // scheduler's tick, the browser-close and Skype-quit watches with stand-in programs, and the paste
 // hook with a real paste into another program.
 #include "tests/app/ShellFixture.h"
+#include "options/ChromiumBrowsers.h"
 #include "tests/engine/registry/TestKeys.h"
 #include "tests/fakeapp/FakeApps.h"
 #include "tests/support/FileTree.h"
@@ -64,7 +65,9 @@ const ChromiumStandIn kChromiumStandIns[] = {
 const wchar_t* const kChromiumVendorFolders[] = {L"\\Google", L"\\Microsoft\\Edge", L"\\BraveSoftware", L"\\Vivaldi"};
 
 TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) {
-    options.browser.history |= kBitIe | kBitChrome | kBitEdge | kBitBrave | kBitVivaldi;
+    options.browser.history |= kBitIe;
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        options.browser.history |= browser.bit;
     options.general.askCloseBrowser = 1; // a browser still open at the clean would bring a question
     HWND main = startShown();
     ASSERT_TRUE(main);
@@ -242,7 +245,8 @@ TEST_F(Automation, BrowserCloseWatchClearsOnceTheLastWindowOfTheBrowserCloses) {
 
 TEST_F(Automation, BrowserCloseWatchClearsOnlyTheChromiumBrowserThatClosed) {
     options.windows.clipboard = 0;
-    options.browser.history |= kBitEdge | kBitBrave | kBitVivaldi;
+    for (const char* scope : {"edge", "brave", "vivaldi"})
+        options.browser.history |= findChromiumBrowser(scope)->bit;
     options.general.clearOnBrowserClose = 1;
     const std::wstring local = widen(specialFolderPath(CSIDL_LOCAL_APPDATA));
     const std::wstring edgeHistory = local + L"\\Microsoft\\Edge\\User Data\\Default\\History";

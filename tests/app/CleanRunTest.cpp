@@ -1,6 +1,7 @@
 // Threaded clean runs as the user meets them: the "Files Shredding" window, its Cancel and the
 // question behind it, and presses of the clean command while a run is on.
 #include "tests/app/ShellFixture.h"
+#include "options/ChromiumBrowsers.h"
 #include "tests/fakeapp/FakeApps.h"
 #include "engine/platform/SpecialFolders.h"
 #include "tests/support/ProcessWindows.h"
@@ -72,7 +73,7 @@ class ShreddingFixture {
 
     static void select(OptionSet& options) {
         selectNothing(options);
-        options.browser.cache = kBitChrome;
+        options.browser.cache = findChromiumBrowser("chrome")->bit;
         options.windows.recentItems = 1;
         options.shredder.shred = 1;
         options.shredder.showProgress = 1;
@@ -277,7 +278,7 @@ class StayedItemsTest : public CleanRunTest {
                                       nullptr));
         ASSERT_TRUE(held.valid());
         selectNothing(options);
-        options.browser.cache = kBitChrome;
+        options.browser.cache = findChromiumBrowser("chrome")->bit;
         options.general.confirmAfterClear = 1;
         options.shredder.shred = shred;
         options.shredder.showProgress = 0;

@@ -2,6 +2,7 @@
 // what it writes, its report files, what it removes and keeps, and that no window of it ever
 // appears (every window event of the process is watched from its first instruction).
 #include "tests/app/ShellFixture.h"
+#include "options/ChromiumBrowsers.h"
 #include "tests/fakeapp/FakeApps.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
@@ -55,7 +56,7 @@ class Traces {
     }
     static void select(OptionSet& options) {
         selectNothing(options);
-        options.browser.cache = kBitChrome;
+        options.browser.cache = findChromiumBrowser("chrome")->bit;
         options.windows.recentItems = 1;
         options.general.confirmAfterClear = 0;
     }
@@ -194,7 +195,7 @@ TEST_F(CommandLine, CleanRemovesWhatClearAllRemovesWithoutAWindow) {
 TEST_F(CommandLine, RunningBrowserStaysUnlessClosedFirst) {
     Traces traces;
     Traces::select(options);
-    options.browser.history |= kBitChrome;
+    options.browser.history |= findChromiumBrowser("chrome")->bit;
     program.writeSettings(options);
     FakeApps apps;
     HWND chrome = apps.start("chrome.exe", "New Tab - Google Chrome");

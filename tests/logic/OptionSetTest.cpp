@@ -1,4 +1,5 @@
 #include "options/OptionSet.h"
+#include "options/ChromiumBrowsers.h"
 #include "options/OptionTable.h"
 
 #include <gtest/gtest.h>
@@ -76,12 +77,20 @@ TEST_F(FreshOptions, RunStateResetKeepsOptionsAndOffersTheDodMethod) {
 
 TEST_F(FreshOptions, QuickSelectGivesTheRecommendedWords) {
     applyQuickSelect(options);
-    // Chrome, Edge, Brave and Vivaldi have no download box of their own.
-    EXPECT_EQ(0xFBFu, options.browser.history);
-    EXPECT_EQ(0xFBFu, options.browser.cache);
-    EXPECT_EQ(0xFBFu, options.browser.cookies);
-    EXPECT_EQ(0xF9Fu, options.browser.passwords);
-    EXPECT_EQ(0x09Fu, options.browser.downloads);
+    // Every browser's bit but the index.dat at startup, and the index.dat bit only where it has a
+    // box; the Chromium browsers have no download box of their own. Each has a bit of its own.
+    const std::uint32_t others = kBitIe | kBitMozilla | kBitNetscape | kBitOpera | kBitFirefox | kBitSafari;
+    std::uint32_t chromium = 0;
+    for (const ChromiumBrowser& browser : kChromiumBrowsers) {
+        EXPECT_EQ(0u, (chromium | others | kBitIeIndexDat | kBitIeIndexDatAtStartup) & browser.bit)
+            << browser.scope;
+        chromium |= browser.bit;
+    }
+    EXPECT_EQ(others | kBitIeIndexDat | chromium, options.browser.history);
+    EXPECT_EQ(others | kBitIeIndexDat | chromium, options.browser.cache);
+    EXPECT_EQ(others | kBitIeIndexDat | chromium, options.browser.cookies);
+    EXPECT_EQ(others | chromium, options.browser.passwords);
+    EXPECT_EQ(others, options.browser.downloads);
     EXPECT_EQ(0u, options.browser.bookmarks);
     EXPECT_EQ(0x010u, options.browser.purge);
     EXPECT_EQ(1, options.windows.pageFileAtShutdown);

@@ -136,16 +136,17 @@ TEST(ProcessGuardRules, CleanSelectsTheBrowserGroupsOfItsOptionsInGroupOrder) {
 // An unattended run leaves out an option whose data a running browser holds: its group's rows,
 // every browser for the toolbar search history, none for data no browser holds open.
 TEST(ProcessGuardRules, RowsHoldingAnOptionsData) {
+    std::vector<int> everyRow;
+    for (int row = 0; row < kBrowserCount; ++row)
+        everyRow.push_back(row);
+    ASSERT_EQ(browserTable().size(), everyRow.size());
     const struct {
         const char* option;
         std::vector<int> rows;
     } cases[] = {
-        {"chrome.cache", {9}},
-        {"ie.cookiesIndexDat", {0, 1, 2, 3}},
-        {"firefox.purgeDeleted", {4}},
-        {"apps.toolbarSearch", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        {"firefox.bookmarks", {}},
-        {"windows.recentItems", {}},
+        {"chrome.cache", {9}},         {"ie.cookiesIndexDat", {0, 1, 2, 3}},
+        {"firefox.purgeDeleted", {4}}, {"apps.toolbarSearch", everyRow},
+        {"firefox.bookmarks", {}},     {"windows.recentItems", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(browserRowsHolding(c.option), c.rows) << c.option;
 }

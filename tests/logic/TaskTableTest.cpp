@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -31,39 +32,99 @@ std::vector<std::string> namesOf(const std::vector<CleanStep>& steps) {
 
 } // namespace
 
-TEST(TaskTable, EveryOptionOnRunsTheRowsInTheirOrder) {
+// The browser rows come category by category (history, cache, cookies, passwords, downloads), and
+// within a category browser by browser: Internet Explorer (its index.dat row beside it), Firefox,
+// Safari, Opera, Mozilla, Netscape, then every Chromium browser in its rows' order. Of the
+// Chromium browsers only Chrome has a downloads row, and it runs nothing.
+TEST(TaskTable, EveryOptionOnRunsTheBrowserRowsCategoryByCategory) {
     const NamedGates all({"*"});
-    const std::vector<std::string> expected = {
-        "ie.history", "ie.historyIndexDat", "firefox.history", "safari.history", "opera.history",
-        "mozilla.history", "netscape.history", "chrome.history", "edge.history", "brave.history", "vivaldi.history",
-        "ie.cache", "ie.cacheIndexDat", "firefox.cache", "safari.cache", "opera.cache", "mozilla.cache",
-        "netscape.cache", "chrome.cache", "edge.cache", "brave.cache", "vivaldi.cache",
-        "ie.cookies", "ie.cookiesIndexDat", "firefox.cookies", "safari.cookies", "opera.cookies",
-        "mozilla.cookies", "netscape.cookies", "chrome.cookies", "edge.cookies", "brave.cookies", "vivaldi.cookies",
-        "ie.passwords", "firefox.passwords", "safari.passwords", "opera.passwords", "mozilla.passwords",
-        "netscape.passwords", "chrome.passwords", "edge.passwords", "brave.passwords", "vivaldi.passwords",
-        "ie.downloads", "firefox.downloads", "safari.downloads", "opera.downloads", "mozilla.downloads",
-        "netscape.downloads",
-        "ie.mostPopularSites", "ie.lastSession", "opera.speedDial",
-        "apps.toolbarSearch", "apps.officeMru", "apps.mediaPlayer", "apps.googleDesktop", "apps.skypeCalls",
-        "apps.skypeChats", "apps.acrobatReaderRecent", "apps.acrobatRecent",
-        "apps.acrobatHistory+apps.acrobatCollections",
-        "empty the Recycle Bin twice", "clear the shell's recent documents", "windows.recentDocuments",
-        "windows.recentItems", "empty the clipboard", "windows.tempFolders", "windows.runHistory",
-        "windows.searchFiles", "windows.searchComputers", "windows.userAssist", "windows.streams",
-        "windows.openSaveMru",
-    };
-    EXPECT_EQ(expected, namesOf(stepsOfRows(1, 73, all)));
-    ASSERT_EQ(73u, threadedRunRows().size());
-    for (int number = 1; number <= 73; ++number) {
-        EXPECT_EQ(number, threadedRunRow(number).number);
-        EXPECT_EQ(number < 60 || number > 62, threadedRunRow(number).stopTestBefore) << "row " << number;
+    std::vector<std::string> scopes = {"ie", "firefox", "safari", "opera", "mozilla", "netscape"};
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        scopes.push_back(browser.scope);
+    std::vector<std::string> expected;
+    for (const char* item : {"history", "cache", "cookies", "passwords", "downloads"})
+        for (const std::string& scope : scopes) {
+            const std::string option = scope + "." + item;
+            if (scope == "ie" && option != "ie.passwords" && option != "ie.downloads")
+                expected.insert(expected.end(), {option, option + "IndexDat"});
+            else if (!findChromiumBrowser(scope) || std::string(item) != "downloads")
+                expected.push_back(option);
+        }
+    const int lastBrowserRow = rowNumberOf("chrome.downloads");
+    EXPECT_EQ(expected, namesOf(stepsOfRows(1, lastBrowserRow, all)));
+    EXPECT_EQ(rowNumberOf("netscape.downloads") + 1, lastBrowserRow);
+    EXPECT_TRUE(stepsOfRow(threadedRunRow(lastBrowserRow), all).empty());
+    for (const ChromiumBrowser& browser : kChromiumBrowsers) {
+        if (browser.scope == std::string("chrome")) continue;
+        EXPECT_EQ(0, rowNumberOf(browser.option(ChromiumItem::Downloads))) << browser.scope << ": no row";
     }
-    EXPECT_EQ(60, rowNumberOf("apps.acrobatReaderRecent"));
-    EXPECT_EQ(0, rowNumberOf("edge.downloads")) << "no row: nothing to run";
+}
+
+// After the browsers: the single rows of Internet Explorer and Opera, the applications (the three
+// Acrobat rows follow the Skype chats row without a stop test), then Windows with its three direct
+// actions in place.
+TEST(TaskTable, EveryOptionOnRunsTheSingleRowsAfterTheBrowsers) {
+    const NamedGates all({"*"});
+    const int first = rowNumberOf("chrome.downloads") + 1;
+    const int count = static_cast<int>(threadedRunRows().size());
+    EXPECT_EQ((std::vector<std::string>{"ie.mostPopularSites",
+                                        "ie.lastSession",
+                                        "opera.speedDial",
+                                        "apps.toolbarSearch",
+                                        "apps.officeMru",
+                                        "apps.mediaPlayer",
+                                        "apps.googleDesktop",
+                                        "apps.skypeCalls",
+                                        "apps.skypeChats",
+                                        "apps.acrobatReaderRecent",
+                                        "apps.acrobatRecent",
+                                        "apps.acrobatHistory+apps.acrobatCollections",
+                                        "empty the Recycle Bin twice",
+                                        "clear the shell's recent documents",
+                                        "windows.recentDocuments",
+                                        "windows.recentItems",
+                                        "empty the clipboard",
+                                        "windows.tempFolders",
+                                        "windows.runHistory",
+                                        "windows.searchFiles",
+                                        "windows.searchComputers",
+                                        "windows.userAssist",
+                                        "windows.streams",
+                                        "windows.openSaveMru"}),
+              namesOf(stepsOfRows(first, count, all)));
+    const int acrobat = rowNumberOf("apps.acrobatReaderRecent");
+    EXPECT_EQ(rowNumberOf("apps.skypeChats") + 1, acrobat);
+    for (int number = 1; number <= count; ++number) {
+        EXPECT_EQ(number, threadedRunRow(number).number);
+        EXPECT_EQ(number < acrobat || number > acrobat + 2, threadedRunRow(number).stopTestBefore)
+            << "row " << number;
+    }
+}
+
+// Every step but the Acrobat variants and the steps of the direct clean alone has exactly one row.
+TEST(TaskTable, EveryStepHasOneRow) {
+    std::vector<int> rows(static_cast<std::size_t>(CleanStep::Count), 0);
+    for (const TaskRow& row : threadedRunRows())
+        for (CleanStep step : row.steps)
+            ++rows[static_cast<std::size_t>(step)];
+    using S = CleanStep;
+    const std::set<S> elsewhere = {
+        S::AppsAcrobatHistory,   S::AppsAcrobatCollections, S::AppsAcrobatHistoryAndCollections,
+        S::IeExtraIndexDatFiles, S::FirefoxPurgeDeleted,    S::AppsSkypePurge};
+    for (int index = 0; index < static_cast<int>(CleanStep::Count); ++index) {
+        const S step = static_cast<S>(index);
+        EXPECT_EQ(elsewhere.count(step) ? 0 : 1, rows[static_cast<std::size_t>(index)])
+            << cleanStepName(step);
+    }
+    for (int browser = 0; browser < kChromiumBrowserCount; ++browser)
+        for (int item = 0; item < kChromiumTaskItemCount; ++item) {
+            const ChromiumItem which = static_cast<ChromiumItem>(item);
+            EXPECT_EQ(kChromiumBrowsers[browser].option(which), cleanStepName(chromiumStep(browser, which)));
+        }
 }
 
 TEST(TaskTable, EachRowIsGatedByItsOwnOptionAlone) {
+    const int last = static_cast<int>(threadedRunRows().size());
     for (const TaskRow& row : threadedRunRows()) {
         EXPECT_NE(nullptr, findOption(row.gate)) << row.gate;
         if (row.secondGate) continue;
@@ -75,14 +136,15 @@ TEST(TaskTable, EachRowIsGatedByItsOwnOptionAlone) {
                 const std::vector<CleanStep> steps = stepsOfRow(other, NamedGates({"*"}));
                 expected.insert(expected.end(), steps.begin(), steps.end());
             }
-        EXPECT_EQ(namesOf(expected), namesOf(stepsOfRows(1, 73, allButThis))) << "row " << row.number;
+        EXPECT_EQ(namesOf(expected), namesOf(stepsOfRows(1, last, allButThis))) << "row " << row.number;
         EXPECT_EQ(namesOf(row.steps), namesOf(stepsOfRow(row, NamedGates({row.gate})))) << "row " << row.number;
     }
-    EXPECT_TRUE(stepsOfRow(threadedRunRow(50), NamedGates({"chrome.downloads"})).empty());
+    EXPECT_TRUE(stepsOfRow(threadedRunRow(rowNumberOf("chrome.downloads")), NamedGates({"chrome.downloads"}))
+                    .empty());
 }
 
 TEST(TaskTable, AcrobatRowRunsTheCombinedTaskOnlyWhenBothOptionsAreOn) {
-    const TaskRow& row = threadedRunRow(62);
+    const TaskRow& row = threadedRunRow(rowNumberOf("apps.acrobatHistory"));
     EXPECT_EQ((std::vector<std::string>{"apps.acrobatHistory+apps.acrobatCollections"}),
               namesOf(stepsOfRow(row, NamedGates({"apps.acrobatHistory", "apps.acrobatCollections"}))));
     EXPECT_EQ((std::vector<std::string>{"apps.acrobatHistory"}),
@@ -95,7 +157,7 @@ TEST(TaskTable, AcrobatRowRunsTheCombinedTaskOnlyWhenBothOptionsAreOn) {
 
 TEST(TaskTable, DirectCleanRoutinesAddTheirOwnStepsInPlace) {
     const NamedGates all({"*"});
-    std::vector<std::string> browser = namesOf(stepsOfRows(1, 50, all));
+    std::vector<std::string> browser = namesOf(stepsOfRows(1, rowNumberOf("chrome.downloads"), all));
     browser.push_back("ie.compatCacheIndexDat|ie.privacIEIndexDat");
     browser.insert(browser.end(), {"ie.mostPopularSites", "ie.lastSession", "opera.speedDial", "firefox.purgeDeleted"});
     EXPECT_EQ(browser, namesOf(directBrowserSteps(all)));
@@ -109,11 +171,16 @@ TEST(TaskTable, DirectCleanRoutinesAddTheirOwnStepsInPlace) {
     EXPECT_TRUE(hasExtra(NamedGates({"ie.privacIEIndexDat"})));
     EXPECT_FALSE(hasExtra(NamedGates({"ie.history"})));
 
-    EXPECT_EQ(namesOf(stepsOfRows(63, 73, all)), namesOf(directWindowsSteps(all)));
-    EXPECT_EQ(namesOf(stepsOfRows(54, 57, all)), namesOf(directApplicationStepsBeforeSkype(all)));
+    const int last = static_cast<int>(threadedRunRows().size());
+    EXPECT_EQ(namesOf(stepsOfRows(rowNumberOf("windows.recycleBin"), last, all)),
+              namesOf(directWindowsSteps(all)));
+    EXPECT_EQ(namesOf(stepsOfRows(rowNumberOf("apps.toolbarSearch"), rowNumberOf("apps.googleDesktop"), all)),
+              namesOf(directApplicationStepsBeforeSkype(all)));
     EXPECT_EQ((std::vector<std::string>{"apps.skypeCalls", "apps.skypeChats", "apps.skypePurge"}),
               namesOf(directSkypeSteps(all)));
-    EXPECT_EQ(namesOf(stepsOfRows(60, 62, all)), namesOf(directApplicationStepsAfterSkype(all)));
+    EXPECT_EQ(namesOf(stepsOfRows(rowNumberOf("apps.acrobatReaderRecent"), rowNumberOf("apps.acrobatHistory"),
+                                  all)),
+              namesOf(directApplicationStepsAfterSkype(all)));
 
     for (const char* skype : {"apps.skypeCalls", "apps.skypeChats", "apps.skypePurge"})
         EXPECT_TRUE(wantsSkypeSteps(NamedGates({skype}))) << skype;

@@ -1,4 +1,5 @@
 #include "options/SettingsCodec.h"
+#include "options/ChromiumBrowsers.h"
 #include "options/SettingsFile.h"
 #include "framework/Utf8.h"
 #include "tests/support/BoxAnswerer.h"
@@ -94,7 +95,7 @@ Bytes customFile() {
     o.resetToDefaults();
     o.windows.clipboard = 1;
     o.browser.cache = 0xFBF; // Edge, Brave and Vivaldi included
-    o.browser.history = kBitVivaldi;
+    o.browser.history = findChromiumBrowser("vivaldi")->bit;
     o.general.splitterPosition = 260;
     o.reserved1 = 0xCAFEF00D;
     o.reserved2 = 77;
@@ -119,7 +120,7 @@ TEST_F(SettingsFile, SaveThenLoadReproducesTheFileByteForByte) {
     ASSERT_TRUE(loaded);
     EXPECT_EQ(0xCAFEF00Du, options.reserved1);
     EXPECT_EQ(0xFBFu, options.browser.cache);
-    EXPECT_EQ(static_cast<std::uint32_t>(kBitVivaldi), options.browser.history);
+    EXPECT_EQ(static_cast<std::uint32_t>(findChromiumBrowser("vivaldi")->bit), options.browser.history);
     EXPECT_EQ(1, options.windows.clipboard);
 
     ::DeleteFileW(settingsPath().c_str());

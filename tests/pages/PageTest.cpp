@@ -1,6 +1,7 @@
 // The browser, Windows and Applications pages as a user meets them in the running program: their
 // boxes, Apply and Reset, quick select, and each page's CLEAR on traces planted in the prefix.
 #include "tests/app/ShellFixture.h"
+#include "options/ChromiumBrowsers.h"
 #include "tests/fakeapp/FakeApps.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/SavedRegistryValue.h"
@@ -289,8 +290,15 @@ class PageTest : public ShellTest {
     }
 };
 
-const std::uint32_t kChromiumBrowsers = kBitChrome | kBitEdge | kBitBrave | kBitVivaldi;
-const std::uint32_t kAllBrowsers = kBitIe | kBitFirefox | kBitSafari | kBitOpera | kBitMozilla | kBitNetscape | kChromiumBrowsers;
+std::uint32_t chromiumBits() {
+    std::uint32_t bits = 0;
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        bits |= browser.bit;
+    return bits;
+}
+const std::uint32_t kChromiumBits = chromiumBits();
+const std::uint32_t kAllBrowsers =
+    kBitIe | kBitFirefox | kBitSafari | kBitOpera | kBitMozilla | kBitNetscape | kChromiumBits;
 
 TEST_F(PageTest, EachPageClearRemovesItsOwnTracesAndKeepsTheOthers) {
     applyQuickSelect(options);
@@ -598,7 +606,8 @@ TEST_F(PageTest, DeclinedCloseLeavesTheFilesOfTheRunningBrowserAndEnds) {
     }
     selectNothing(options);
     options.general.askCloseBrowser = 1;
-    options.browser.history = options.browser.cache = options.browser.cookies = options.browser.passwords = kBitVivaldi;
+    options.browser.history = options.browser.cache = options.browser.cookies = options.browser.passwords =
+        findChromiumBrowser("vivaldi")->bit;
     FakeApps apps;
     HWND browser = apps.start("vivaldi.exe", "Fake Vivaldi");
     ASSERT_TRUE(browser);
@@ -762,7 +771,7 @@ TEST_F(PageTest, QuickSelectTicksEveryPageShareAndLeavesTheOptionsOutsideIt) {
     const std::unique_ptr<OptionSet> saved = savedOptions();
     EXPECT_EQ(saved->browser.history, kAllBrowsers | kBitIeIndexDat);
     EXPECT_EQ(saved->browser.cookies, kAllBrowsers | kBitIeIndexDat);
-    EXPECT_EQ(saved->browser.downloads, kAllBrowsers & ~kChromiumBrowsers);
+    EXPECT_EQ(saved->browser.downloads, kAllBrowsers & ~kChromiumBits);
     EXPECT_EQ(saved->browser.purge, kBitFirefox);
     EXPECT_EQ(saved->browser.bookmarks, kBitFirefox) << "bookmarks as they were";
     EXPECT_EQ(saved->opera.speedDial, 0) << "Speed Dial as it was";

@@ -7,6 +7,8 @@
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 
+#include <vector>
+
 namespace {
 
 // One profile, as the browser's versions over the years wrote it; the comments name what each
@@ -127,20 +129,18 @@ class Chromium : public BrowserFixture {
 // Default. None of them may be taken for a profile or entered, and each stays as it is.
 TEST_F(Chromium, EachOptionRemovesItsFilesInEveryProfileOfItsOwnBrowserOnly) {
     ASSERT_EQ(kPreciousFiles, treeOf(kPrecious)) << "made by make-chromium-links.sh (ctest)";
-    const struct {
+    struct Case {
         const char* browser;
         CleanStep step;
         const std::set<std::string>& removed;
-    } cases[] = {
-        {"chrome", CleanStep::ChromeHistory, kHistory},     {"chrome", CleanStep::ChromeCache, kCache},
-        {"chrome", CleanStep::ChromeCookies, kCookies},     {"chrome", CleanStep::ChromePasswords, kPasswords},
-        {"edge", CleanStep::EdgeHistory, kHistory},         {"edge", CleanStep::EdgeCache, kCache},
-        {"edge", CleanStep::EdgeCookies, kCookies},         {"edge", CleanStep::EdgePasswords, kPasswords},
-        {"brave", CleanStep::BraveHistory, kHistory},       {"brave", CleanStep::BraveCache, kCache},
-        {"brave", CleanStep::BraveCookies, kCookies},       {"brave", CleanStep::BravePasswords, kPasswords},
-        {"vivaldi", CleanStep::VivaldiHistory, kHistory},   {"vivaldi", CleanStep::VivaldiCache, kCache},
-        {"vivaldi", CleanStep::VivaldiCookies, kCookies},   {"vivaldi", CleanStep::VivaldiPasswords, kPasswords},
     };
+    std::vector<Case> cases;
+    for (const char* browser : {"chrome", "edge", "brave", "vivaldi"}) {
+        cases.push_back({browser, chromiumStep(browser, ChromiumItem::History), kHistory});
+        cases.push_back({browser, chromiumStep(browser, ChromiumItem::Cache), kCache});
+        cases.push_back({browser, chromiumStep(browser, ChromiumItem::Cookies), kCookies});
+        cases.push_back({browser, chromiumStep(browser, ChromiumItem::Passwords), kPasswords});
+    }
     for (const auto& c : cases) {
         makeBrowsers();
         std::set<std::string> removed;

@@ -22,10 +22,13 @@ TEST_F(ChromiumWebData, PasswordsOptionEmptiesTheSecretsAndKeepsTheSearchEngines
         CleanStep step;
         std::wstring profile;
     } browsers[] = {
-        {CleanStep::ChromePasswords, localAppData() + L"\\Google\\Chrome\\User Data\\Default"},
-        {CleanStep::EdgePasswords, localAppData() + L"\\Microsoft\\Edge\\User Data\\Profile 2"},
-        {CleanStep::BravePasswords, localAppData() + L"\\BraveSoftware\\Brave-Browser\\User Data\\Default"},
-        {CleanStep::VivaldiPasswords, localAppData() + L"\\Vivaldi\\User Data\\Default"},
+        {chromiumStep("chrome", ChromiumItem::Passwords),
+         localAppData() + L"\\Google\\Chrome\\User Data\\Default"},
+        {chromiumStep("edge", ChromiumItem::Passwords),
+         localAppData() + L"\\Microsoft\\Edge\\User Data\\Profile 2"},
+        {chromiumStep("brave", ChromiumItem::Passwords),
+         localAppData() + L"\\BraveSoftware\\Brave-Browser\\User Data\\Default"},
+        {chromiumStep("vivaldi", ChromiumItem::Passwords), localAppData() + L"\\Vivaldi\\User Data\\Default"},
     };
     for (const auto& browser : browsers)
         for (const WebDataLayout layout : {WebDataLayout::Old, WebDataLayout::Current}) {

@@ -63,7 +63,7 @@ TEST(LinkCases, NoTaskRemovesOrOverwritesAByteBehindAFolderLinkOrASecondName) {
          false,
          {recovery + L"\\High\\Last Active\\sub.\\tab.dat"}},
         {"a Chromium \"Default\" profile as a link",
-         CleanStep::BraveHistory,
+         chromiumStep("brave", ChromiumItem::History),
          brave + L"\\Default",
          false,
          {brave + L"\\Profile 1\\History"}},

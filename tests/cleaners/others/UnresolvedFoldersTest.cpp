@@ -2,7 +2,7 @@
 // the current drive, where "\Opera", "\Apple Computer", "\Google" and "\Vivaldi" would otherwise point.
 #include "tests/cleaners/others/BrowserFixture.h"
 
-#include "engine/CleanTasks.h"
+#include "cleaners/CleanTaskList.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/Utf8.h"
 #include "tests/support/FileTree.h"
@@ -78,8 +78,9 @@ TEST_F(UnresolvedAppData, NoTaskTouchesTheDriveRoot) {
 
     OptionSet options;
     RecordingCleaner cleaner(options);
-    const std::vector<CleanTaskEntry> tasks = otherBrowserTasks();
-    ASSERT_EQ(27u, tasks.size());
+    const std::vector<CleanTaskEntry> tasks = safariOperaChromiumTasks();
+    // Safari's five, Opera's six and four for each Chromium browser.
+    ASSERT_EQ(static_cast<std::size_t>(11 + kChromiumTaskItemCount * kChromiumBrowserCount), tasks.size());
     for (const CleanTaskEntry& entry : tasks)
         EXPECT_TRUE(cleaner.perform(entry.step, nullptr));
 

@@ -4,6 +4,7 @@
 #include "engine/OptionSetGates.h"
 #include "engine/SystemEffects.h"
 #include "framework/Handle.h"
+#include "options/ChromiumBrowsers.h"
 #include "options/OptionTable.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/FileTree.h"
@@ -260,7 +261,7 @@ TEST(DirectClean, ATaskThatThrowsIsReportedAndTheNextTaskAndTheNextCleanRun) {
     OptionSet options;
     options.resetToDefaults();
     setOn(options, *findOption("ie.downloads"), true);
-    options.browser.cache = kBitChrome;
+    options.browser.cache = findChromiumBrowser("chrome")->bit;
     Cleaner cleaner(options);
     FailingEffects failing(cleaner, "IEDownloadHistory");
     cleaner.setEffects(&failing);

@@ -1,0 +1,36 @@
+// The clean tasks of Safari, Opera and the Chromium browsers, by the step each performs. A
+// Chromium browser's four tasks come from its row; Chrome's download list has no step: the
+// clean run's row for it does nothing.
+#include "cleaners/CleanTaskList.h"
+#include "cleaners/browsers/ChromiumTasks.h"
+#include "cleaners/browsers/OperaTasks.h"
+#include "cleaners/browsers/SafariTasks.h"
+
+std::vector<CleanTaskEntry> safariOperaChromiumTasks() {
+    std::vector<CleanTaskEntry> tasks = {
+        // clang-format off
+        {CleanStep::SafariHistory, &safariHistory},
+        {CleanStep::SafariCache, &safariCache},
+        {CleanStep::SafariCookies, &safariCookies},
+        {CleanStep::SafariPasswords, &safariPasswords},
+        {CleanStep::SafariDownloads, &safariDownloads},
+        {CleanStep::OperaHistory, &operaHistory},
+        {CleanStep::OperaCache, &operaCache},
+        {CleanStep::OperaCookies, &operaCookies},
+        {CleanStep::OperaPasswords, &operaPasswords},
+        {CleanStep::OperaDownloads, &operaDownloads},
+        {CleanStep::OperaSpeedDial, &operaSpeedDial},
+        // clang-format on
+    };
+    using ChromiumClear = void (*)(Cleaner&, const char* userData);
+    const ChromiumClear clears[kChromiumTaskItemCount] = {&clearChromiumHistory, &clearChromiumCache,
+                                                          &clearChromiumCookies, &clearChromiumPasswords};
+    for (int browser = 0; browser < kChromiumBrowserCount; ++browser)
+        for (int item = 0; item < kChromiumTaskItemCount; ++item) {
+            const char* const userData = kChromiumBrowsers[browser].userData;
+            const ChromiumClear clear = clears[item];
+            tasks.push_back({chromiumStep(browser, static_cast<ChromiumItem>(item)),
+                             [userData, clear](Cleaner& cleaner) { clear(cleaner, userData); }});
+        }
+    return tasks;
+}
