@@ -1,7 +1,6 @@
 // The main window's commands: cleaning, the views, Quick select, saving, opening and exiting.
 #include "app/MainWindow.h"
 
-#include "app/Application.h"
 #include "app/NothingSelected.h"
 #include "app/OptionNames.h"
 #include "app/PasswordGate.h"
@@ -13,6 +12,7 @@
 #include "options/SettingsFile.h"
 #include "framework/ScopedFlag.h"
 #include "framework/boxes/MessageBoxes.h"
+#include "help/Product.h"
 #include "pages/PageIds.h"
 #include "pages/PreviewWindow.h"
 #include "pages/ApplicationsPage.h"

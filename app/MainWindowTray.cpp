@@ -1,9 +1,9 @@
 // The tray icon and its owner-drawn menu: a title row, a gradient side bar and rows with images.
 #include "app/MainWindow.h"
 
-#include "app/Application.h"
 #include "framework/Handle.h"
 #include "framework/Utf8.h"
+#include "help/Product.h"
 #include "pages/PageIds.h"
 
 #include <shellapi.h>
