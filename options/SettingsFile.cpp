@@ -2,12 +2,11 @@
 
 #include "framework/File.h"
 #include "framework/Utf8.h"
-#include "options/FileErrorCause.h"
+#include "framework/FileErrorCause.h"
 #include "options/SettingsCodec.h"
 #include "framework/boxes/MessageBoxes.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
@@ -16,9 +15,7 @@ namespace {
 constexpr DWORD kMaxSettingsFileSize = 1 << 20;
 
 void showFileError(DWORD win32Error) {
-    char text[64];
-    std::snprintf(text, sizeof text, "File open error %d", static_cast<int>(fileErrorCause(win32Error)));
-    ShowMessage(nullptr, "Error", "", text, IDI_MESSAGE);
+    ShowMessage(nullptr, "Error", "", fileOpenErrorText(win32Error), IDI_MESSAGE);
 }
 
 void showWrongSettings() {
