@@ -4,7 +4,6 @@
 #include "framework/Handle.h"
 #include "framework/Utf8.h"
 #include "help/Product.h"
-#include "pages/PageIds.h"
 
 #include <shellapi.h>
 
@@ -37,16 +36,6 @@ const RowImage kRowImages[] = {
 int imageOf(int command) {
     for (const RowImage& row : kRowImages)
         if (row.command == command) return row.bitmap;
-    return 0;
-}
-
-// The page a tray command shows; 0 for commands that need none.
-int pageOfCommand(int command) {
-    switch (command) {
-    case IDM_ABOUT: return kPageAbout;
-    case IDM_HELP: return kPageHelp;
-    case IDM_CHECK_UPDATE: return kPageCheckUpdates;
-    }
     return 0;
 }
 
@@ -98,17 +87,6 @@ FontHandle menuFont(int weight) {
 void CMainWindow::BuildTrayMenu() {
     trayPopup_ = ::GetSubMenu(trayMenu_, 0);
     if (!trayPopup_) return;
-    // Rows of pages the program does not have yet are left out, and a separator left next to
-    // another one with them.
-    for (int i = ::GetMenuItemCount(trayPopup_) - 1; i >= 0; --i) {
-        const int page = pageOfCommand(static_cast<int>(::GetMenuItemID(trayPopup_, i)));
-        if (page && !HasPage(page)) ::DeleteMenu(trayPopup_, static_cast<UINT>(i), MF_BYPOSITION);
-    }
-    for (int i = ::GetMenuItemCount(trayPopup_) - 1; i > 0; --i) {
-        if (::GetMenuItemID(trayPopup_, i) == 0 && ::GetMenuItemID(trayPopup_, i - 1) == 0)
-            ::DeleteMenu(trayPopup_, static_cast<UINT>(i), MF_BYPOSITION);
-    }
-
     const int count = ::GetMenuItemCount(trayPopup_);
     for (int i = 0; i < count; ++i) {
         auto data = std::make_unique<CMenuItemData>();
