@@ -77,26 +77,8 @@ CWindowProxySettings::CWindowProxySettings(const PageContext& context)
     : COptionPage(context, {IDD_PAGE_SETTINGS, IDC_SETTINGS_APPLY, IDC_SETTINGS_RESET}) {}
 
 bool CWindowProxySettings::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_COMMAND) {
-        const int id = LOWORD(wParam);
-        const int code = HIWORD(wParam);
-        if (code == EN_CHANGE) {
-            OnEditChange(id);
-            result = 0;
-            return true;
-        }
-        if (code == EN_KILLFOCUS && (id == IDC_SETTINGS_HOURS || id == IDC_SETTINGS_MINUTES)) {
-            ClampSchedule(id, id == IDC_SETTINGS_HOURS ? kMaxScheduleHours : kMaxScheduleMinutes);
-            result = 0;
-            return true;
-        }
-        if (code == BN_CLICKED && id == IDC_SETTINGS_RECENT_DOCUMENTS) {
-            MarkDirty();
-            result = 0;
-            return true;
-        }
-    }
-    return COptionPage::OnMessage(message, wParam, lParam, result);
+    return dispatchMessageMap(*this, message, wParam, lParam, result) ||
+           COptionPage::OnMessage(message, wParam, lParam, result);
 }
 
 void CWindowProxySettings::OnOpen() {
@@ -165,26 +147,38 @@ void CWindowProxySettings::ClampSchedule(int editId, int maximum) {
     if (!ok || shown != value) ::SetDlgItemInt(handle(), editId, static_cast<UINT>(value), FALSE);
 }
 
-void CWindowProxySettings::OnEditChange(int editId) {
+void CWindowProxySettings::MarkDirtyIfScheduleChanged(int editId, int maximum, std::uint32_t saved) {
+    if (!loading_ && static_cast<std::uint32_t>(ReadSchedule(editId, maximum)) != saved) MarkDirty();
+}
+
+void CWindowProxySettings::OnPasswordChange() {
     if (loading_) return;
-    const OptionSet::Settings& s = options_.settings;
-    switch (editId) {
-    case IDC_SETTINGS_PASSWORD:
-    case IDC_SETTINGS_CONFIRMATION:
-        passwordEdited_ = true;
-        MarkDirty();
-        break;
-    case IDC_SETTINGS_HOURS:
-        if (static_cast<std::uint32_t>(ReadSchedule(editId, kMaxScheduleHours)) != s.scheduleHours) MarkDirty();
-        break;
-    case IDC_SETTINGS_MINUTES:
-        if (static_cast<std::uint32_t>(ReadSchedule(editId, kMaxScheduleMinutes)) != s.scheduleMinutes) MarkDirty();
-        break;
-    default:
-        // The hot-key controls report their changes this way.
-        for (const HotKeyControl& control : kHotKeys)
-            if (control.id == editId) MarkDirty();
-    }
+    passwordEdited_ = true;
+    MarkDirty();
+}
+
+void CWindowProxySettings::OnHoursChange() {
+    MarkDirtyIfScheduleChanged(IDC_SETTINGS_HOURS, kMaxScheduleHours, options_.settings.scheduleHours);
+}
+
+void CWindowProxySettings::OnMinutesChange() {
+    MarkDirtyIfScheduleChanged(IDC_SETTINGS_MINUTES, kMaxScheduleMinutes, options_.settings.scheduleMinutes);
+}
+
+void CWindowProxySettings::OnHoursLeft() {
+    ClampSchedule(IDC_SETTINGS_HOURS, kMaxScheduleHours);
+}
+
+void CWindowProxySettings::OnMinutesLeft() {
+    ClampSchedule(IDC_SETTINGS_MINUTES, kMaxScheduleMinutes);
+}
+
+void CWindowProxySettings::OnHotKeyChange(int) {
+    if (!loading_) MarkDirty();
+}
+
+void CWindowProxySettings::OnRecentDocumentsClick() {
+    MarkDirty();
 }
 
 void CWindowProxySettings::Apply() {
