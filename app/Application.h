@@ -1,9 +1,8 @@
-// Names the program is known by, and the help file's place.
+// Names the running copy and its clean are found by, and the help file's place.
 #pragma once
 
 #include <string>
 
-constexpr char kApplicationTitle[] = "Quillonvastrene Portable";
 // The title without spaces: a second start finds the running copy's window by it and the title.
 constexpr wchar_t kWindowClassName[] = L"QuillonvastrenePortable";
 constexpr wchar_t kInstanceMutexName[] = L"QuillonvastrenePortableMutex";

@@ -47,8 +47,6 @@ class CMainWindow : public Window {
     // Tab and arrow keys inside the page on view and the progress window.
     bool PreTranslateMessage(MSG& message);
 
-    bool HasPage(int pageId) const { return pageMap_.count(pageId) != 0; }
-
 
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -75,7 +73,6 @@ class CMainWindow : public Window {
 
     // MainWindowToolbar.cpp
     void CreateToolbar();
-    void HideButtonsWithoutPages();
     void CheckViewButton(int command);
     int ToolbarHeight() const;
     // A toolbar or tray row image (its 96-dpi id) as drawn for the nearest resolution at or below

@@ -1,7 +1,6 @@
 // The main window's commands: cleaning, the views, Quick select, saving, opening and exiting.
 #include "app/MainWindow.h"
 
-#include "app/Application.h"
 #include "app/NothingSelected.h"
 #include "app/OptionNames.h"
 #include "app/PasswordGate.h"
@@ -13,6 +12,7 @@
 #include "options/SettingsFile.h"
 #include "framework/ScopedFlag.h"
 #include "framework/boxes/MessageBoxes.h"
+#include "help/Product.h"
 #include "pages/PageIds.h"
 #include "pages/PreviewWindow.h"
 #include "pages/ApplicationsPage.h"
@@ -168,37 +168,31 @@ void CMainWindow::OnHelpView() {
     if (CheckUnappliedChanges()) ShowView(IDM_TOOL_HELP, kTreeViewHelp, 0);
 }
 
-// The help-view commands of the tray; their rows exist only once their page does.
+// The help-view commands of the tray.
 void CMainWindow::OnCheckUpdate() {
-    if (!HasPage(kPageCheckUpdates) || !CheckUnappliedChanges()) return;
+    if (!CheckUnappliedChanges()) return;
     OpenMainWindow();
     ShowView(IDM_TOOL_HELP, kTreeViewHelp, kPageCheckUpdates);
 }
 
 void CMainWindow::OnAbout() {
-    if (!HasPage(kPageAbout) || !CheckUnappliedChanges()) return;
+    if (!CheckUnappliedChanges()) return;
     OpenMainWindow();
     ShowView(IDM_TOOL_HELP, kTreeViewHelp, kPageAbout);
 }
 
 void CMainWindow::OnHelp() {
-    if (!HasPage(kPageHelp) || !CheckUnappliedChanges()) return;
+    if (!CheckUnappliedChanges()) return;
     OpenMainWindow();
     ShowView(IDM_TOOL_HELP, kTreeViewHelp, kPageHelp);
 }
 
 void CMainWindow::OnQuickSelect() {
     if (!CheckUnappliedChanges()) return;
-    // Each page ticks its share; the share of a page the program does not have yet goes to the
-    // option set directly, as that page's Apply would.
-    for (const QuickSelectShare& share : quickSelectSet()) {
-        bool done = false;
+    // Each page ticks its share and applies it.
+    for (const QuickSelectShare& share : quickSelectSet())
         for (COptionPage* page : pageList_)
-            if (page->templateId() == share.dialogId) done = page->QuickSelect();
-        if (done) continue;
-        for (const char* name : share.optionNames)
-            if (const OptionRef* option = findOption(name)) setOn(options_, *option, true);
-    }
+            if (page->templateId() == share.dialogId) page->QuickSelect();
     ShowMessage(handle(), kApplicationTitle, "", kQuickSelectDone, IDI_MESSAGE);
 }
 

@@ -2,7 +2,6 @@
 #include "app/MainWindow.h"
 
 #include "framework/Utf8.h"
-#include "pages/PageIds.h"
 
 namespace {
 
@@ -81,12 +80,6 @@ void CMainWindow::CreateToolbar() {
     ::SendMessageW(toolbar_, TB_ADDBUTTONSW, 9, reinterpret_cast<LPARAM>(buttons));
     ::SendMessageW(toolbar_, TB_AUTOSIZE, 0, 0);
     CheckViewButton(IDM_TOOL_OPTIONS);
-}
-
-void CMainWindow::HideButtonsWithoutPages() {
-    // Without a help page the help view would be empty: its button waits for the pages.
-    if (!HasPage(kPageAbout) && !HasPage(kPageHelp) && !HasPage(kPageCheckUpdates))
-        ::SendMessageW(toolbar_, TB_HIDEBUTTON, IDM_TOOL_HELP, TRUE);
 }
 
 void CMainWindow::CheckViewButton(int command) {

@@ -1,10 +1,9 @@
 // The tray icon and its owner-drawn menu: a title row, a gradient side bar and rows with images.
 #include "app/MainWindow.h"
 
-#include "app/Application.h"
 #include "framework/Handle.h"
 #include "framework/Utf8.h"
-#include "pages/PageIds.h"
+#include "help/Product.h"
 
 #include <shellapi.h>
 
@@ -21,9 +20,27 @@ const int kImageLeft = 26; // the image column, after the side bar
 const int kTextLeft = 50;
 const int kTextRightMargin = 8;
 const int kSideBarFontHeight = 18;
+// The maker's name runs up the side bar from this far inside the bar's bottom left corner.
+const int kSideBarTextLeft = 3;
+const int kSideBarTextBottom = 4;
+// A separator's lines keep this far from the image column's start and from the row's end.
+const int kSeparatorInset = 2;
+
+const wchar_t kSideBarText[] = L" Tandrel";
+const wchar_t kSideBarFace[] = L"Tahoma";
+// In tenths of a degree: the side bar's text reads upwards.
+const int kUpright = 900;
 
 const COLORREF kDark = RGB(30, 30, 136);
 const COLORREF kLight = RGB(129, 129, 255);
+const COLORREF kWhite = RGB(255, 255, 255);
+// The artwork's background, left out when an image is drawn.
+const COLORREF kArtworkBackground = RGB(0, 0, 0);
+
+// A row's height at 96 dots per inch.
+int rowHeight(const CMenuItemData& row) {
+    return row.title ? kTitleRowHeight : row.separator ? kSeparatorRowHeight : kItemRowHeight;
+}
 
 struct RowImage {
     int command;
@@ -37,16 +54,6 @@ const RowImage kRowImages[] = {
 int imageOf(int command) {
     for (const RowImage& row : kRowImages)
         if (row.command == command) return row.bitmap;
-    return 0;
-}
-
-// The page a tray command shows; 0 for commands that need none.
-int pageOfCommand(int command) {
-    switch (command) {
-    case IDM_ABOUT: return kPageAbout;
-    case IDM_HELP: return kPageHelp;
-    case IDM_CHECK_UPDATE: return kPageCheckUpdates;
-    }
     return 0;
 }
 
@@ -98,17 +105,6 @@ FontHandle menuFont(int weight) {
 void CMainWindow::BuildTrayMenu() {
     trayPopup_ = ::GetSubMenu(trayMenu_, 0);
     if (!trayPopup_) return;
-    // Rows of pages the program does not have yet are left out, and a separator left next to
-    // another one with them.
-    for (int i = ::GetMenuItemCount(trayPopup_) - 1; i >= 0; --i) {
-        const int page = pageOfCommand(static_cast<int>(::GetMenuItemID(trayPopup_, i)));
-        if (page && !HasPage(page)) ::DeleteMenu(trayPopup_, static_cast<UINT>(i), MF_BYPOSITION);
-    }
-    for (int i = ::GetMenuItemCount(trayPopup_) - 1; i > 0; --i) {
-        if (::GetMenuItemID(trayPopup_, i) == 0 && ::GetMenuItemID(trayPopup_, i - 1) == 0)
-            ::DeleteMenu(trayPopup_, static_cast<UINT>(i), MF_BYPOSITION);
-    }
-
     const int count = ::GetMenuItemCount(trayPopup_);
     for (int i = 0; i < count; ++i) {
         auto data = std::make_unique<CMenuItemData>();
@@ -174,8 +170,7 @@ LRESULT CMainWindow::OnTrayIcon(WPARAM wParam, LPARAM lParam) {
 
 int CMainWindow::TrayMenuHeight() const {
     int total = 0;
-    for (const auto& item : menuItems_)
-        total += Scaled(item->title ? kTitleRowHeight : item->separator ? kSeparatorRowHeight : kItemRowHeight);
+    for (const auto& item : menuItems_) total += Scaled(rowHeight(*item));
     return total;
 }
 
@@ -184,17 +179,16 @@ LRESULT CMainWindow::OnMeasureItem(WPARAM, LPARAM lParam) {
     if (measure->CtlType != ODT_MENU) return FALSE;
     const auto* data = reinterpret_cast<const CMenuItemData*>(measure->itemData);
     if (!data) return FALSE;
-    measure->itemHeight =
-        static_cast<UINT>(Scaled(data->title ? kTitleRowHeight : data->separator ? kSeparatorRowHeight : kItemRowHeight));
+    measure->itemHeight = static_cast<UINT>(Scaled(rowHeight(*data)));
     // Measured in the font the rows are drawn in, bold for the title.
-    HDC dc = ::GetDC(handle());
-    FontHandle font = menuFont(data->title ? FW_BOLD : FW_NORMAL);
-    HGDIOBJ old = ::SelectObject(dc, font.get());
     const std::wstring text = data->title ? widen(kApplicationTitle) : widen(data->text);
     SIZE size = {};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(handle(), dc);
+    {
+        WindowDc dc(handle());
+        FontHandle font = menuFont(data->title ? FW_BOLD : FW_NORMAL);
+        SelectedObject selected(dc.get(), font.get());
+        ::GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+    }
     measure->itemWidth = static_cast<UINT>(std::max<long>(Scaled(kSideBarWidth + kImageColumnWidth + kMinimumTextWidth),
                                                           Scaled(kTextLeft + kTextRightMargin) + size.cx));
     return TRUE;
@@ -212,30 +206,33 @@ LRESULT CMainWindow::OnDrawItem(WPARAM, LPARAM lParam) {
 
     if (draw->itemAction & ODA_DRAWENTIRE) {
         fill(dc, RECT{row.left + Scaled(kImageLeft), row.top, row.right, row.bottom}, ::GetSysColor(COLOR_MENU));
-        RECT bar = {0, Scaled(kTitleRowHeight), Scaled(kSideBarWidth), menuBottom};
-        gradient(dc, bar, true);
-        FontHandle font = variablePitchFont(Scaled(kSideBarFontHeight), FW_NORMAL, true, 900, L"Tahoma");
-        HGDIOBJ old = ::SelectObject(dc, font.get());
-        ::SetTextColor(dc, RGB(255, 255, 255));
-        // Rotated text grows upwards from its origin: start at the bottom of the bar.
-        ::TextOutW(dc, Scaled(3), menuBottom - Scaled(4), L" Tandrel", 8);
-        ::SelectObject(dc, old);
+        gradient(dc, RECT{0, Scaled(kTitleRowHeight), Scaled(kSideBarWidth), menuBottom}, true);
+        {
+            FontHandle font = variablePitchFont(Scaled(kSideBarFontHeight), FW_NORMAL, true, kUpright, kSideBarFace);
+            SelectedObject selected(dc, font.get());
+            ::SetTextColor(dc, kWhite);
+            // Rotated text grows upwards from its origin: start at the bottom of the bar.
+            ::TextOutW(dc, Scaled(kSideBarTextLeft), menuBottom - Scaled(kSideBarTextBottom), kSideBarText,
+                       ARRAYSIZE(kSideBarText) - 1);
+        }
         if (data->title) {
             gradient(dc, row, false);
             FontHandle bold = menuFont(FW_BOLD);
-            HGDIOBJ oldBold = ::SelectObject(dc, bold.get());
-            RECT text = row;
-            const std::wstring title = widen(kApplicationTitle);
-            ::DrawTextW(dc, title.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-            ::SelectObject(dc, oldBold);
+            {
+                SelectedObject selected(dc, bold.get());
+                RECT text = row;
+                const std::wstring title = widen(kApplicationTitle);
+                ::DrawTextW(dc, title.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            }
             frame(dc, row, kDark);
             return TRUE;
         }
         if (data->separator) {
             const int middle = (row.top + row.bottom) / 2;
-            const int left = row.left + Scaled(kImageLeft + 2);
-            fill(dc, RECT{left, middle, row.right - 2, middle + 1}, ::GetSysColor(COLOR_3DSHADOW));
-            fill(dc, RECT{left, middle + 1, row.right - 2, middle + 2}, ::GetSysColor(COLOR_3DHILIGHT));
+            const int left = row.left + Scaled(kImageLeft + kSeparatorInset);
+            const int right = row.right - Scaled(kSeparatorInset);
+            fill(dc, RECT{left, middle, right, middle + 1}, ::GetSysColor(COLOR_3DSHADOW));
+            fill(dc, RECT{left, middle + 1, right, middle + 2}, ::GetSysColor(COLOR_3DHILIGHT));
             return TRUE;
         }
     }
@@ -252,7 +249,7 @@ LRESULT CMainWindow::OnDrawItem(WPARAM, LPARAM lParam) {
     if (selected && (draw->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) {
         fillColour = ::GetSysColor(COLOR_HIGHLIGHT);
         textColour = ::GetSysColor(COLOR_HIGHLIGHTTEXT);
-        frameColour = RGB(255, 255, 255);
+        frameColour = kWhite;
     } else if (!selected && (draw->itemAction & ODA_SELECT)) {
         fill(dc, RECT{imageLeft, row.top, row.right, row.bottom}, ::GetSysColor(COLOR_MENU));
         fill(dc, cell, ::GetSysColor(COLOR_MENU));
@@ -272,17 +269,14 @@ LRESULT CMainWindow::OnDrawItem(WPARAM, LPARAM lParam) {
     if (data->hasImage) {
         // Drawn for the resolution: shown at its own size, centred in the cell when the screen's
         // resolution lies between two drawn ones.
-        HBITMAP bitmap = LoadArtwork(data->image);
+        const GdiObject bitmap(LoadArtwork(data->image));
         BITMAP info = {};
-        ::GetObjectW(bitmap, sizeof info, &info);
+        ::GetObjectW(bitmap.get(), sizeof info, &info);
         const int size = std::min<int>(imageSize, info.bmWidth);
-        HDC source = ::CreateCompatibleDC(dc);
-        HGDIOBJ old = ::SelectObject(source, bitmap);
+        const MemoryDc source(::CreateCompatibleDC(dc));
+        SelectedObject shown(source.get(), bitmap.get());
         ::TransparentBlt(dc, imageLeft + (imageSize - size) / 2, row.top + (row.bottom - row.top - size) / 2, size, size,
-                         source, 0, 0, size, size, RGB(0, 0, 0));
-        ::SelectObject(source, old);
-        ::DeleteDC(source);
-        ::DeleteObject(bitmap);
+                         source.get(), 0, 0, size, size, kArtworkBackground);
     }
     return TRUE;
 }

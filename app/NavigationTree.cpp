@@ -14,10 +14,9 @@ const UINT kMsgPageSwitch = 10035;
 
 } // namespace
 
-bool CWindowLeftPanel::Create(HWND mainWindow, OptionSet& options, HasPage hasPage) {
+bool CWindowLeftPanel::Create(HWND mainWindow, OptionSet& options) {
     options_ = &options;
     mainWindow_ = mainWindow;
-    hasPage_ = std::move(hasPage);
     if (!CreateEx(0, kWindowClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, mainWindow, 0))
         return false;
     const RECT client = ClientRect();
@@ -58,8 +57,6 @@ void CWindowLeftPanel::BuildView(int view) {
     std::vector<HTREEITEM> inserted(specs.size(), nullptr);
     for (size_t i = 0; i < specs.size(); ++i) {
         const TreeItemSpec& spec = specs[i];
-        // A page the program does not have yet gets no item, and neither do the items under it.
-        if (!hasPage_(spec.pageId)) continue;
         HTREEITEM parent = TVI_ROOT;
         if (spec.parent >= 0) {
             parent = inserted[static_cast<size_t>(spec.parent)];

@@ -7,17 +7,13 @@
 
 #include <commctrl.h>
 
-#include <functional>
 #include <map>
 
 struct OptionSet;
 
 class CWindowLeftPanel : public Window {
   public:
-    // Whether the program has a page: items of pages it lacks are left out.
-    using HasPage = std::function<bool(int pageId)>;
-
-    bool Create(HWND mainWindow, OptionSet& options, HasPage hasPage);
+    bool Create(HWND mainWindow, OptionSet& options);
     void BuildView(int view);
     void SaveTreeState();
     // Selects the item of a page, which switches the page through the tree.
@@ -42,7 +38,6 @@ class CWindowLeftPanel : public Window {
     OptionSet* options_ = nullptr;
     HWND mainWindow_ = nullptr;
     HWND tree_ = nullptr;
-    HasPage hasPage_;
     std::map<int, HTREEITEM> items_;
     int view_ = kTreeViewNone;
     bool rebuilding_ = false;

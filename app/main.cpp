@@ -9,6 +9,7 @@
 #include "engine/SystemEffects.h"
 #include "framework/Handle.h"
 #include "framework/Utf8.h"
+#include "help/Product.h"
 #include "options/OptionSet.h"
 #include "options/SettingsFile.h"
 

@@ -121,12 +121,9 @@ int scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& 
     return opened;
 }
 
-bool readWholeText(File& file, std::string& content) {
-    return file.readWhole(content) == File::WholeRead::read;
-}
-
 std::optional<std::string> editedText(File& file, const SpanRule& rule, std::string& text) {
-    if (!readWholeText(file, text)) return std::nullopt;
+    // A text that cannot be read whole, or is too large to, is left alone.
+    if (file.readWhole(text) != File::WholeRead::read) return std::nullopt;
     const std::optional<Span> span = rule(text);
     if (!span) return std::nullopt;
     return applySpan(text, *span);

@@ -55,9 +55,6 @@ int scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& 
 bool editTextStore(const std::string& path, const SpanRule& rule);
 
 class File;
-// The whole content of an open text store; false when it cannot be read whole or is larger than
-// kMaxWholeFileBytes, and the caller then leaves the file alone.
-bool readWholeText(File& file, std::string& content);
 // What the rule makes of the open file's whole text (left in `text`); nothing when the text cannot
 // be read whole or the rule picks nothing, or a span outside the text.
 std::optional<std::string> editedText(File& file, const SpanRule& rule, std::string& text);

@@ -29,6 +29,13 @@ bool File::open(const std::string& path, DWORD access, DWORD share, DWORD dispos
     return succeeded(handle_.valid());
 }
 
+bool File::openOrCreate(const std::string& path, bool& existed) {
+    // CreateFile leaves ERROR_ALREADY_EXISTS behind when it opened a file that was there.
+    existed = open(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS) &&
+              ::GetLastError() == ERROR_ALREADY_EXISTS;
+    return isOpen();
+}
+
 bool File::read(void* buffer, DWORD size, DWORD& bytesRead) {
     bytesRead = 0;
     return succeeded(::ReadFile(handle_.get(), buffer, size, &bytesRead, nullptr));

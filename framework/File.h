@@ -25,6 +25,9 @@ class File {
     bool openReadWrite(const std::string& path, Share share = Share::Exclusive);
     // Creates the file, or empties it when it exists, for reading and writing.
     bool create(const std::string& path);
+    // Opens the file for reading and writing, creating it when missing; `existed` says which.
+    // Others may still read it meanwhile.
+    bool openOrCreate(const std::string& path, bool& existed);
 
     // bytesRead is 0 at the end of the file.
     bool read(void* buffer, DWORD size, DWORD& bytesRead);

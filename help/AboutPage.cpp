@@ -1,6 +1,5 @@
 #include "help/AboutPage.h"
 
-#include "app/Application.h"
 #include "framework/Handle.h"
 #include "framework/Utf8.h"
 #include "help/HelpPagesIds.h"

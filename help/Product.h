@@ -1,9 +1,11 @@
-// The running version and where the maker publishes new ones: the About page shows them and the
-// update check compares with them. The maker's addresses use a reserved name that reaches no one's
-// server until a real one is put here.
+// The program's title, the running version and where the maker publishes new ones: the window,
+// the About page and the update check all take them from here. The maker's addresses use a
+// reserved name that reaches no one's server until a real one is put here.
 #pragma once
 
 #include <string>
+
+constexpr char kApplicationTitle[] = "Quillonvastrene Portable";
 
 constexpr int kVersionMajor = 7;
 constexpr int kVersionMinor = 7;

@@ -1,6 +1,5 @@
 #include "help/UpdatePage.h"
 
-#include "app/Application.h"
 #include "framework/boxes/MessageBoxes.h"
 #include "help/HelpPagesIds.h"
 #include "help/Product.h"

@@ -2,42 +2,20 @@
 
 #include "framework/File.h"
 #include "framework/Utf8.h"
-#include "options/FileErrorCause.h"
+#include "framework/FileErrorCause.h"
 #include "options/SettingsCodec.h"
 #include "framework/boxes/MessageBoxes.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {
 
-// Larger than any settings file this program writes; a bigger file is not read whole.
-constexpr DWORD kMaxSettingsFileSize = 1 << 20;
-
 void showFileError(DWORD win32Error) {
-    char text[64];
-    std::snprintf(text, sizeof text, "File open error %d", static_cast<int>(fileErrorCause(win32Error)));
-    ShowMessage(nullptr, "Error", "", text, IDI_MESSAGE);
+    ShowMessage(nullptr, "Error", "", fileOpenErrorText(win32Error), IDI_MESSAGE);
 }
 
 void showWrongSettings() {
     ShowMessage(nullptr, "Error", "", "Wrong settings.dat", IDI_MESSAGE);
-}
-
-// Reads up to the limit; false on a failed read, with the file's error code.
-bool readWholeFile(File& file, std::vector<std::uint8_t>& bytes) {
-    bytes.clear();
-    std::uint8_t chunk[4096];
-    for (;;) {
-        const DWORD want = static_cast<DWORD>(
-            std::min<std::size_t>(sizeof chunk, kMaxSettingsFileSize - bytes.size()));
-        DWORD got = 0;
-        if (want == 0) return true;
-        if (!file.read(chunk, want, got)) return false;
-        if (got == 0) return true;
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
 }
 
 } // namespace
@@ -56,15 +34,19 @@ SettingsRead readSettings(OptionSet& options, unsigned long& error) {
     options.resetRunState();
 
     File file;
-    std::vector<std::uint8_t> bytes;
-    if (!file.openRead(path) || !readWholeFile(file, bytes)) {
+    std::string bytes;
+    const File::WholeRead read = file.openRead(path) ? file.readWhole(bytes) : File::WholeRead::failed;
+    if (read == File::WholeRead::failed) {
         error = file.lastError();
         options.resetToDefaults();
         return SettingsRead::unreadable;
     }
     file.close();
 
-    if (decodeSettings(bytes.data(), bytes.size(), options) != SettingsDecodeResult::ok) {
+    // A file too large to read whole is none this program wrote.
+    if (read == File::WholeRead::tooLarge ||
+        decodeSettings(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), options) !=
+            SettingsDecodeResult::ok) {
         options.resetToDefaults();
         return SettingsRead::wrong;
     }

@@ -1,8 +1,10 @@
 #include "pages/PageFileSetting.h"
 
+#include "engine/platform/Registry.h"
+
 namespace {
 
-const wchar_t kMemoryManagement[] = L"SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management";
+const char kMemoryManagement[] = "SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Memory Management";
 
 std::string systemMessage(LSTATUS error) {
     char* text = nullptr;
@@ -20,17 +22,10 @@ std::string systemMessage(LSTATUS error) {
 } // namespace
 
 LSTATUS writeClearPageFileAtShutdown(bool on) {
-    HKEY key = nullptr;
-    LSTATUS status = ::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kMemoryManagement, 0, KEY_READ | KEY_WRITE, &key);
-    if (status != ERROR_SUCCESS)
-        status = ::RegCreateKeyExW(HKEY_LOCAL_MACHINE, kMemoryManagement, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                   KEY_READ | KEY_WRITE, nullptr, &key, nullptr);
+    RegKey key;
+    const LSTATUS status = createKey(HKEY_LOCAL_MACHINE, kMemoryManagement, KEY_READ | KEY_WRITE, key);
     if (status != ERROR_SUCCESS) return status;
-    const DWORD value = on ? 1 : 0;
-    status = ::RegSetValueExW(key, L"ClearPageFileAtShutdown", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                              sizeof value);
-    ::RegCloseKey(key);
-    return status;
+    return setDword(key.get(), "ClearPageFileAtShutdown", on ? 1 : 0);
 }
 
 std::string pageFileSettingFailure(LSTATUS error) {

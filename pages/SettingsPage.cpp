@@ -1,5 +1,7 @@
 #include "pages/SettingsPage.h"
 
+#include "framework/File.h"
+#include "framework/Utf8.h"
 #include "framework/boxes/MessageBoxes.h"
 #include "options/SettingsFile.h"
 #include "options/SettingsRules.h"
@@ -35,40 +37,28 @@ const HotKeyControl kHotKeys[] = {
 };
 
 // The root of the drive that holds the running program ("E:\", or "\\server\share\").
-std::wstring autoRunPath() {
+std::string autoRunPath() {
     wchar_t path[MAX_PATH] = {};
     ::GetModuleFileNameW(nullptr, path, MAX_PATH);
     ::PathStripToRootW(path);
     std::wstring root = path;
     if (!root.empty() && root.back() != L'\\') root += L'\\';
-    return root + kAutoRunFile;
+    return narrow(root + kAutoRunFile);
 }
 
 // An AutoRun.inf is a few lines: the first 64 KB tell whose it is.
-std::string readAutoRunStart(HANDLE file) {
-    std::string content;
-    char buffer[4096];
-    DWORD got = 0;
-    while (content.size() < 65536 && ::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
-        content.append(buffer, got);
-    return content;
-}
+const size_t kAutoRunJudgedBytes = 65536;
 
-std::string readSmallFile(const std::wstring& path) {
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return std::string();
-    const std::string content = readAutoRunStart(file);
-    ::CloseHandle(file);
-    return content;
+bool holdsOwnAutoRun(File& file) {
+    std::string content;
+    return file.readWhole(content) == File::WholeRead::read && isOwnAutoRun(content.substr(0, kAutoRunJudgedBytes));
 }
 
 // An existing AutoRun.inf may be written over only when it is the program's own and has no other
 // name: an empty file, another program's lines or a second name of some other file stay as they are.
-bool isOwnAutoRunFile(HANDLE file) {
-    BY_HANDLE_FILE_INFORMATION information = {};
-    return ::GetFileInformationByHandle(file, &information) && information.nNumberOfLinks == 1 &&
-           isOwnAutoRun(readAutoRunStart(file));
+bool isOwnAutoRunFile(File& file) {
+    DWORD names = 0;
+    return file.nameCount(names) && names == 1 && holdsOwnAutoRun(file);
 }
 
 const char kForeignAutoRunText[] =
@@ -87,26 +77,8 @@ CWindowProxySettings::CWindowProxySettings(const PageContext& context)
     : COptionPage(context, {IDD_PAGE_SETTINGS, IDC_SETTINGS_APPLY, IDC_SETTINGS_RESET}) {}
 
 bool CWindowProxySettings::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (message == WM_COMMAND) {
-        const int id = LOWORD(wParam);
-        const int code = HIWORD(wParam);
-        if (code == EN_CHANGE) {
-            OnEditChange(id);
-            result = 0;
-            return true;
-        }
-        if (code == EN_KILLFOCUS && (id == IDC_SETTINGS_HOURS || id == IDC_SETTINGS_MINUTES)) {
-            ClampSchedule(id, id == IDC_SETTINGS_HOURS ? kMaxScheduleHours : kMaxScheduleMinutes);
-            result = 0;
-            return true;
-        }
-        if (code == BN_CLICKED && id == IDC_SETTINGS_RECENT_DOCUMENTS) {
-            MarkDirty();
-            result = 0;
-            return true;
-        }
-    }
-    return COptionPage::OnMessage(message, wParam, lParam, result);
+    return dispatchMessageMap(*this, message, wParam, lParam, result) ||
+           COptionPage::OnMessage(message, wParam, lParam, result);
 }
 
 void CWindowProxySettings::OnOpen() {
@@ -175,26 +147,38 @@ void CWindowProxySettings::ClampSchedule(int editId, int maximum) {
     if (!ok || shown != value) ::SetDlgItemInt(handle(), editId, static_cast<UINT>(value), FALSE);
 }
 
-void CWindowProxySettings::OnEditChange(int editId) {
+void CWindowProxySettings::MarkDirtyIfScheduleChanged(int editId, int maximum, std::uint32_t saved) {
+    if (!loading_ && static_cast<std::uint32_t>(ReadSchedule(editId, maximum)) != saved) MarkDirty();
+}
+
+void CWindowProxySettings::OnPasswordChange() {
     if (loading_) return;
-    const OptionSet::Settings& s = options_.settings;
-    switch (editId) {
-    case IDC_SETTINGS_PASSWORD:
-    case IDC_SETTINGS_CONFIRMATION:
-        passwordEdited_ = true;
-        MarkDirty();
-        break;
-    case IDC_SETTINGS_HOURS:
-        if (static_cast<std::uint32_t>(ReadSchedule(editId, kMaxScheduleHours)) != s.scheduleHours) MarkDirty();
-        break;
-    case IDC_SETTINGS_MINUTES:
-        if (static_cast<std::uint32_t>(ReadSchedule(editId, kMaxScheduleMinutes)) != s.scheduleMinutes) MarkDirty();
-        break;
-    default:
-        // The hot-key controls report their changes this way.
-        for (const HotKeyControl& control : kHotKeys)
-            if (control.id == editId) MarkDirty();
-    }
+    passwordEdited_ = true;
+    MarkDirty();
+}
+
+void CWindowProxySettings::OnHoursChange() {
+    MarkDirtyIfScheduleChanged(IDC_SETTINGS_HOURS, kMaxScheduleHours, options_.settings.scheduleHours);
+}
+
+void CWindowProxySettings::OnMinutesChange() {
+    MarkDirtyIfScheduleChanged(IDC_SETTINGS_MINUTES, kMaxScheduleMinutes, options_.settings.scheduleMinutes);
+}
+
+void CWindowProxySettings::OnHoursLeft() {
+    ClampSchedule(IDC_SETTINGS_HOURS, kMaxScheduleHours);
+}
+
+void CWindowProxySettings::OnMinutesLeft() {
+    ClampSchedule(IDC_SETTINGS_MINUTES, kMaxScheduleMinutes);
+}
+
+void CWindowProxySettings::OnHotKeyChange(int) {
+    if (!loading_) MarkDirty();
+}
+
+void CWindowProxySettings::OnRecentDocumentsClick() {
+    MarkDirty();
 }
 
 void CWindowProxySettings::Apply() {
@@ -262,30 +246,29 @@ void CWindowProxySettings::Apply() {
 }
 
 void CWindowProxySettings::WriteAutoRun() const {
-    const std::wstring path = autoRunPath();
+    const std::string path = autoRunPath();
+    File file;
     if (!options_.settings.autoRun) {
         // Another program's AutoRun.inf (an installer stick, a camera card) is not ours to delete.
-        if (isOwnAutoRun(readSmallFile(path))) ::DeleteFileW(path.c_str());
+        const bool own = file.openRead(path) && holdsOwnAutoRun(file);
+        file.close();
+        if (own) ::DeleteFileW(widen(path).c_str());
         return;
     }
     // Opened once to read and write, so that what is judged is what gets written over.
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    bool existed = false;
+    if (!file.openOrCreate(path, existed)) {
         ::MessageBoxW(handle(), L"Couldn't create the file \"AutoRun.inf\"!", L"Quillonvastrene Portable", MB_OK);
         return;
     }
-    if (::GetLastError() == ERROR_ALREADY_EXISTS && !isOwnAutoRunFile(file)) {
-        ::CloseHandle(file);
+    if (existed && !isOwnAutoRunFile(file)) {
+        file.close();
         ShowMessage(handle(), "Warning", "", kForeignAutoRunText, IDI_MESSAGE);
         return;
     }
     const std::string& text = autoRunText();
-    DWORD done = 0;
-    const bool written = ::SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 &&
-                         ::WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &done, nullptr) &&
-                         done == text.size() && ::SetEndOfFile(file);
-    ::CloseHandle(file);
+    const bool written = file.seek(0) && file.write(text.data(), static_cast<DWORD>(text.size())) && file.truncate();
+    file.close();
     if (!written)
         ::MessageBoxW(handle(), L"Couldn't create the file \"AutoRun.inf\"!", L"Quillonvastrene Portable", MB_OK);
 }

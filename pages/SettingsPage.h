@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pages/OptionPage.h"
+#include "pages/SettingsPageIds.h"
 
 #include <cstdint>
 
@@ -36,11 +37,34 @@ class CWindowProxySettings : public COptionPage {
     void EnableByRules() const;
     int ReadSchedule(int editId, int maximum) const;
     void ClampSchedule(int editId, int maximum);
-    void OnEditChange(int editId);
+    // An hours or minutes edit differs from the saved schedule.
+    void MarkDirtyIfScheduleChanged(int editId, int maximum, std::uint32_t saved);
+    void OnPasswordChange();
+    void OnHoursChange();
+    void OnMinutesChange();
+    void OnHoursLeft();
+    void OnMinutesLeft();
+    void OnHotKeyChange(int id);
+    void OnRecentDocumentsClick();
     void WriteAutoRun() const;
     void ApplyHotKeys();
 
     bool passwordEdited_ = false;
     bool schedulerRunning_ = false;
     bool loading_ = false; // texts set by the page itself are no edits of the user
+
+  public:
+    static constexpr CommandEntry<CWindowProxySettings> kCommands[] = {
+        {IDC_SETTINGS_PASSWORD, EN_CHANGE, &CWindowProxySettings::OnPasswordChange},
+        {IDC_SETTINGS_CONFIRMATION, EN_CHANGE, &CWindowProxySettings::OnPasswordChange},
+        {IDC_SETTINGS_HOURS, EN_CHANGE, &CWindowProxySettings::OnHoursChange},
+        {IDC_SETTINGS_MINUTES, EN_CHANGE, &CWindowProxySettings::OnMinutesChange},
+        {IDC_SETTINGS_HOURS, EN_KILLFOCUS, &CWindowProxySettings::OnHoursLeft},
+        {IDC_SETTINGS_MINUTES, EN_KILLFOCUS, &CWindowProxySettings::OnMinutesLeft},
+        {IDC_SETTINGS_RECENT_DOCUMENTS, BN_CLICKED, &CWindowProxySettings::OnRecentDocumentsClick},
+    };
+    // The hot-key controls report their changes as an edit does.
+    static constexpr CommandRangeEntry<CWindowProxySettings> kCommandRanges[] = {
+        {IDC_HOTKEY_CLEAR, IDC_HOTKEY_SHOW_BROWSERS, EN_CHANGE, &CWindowProxySettings::OnHotKeyChange},
+    };
 };

@@ -4,7 +4,7 @@
 #include "engine/EffectItems.h"
 #include "engine/platform/FileSystem.h"
 #include "framework/File.h"
-#include "options/FileErrorCause.h"
+#include "framework/FileErrorCause.h"
 
 void clearDownloadFolderPrefs(Cleaner& cleaner, const FolderList& folders) {
     for (const std::string& folder : folders) {
@@ -25,8 +25,7 @@ void clearUrlBarHistory(Cleaner& cleaner, const FolderList& folders) {
 void clearCustomCache(Cleaner& cleaner, const std::string& prefsPath) {
     File file;
     if (!file.openRead(prefsPath, File::Share::Exclusive)) {
-        cleaner.effects().showMessage(
-            "Error", "File open error " + std::to_string(static_cast<int>(fileErrorCause(file.lastError()))));
+        cleaner.effects().showMessage("Error", fileOpenErrorText(file.lastError()));
         return;
     }
     std::string text;

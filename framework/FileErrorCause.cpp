@@ -1,4 +1,4 @@
-#include "options/FileErrorCause.h"
+#include "framework/FileErrorCause.h"
 
 namespace {
 
@@ -65,4 +65,8 @@ FileErrorCause fileErrorCause(std::uint32_t win32Error) {
     for (const Mapping& m : kMappings)
         if (m.error == win32Error) return m.cause;
     return kCauseGeneric;
+}
+
+std::string fileOpenErrorText(std::uint32_t win32Error) {
+    return "File open error " + std::to_string(static_cast<int>(fileErrorCause(win32Error)));
 }

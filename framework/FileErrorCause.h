@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 enum FileErrorCause : int {
     kCauseNone = 0,
@@ -23,3 +24,5 @@ enum FileErrorCause : int {
 };
 
 FileErrorCause fileErrorCause(std::uint32_t win32Error);
+// "File open error N", N being the cause of the error.
+std::string fileOpenErrorText(std::uint32_t win32Error);
