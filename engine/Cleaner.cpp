@@ -29,6 +29,10 @@ void Cleaner::setEffects(CleanEffects* effects) {
     effects_ = effects ? effects : systemEffects_.get();
 }
 
+void Cleaner::forgetLastReport() {
+    systemEffects_->report().clear();
+}
+
 void Cleaner::removeFile(const std::string& path) {
     effects_->removeFile(path);
 }
@@ -36,10 +40,6 @@ void Cleaner::removeFile(const std::string& path) {
 void Cleaner::setProgress(HWND progressWindow, HWND progressBar) {
     progressWindow_ = progressWindow;
     progressBar_ = progressBar;
-}
-
-bool Cleaner::hasTask(CleanStep step) {
-    return isDirectAction(step) || cleanTaskOf(step) != nullptr;
 }
 
 bool Cleaner::perform(CleanStep step, HWND clipboardOwner) {

@@ -41,6 +41,8 @@ class Cleaner {
     CleanEffects& effects() { return *effects_; }
     SystemEffects& systemEffects() { return *systemEffects_; }
     void setEffects(CleanEffects* effects);
+    // Clears what the system's effects recorded, before a clean whose report is to stand alone.
+    void forgetLastReport();
 
     // The progress window of the threaded run and its bar; both stay set after the window closes.
     void setProgress(HWND progressWindow, HWND progressBar);
@@ -48,7 +50,7 @@ class Cleaner {
     // pauses it; nullptr otherwise.
     void setPauseGate(PauseGate* gate) { pauseGate_ = gate; }
 
-    // Performs one step of a clean. False when the step's task is not part of this build yet. A
+    // Performs one step of a clean. False when the step has no task (a table row without one). A
     // task that throws is reported as a stayed item of its step (a preview's cancel goes on up).
     virtual bool perform(CleanStep step, HWND clipboardOwner);
     // Called as a run of steps starts (a clean, a page's clear, a watch's steps).
@@ -56,8 +58,6 @@ class Cleaner {
     // True the first time a run asks about `what`: a wait that serves every task of a run, such
     // as the one for a closing browser, is made once.
     bool firstTimeThisRun(const std::string& what);
-    // Whether this build has the task of a step (direct actions always exist).
-    static bool hasTask(CleanStep step);
 
     // Files and shredding. removeFile goes through the effects, which end in shredOrDeleteFile
     // when they change the system.

@@ -48,7 +48,7 @@ bool PreviewEffects::removedEarlier(const std::string& path) const {
     return report_.contains(EffectKind::File, path) && !inUse_.count(path);
 }
 
-void PreviewEffects::doRemoveFile(const std::string& path) {
+void PreviewEffects::removeFile(const std::string& path) {
     checkCancel();
     const DWORD attributes = fileAttributes(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
@@ -61,7 +61,7 @@ void PreviewEffects::doRemoveFile(const std::string& path) {
     recordFile(path, size);
 }
 
-void PreviewEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool, FolderForDeletes&) {
+void PreviewEffects::removeFolderEntry(const FileFindEntry& entry, bool, FolderForDeletes&) {
     if (entry.isReparsePoint()) {
         record(linkItem(entry.path));
         return;
@@ -69,7 +69,7 @@ void PreviewEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool, Folde
     recordFile(entry.path, entry.size);
 }
 
-void PreviewEffects::doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes&) {
+void PreviewEffects::removeEmptiedFolder(const FileFindEntry& entry, FolderForDeletes&) {
     // The clean removes the folder only when nothing in it stayed.
     const std::string& path = entry.path;
     const std::string inside = path + "\\";
@@ -78,7 +78,7 @@ void PreviewEffects::doRemoveEmptiedFolder(const FileFindEntry& entry, FolderFor
     record(keepsSomething ? inUse(folderItem(path)) : folderItem(path));
 }
 
-bool PreviewEffects::doZeroContainerData(const std::string& path, std::uint64_t, std::uint64_t& length) {
+bool PreviewEffects::zeroContainerData(const std::string& path, std::uint64_t, std::uint64_t& length) {
     // The clean zeroes what its removal could not take away: a file in use.
     checkCancel();
     if (removedEarlier(path)) return false;
@@ -90,7 +90,7 @@ bool PreviewEffects::doZeroContainerData(const std::string& path, std::uint64_t,
     return true;
 }
 
-bool PreviewEffects::doDeleteKeyTree(HKEY root, const std::string& subKey) {
+bool PreviewEffects::deleteKeyTree(HKEY root, const std::string& subKey) {
     checkCancel();
     KeyTreeSize size = keyTreeSize(root, subKey);
     if (size.keys == 0) return false;
@@ -103,19 +103,19 @@ bool PreviewEffects::doDeleteKeyTree(HKEY root, const std::string& subKey) {
     return true;
 }
 
-void PreviewEffects::doDeleteKey(HKEY root, const std::string& subKey) {
+void PreviewEffects::deleteKey(HKEY root, const std::string& subKey) {
     checkCancel();
     // A key with sub-keys is refused by the system: the clean leaves it.
     const KeyTreeSize size = keyTreeSize(root, subKey);
     if (size.keys == 1) record(keyItem(root, subKey, size));
 }
 
-void PreviewEffects::doDeleteValue(HKEY root, const std::string& subKey, const std::string& valueName) {
+void PreviewEffects::deleteValue(HKEY root, const std::string& subKey, const std::string& valueName) {
     checkCancel();
     if (registryValueExists(root, subKey, valueName)) record(valueItem(root, subKey, valueName));
 }
 
-bool PreviewEffects::doDeleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) {
+bool PreviewEffects::deleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) {
     checkCancel();
     const std::string userKey = protectedUserKeyPath(protectedKey);
     if (userKey.empty()) return false;
@@ -126,11 +126,11 @@ bool PreviewEffects::doDeleteProtectedKeyTree(HKEY root, const std::string& prot
     return true;
 }
 
-bool PreviewEffects::doOpenProtectedKey(ProtectedUserKey&, const std::string&, bool) {
+bool PreviewEffects::openProtectedKey(ProtectedUserKey&, const std::string&, bool) {
     return true; // the preview reads what the key's own list lets it read
 }
 
-void PreviewEffects::doRemoveUrlCacheEntries(bool cookies) {
+void PreviewEffects::removeUrlCacheEntries(bool cookies) {
     // WinINet sets its containers up on first use: where it never ran, there is nothing to list,
     // and asking would create them.
     if (!urlCacheInUse()) return;
@@ -139,11 +139,11 @@ void PreviewEffects::doRemoveUrlCacheEntries(bool cookies) {
     });
 }
 
-void PreviewEffects::doClearUrlHistory() {
+void PreviewEffects::clearUrlHistory() {
     record(urlHistoryItem());
 }
 
-void PreviewEffects::doScrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+void PreviewEffects::scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
                                         const std::vector<std::string>& statements) {
     checkCancel();
     std::vector<std::string> attachedInUse;
@@ -178,7 +178,7 @@ void PreviewEffects::doScrubSqliteStore(const std::string& path, const std::vect
     runUpTo(statements.size());
 }
 
-bool PreviewEffects::doEditTextStore(const std::string& path, const SpanRule& rule) {
+bool PreviewEffects::editTextStore(const std::string& path, const SpanRule& rule) {
     checkCancel();
     // The clean opens the file for writing: a read-only file, or one held open, ends its step.
     const DWORD attributes = fileAttributes(path);
@@ -201,17 +201,17 @@ bool PreviewEffects::doEditTextStore(const std::string& path, const SpanRule& ru
     return true;
 }
 
-void PreviewEffects::doEmptyRecycleBin() {
+void PreviewEffects::emptyRecycleBin() {
     std::uint64_t items = 0, bytes = 0;
     if (queryRecycleBin(items, bytes) && items != 0) record(recycleBinItem(items, bytes));
 }
 
-void PreviewEffects::doClearShellRecentDocuments() {
+void PreviewEffects::clearShellRecentDocuments() {
     record(shellRecentDocumentsItem());
 }
 
-void PreviewEffects::doEmptyClipboard(HWND) {
+void PreviewEffects::emptyClipboard(HWND) {
     if (clipboardHasContent()) record(clipboardItem());
 }
 
-void PreviewEffects::doShowMessage(const std::string&, const std::string&) {}
+void PreviewEffects::showMessage(const std::string&, const std::string&) {}

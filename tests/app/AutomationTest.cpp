@@ -94,8 +94,9 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
     };
     const bool closed = pressHotKey(title, "ctrl+shift+e", allClosed);
     EXPECT_TRUE(closed) << "Ctrl+Shift+E closed every browser";
-    if (closed)
+    if (closed) {
         for (HWND browser : browsers) EXPECT_TRUE(apps.waitExited(browser));
+    }
     EXPECT_TRUE(waitUntil([] { return clipboardText().empty(); })) << "and then cleared";
     EXPECT_TRUE(waitUntil([] { return !keyExists(HKEY_CURRENT_USER, kTypedUrls); }));
     settle(main); // the clean is over

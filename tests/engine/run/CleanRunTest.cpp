@@ -233,10 +233,10 @@ class FailingEffects : public SystemEffects {
         : SystemEffects(cleaner), failingFolder_(std::move(failingFolder)) {}
 
   protected:
-    void doRemoveFile(const std::string& path) override {
+    void removeFile(const std::string& path) override {
         if (path.find(failingFolder_) != std::string::npos)
             throw std::runtime_error("no memory for the list");
-        SystemEffects::doRemoveFile(path);
+        SystemEffects::removeFile(path);
     }
 
   private:
@@ -340,9 +340,7 @@ TEST(CleanSteps, DirectActionsWorkAndEveryStepHasItsTask) {
     std::vector<std::string> absent;
     for (int i = 0; i < static_cast<int>(CleanStep::Count); ++i) {
         const CleanStep step = static_cast<CleanStep>(i);
-        EXPECT_EQ(Cleaner::hasTask(step), isDirectAction(step) || cleaner.perform(step, owner.handle()))
-            << cleanStepName(step);
-        if (!Cleaner::hasTask(step)) absent.push_back(cleanStepName(step));
+        if (!isDirectAction(step) && !cleaner.perform(step, owner.handle())) absent.push_back(cleanStepName(step));
     }
     // Every cleaner area has handed over its tasks: no step of the table is left without one.
     std::string names;
