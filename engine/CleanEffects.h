@@ -61,8 +61,8 @@ class CleanEffects {
     virtual void clearUrlHistory() = 0;
     // engine/StoreScrub.h tells what these two do.
     virtual void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                                  const std::vector<std::string>& statements) = 0;
-    void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements) {
+                                  const std::vector<ScrubStatement>& statements) = 0;
+    void scrubSqliteStore(const std::string& path, const std::vector<ScrubStatement>& statements) {
         scrubSqliteStore(path, {}, statements);
     }
     virtual bool editTextStore(const std::string& path, const SpanRule& rule) = 0;

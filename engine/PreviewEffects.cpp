@@ -3,7 +3,6 @@
 #include "engine/EffectItems.h"
 #include "engine/KeyAccess.h"
 #include "engine/RegistryRemoval.h"
-#include "engine/StatementCount.h"
 #include "engine/StoreScrub.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/FileSystem.h"
@@ -144,7 +143,7 @@ void PreviewEffects::clearUrlHistory() {
 }
 
 void PreviewEffects::scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                                        const std::vector<std::string>& statements) {
+                                        const std::vector<ScrubStatement>& statements) {
     checkCancel();
     std::vector<std::string> attachedInUse;
     sqlite3* copy = databases_.copyOf(path, attached, attachedInUse);
@@ -156,19 +155,19 @@ void PreviewEffects::scrubSqliteStore(const std::string& path, const std::vector
         return;
     }
     for (const std::string& other : attachedInUse) record(inUse(rowsItem(other, "(the whole database)", 0)));
-    const std::vector<StatementTarget> targets = statementTargets(statements);
-    // The statements run on the copy as the scrub runs them on the file; a VACUUM is not run, only
-    // the free space it would give back is measured where it stands.
+    const std::vector<bool> reported = reportedStatements(statements);
+    // The statements run on the copy as the scrub runs them on the file; a compaction is not run,
+    // only the free space it would give back is measured where it stands.
     std::size_t first = 0;
     auto runUpTo = [&](std::size_t end) {
-        const std::vector<std::string> block(statements.begin() + first, statements.begin() + end);
+        const std::vector<ScrubStatement> block(statements.begin() + first, statements.begin() + end);
         runScrubStatements(copy, block, {}, [&](std::size_t index, int result, std::int64_t rows) {
-            if (result == SQLITE_OK && targets[first + index].reported && rows > 0)
-                record(rowsItem(path, targets[first + index].table, static_cast<std::uint64_t>(rows)));
+            if (result == SQLITE_OK && reported[first + index] && rows > 0)
+                record(rowsItem(path, block[index].table, static_cast<std::uint64_t>(rows)));
         });
     };
     for (std::size_t i = 0; i < statements.size(); ++i) {
-        if (targets[i].kind != StatementTarget::Vacuum) continue;
+        if (statements[i].kind != ScrubStatement::Compact) continue;
         checkCancel();
         runUpTo(i);
         first = i + 1;

@@ -36,7 +36,7 @@ class PreviewEffects : public CleanEffects {
     void removeUrlCacheEntries(bool cookies) override;
     void clearUrlHistory() override;
     void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                            const std::vector<std::string>& statements) override;
+                            const std::vector<ScrubStatement>& statements) override;
     bool editTextStore(const std::string& path, const SpanRule& rule) override;
     void emptyRecycleBin() override;
     void clearShellRecentDocuments() override;

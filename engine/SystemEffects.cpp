@@ -4,7 +4,6 @@
 #include "engine/EffectItems.h"
 #include "engine/KeyAccess.h"
 #include "engine/RegistryRemoval.h"
-#include "engine/StatementCount.h"
 #include "engine/StoreScrub.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/FileSystem.h"
@@ -235,29 +234,28 @@ void SystemEffects::clearUrlHistory() {
         reportStayed(urlHistoryItem(), "the history object could not be started");
 }
 
-void SystemEffects::noteStatement(const std::string& path, const StatementTarget& target, int result,
-                                  std::int64_t rows) {
+void SystemEffects::noteStatement(const std::string& path, const ScrubStatement& statement, bool reported,
+                                  int result, std::int64_t rows) {
     if (result != SQLITE_OK) {
         const char* reason = scrubStayReason(result);
         if (!reason) return;
         // A lock holds every table alike: the database is one item then.
         const int primary = result & 0xFF;
-        const bool whole = target.table.empty() || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-        reportStayed(rowsItem(path, whole ? "(the whole database)" : target.table, 0), reason);
+        const bool whole = statement.table.empty() || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+        reportStayed(rowsItem(path, whole ? "(the whole database)" : statement.table, 0), reason);
         return;
     }
     if (!recording_) return;
-    if (target.kind == StatementTarget::Vacuum) report_.add(compactItem(path, 0));
-    if (target.reported && rows > 0)
-        report_.add(rowsItem(path, target.table, static_cast<std::uint64_t>(rows)));
+    if (statement.kind == ScrubStatement::Compact) report_.add(compactItem(path, 0));
+    if (reported && rows > 0) report_.add(rowsItem(path, statement.table, static_cast<std::uint64_t>(rows)));
 }
 
 void SystemEffects::scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                                       const std::vector<std::string>& statements) {
-    const std::vector<StatementTarget> targets = statementTargets(statements);
+                                     const std::vector<ScrubStatement>& statements) {
+    const std::vector<bool> reported = reportedStatements(statements);
     const int opened = ::scrubSqliteStore(path, attached, statements, {},
                                           [&](std::size_t index, int result, std::int64_t rows) {
-                                              noteStatement(path, targets[index], result, rows);
+                                              noteStatement(path, statements[index], reported[index], result, rows);
                                           });
     if (opened == SQLITE_OK || !fileExists(path)) return;
     const char* reason = scrubStayReason(opened);

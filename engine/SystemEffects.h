@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/CleanEffects.h"
-#include "engine/StatementCount.h"
 
 class Cleaner;
 
@@ -36,7 +35,7 @@ class SystemEffects : public CleanEffects {
     void removeUrlCacheEntries(bool cookies) override;
     void clearUrlHistory() override;
     void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                            const std::vector<std::string>& statements) override;
+                            const std::vector<ScrubStatement>& statements) override;
     bool editTextStore(const std::string& path, const SpanRule& rule) override;
     void emptyRecycleBin() override;
     void clearShellRecentDocuments() override;
@@ -51,7 +50,8 @@ class SystemEffects : public CleanEffects {
     void settle(const EffectItem& item, const std::string& path, DWORD error);
     void reportKeyStayed(HKEY root, const std::string& subKey);
     // What one statement of a scrub did: rows removed (when recording), or rows left and why.
-    void noteStatement(const std::string& path, const StatementTarget& target, int result, std::int64_t rows);
+    void noteStatement(const std::string& path, const ScrubStatement& statement, bool reported, int result,
+                       std::int64_t rows);
 
     Cleaner& cleaner_;
     bool recording_ = false;
