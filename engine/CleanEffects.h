@@ -51,7 +51,8 @@ class CleanEffects {
         deleteValue(HKEY_CURRENT_USER, subKeyOfCurrentUser, valueName);
     }
     // The tree below the user's key under a key protected by its access list (engine/KeyAccess.h).
-    virtual bool deleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) = 0;
+    virtual bool deleteProtectedKeyTree(HKEY root, const std::string& protectedKey,
+                                        const std::string& target) = 0;
     // Gives the open access list to the user's key below a protected key (or to a key below it).
     virtual bool openProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) = 0;
 

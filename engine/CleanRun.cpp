@@ -8,7 +8,8 @@
 namespace {
 
 void performAll(const std::vector<CleanStep>& steps, const StepVisitor& perform) {
-    for (CleanStep step : steps) perform(step);
+    for (CleanStep step : steps)
+        perform(step);
 }
 
 } // namespace
@@ -41,7 +42,8 @@ void runTaskTable(Cleaner& cleaner, HWND clipboardOwner, PauseGate* gate) {
             if (gate) gate->CheckPoint();
             if (cleaner.options().stopRequested) break;
         }
-        for (CleanStep step : stepsOfRow(row, values)) cleaner.perform(step, clipboardOwner);
+        for (CleanStep step : stepsOfRow(row, values))
+            cleaner.perform(step, clipboardOwner);
     }
 }
 

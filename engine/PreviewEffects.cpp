@@ -114,7 +114,8 @@ void PreviewEffects::deleteValue(HKEY root, const std::string& subKey, const std
     if (registryValueExists(root, subKey, valueName)) record(valueItem(root, subKey, valueName));
 }
 
-bool PreviewEffects::deleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) {
+bool PreviewEffects::deleteProtectedKeyTree(HKEY root, const std::string& protectedKey,
+                                            const std::string& target) {
     checkCancel();
     const std::string userKey = protectedUserKeyPath(protectedKey);
     if (userKey.empty()) return false;
@@ -143,7 +144,7 @@ void PreviewEffects::clearUrlHistory() {
 }
 
 void PreviewEffects::scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                                        const std::vector<ScrubStatement>& statements) {
+                                      const std::vector<ScrubStatement>& statements) {
     checkCancel();
     std::vector<std::string> attachedInUse;
     sqlite3* copy = databases_.copyOf(path, attached, attachedInUse);

@@ -31,12 +31,13 @@ class PreviewEffects : public CleanEffects {
     bool deleteKeyTree(HKEY root, const std::string& subKey) override;
     void deleteKey(HKEY root, const std::string& subKey) override;
     void deleteValue(HKEY root, const std::string& subKey, const std::string& valueName) override;
-    bool deleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) override;
+    bool deleteProtectedKeyTree(HKEY root, const std::string& protectedKey,
+                                const std::string& target) override;
     bool openProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) override;
     void removeUrlCacheEntries(bool cookies) override;
     void clearUrlHistory() override;
     void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                            const std::vector<ScrubStatement>& statements) override;
+                          const std::vector<ScrubStatement>& statements) override;
     bool editTextStore(const std::string& path, const SpanRule& rule) override;
     void emptyRecycleBin() override;
     void clearShellRecentDocuments() override;

@@ -10,7 +10,8 @@ GateSnapshot::GateSnapshot(const GateValues& values) {
         if (values.isOn(option.name)) on_.insert(option.name);
 }
 
-bool runPreview(OptionSet& options, const GateValues& values, PreviewProgress& progress, EffectReport& report) {
+bool runPreview(OptionSet& options, const GateValues& values, PreviewProgress& progress,
+                EffectReport& report) {
     PreviewEffects effects(&progress.cancel, &progress.items);
     Cleaner cleaner(options);
     cleaner.setEffects(&effects);
@@ -18,10 +19,12 @@ bool runPreview(OptionSet& options, const GateValues& values, PreviewProgress& p
     try {
         // The preview asks nothing: the Skype steps are listed whenever the clean would ask to run them.
         for (DirectPart part : kDirectParts)
-            forEachDirectStep(part, options, values, [] { return true; }, [&](CleanStep step) {
-                progress.step = static_cast<int>(step);
-                cleaner.perform(step, nullptr);
-            });
+            forEachDirectStep(
+                part, options, values, [] { return true; },
+                [&](CleanStep step) {
+                    progress.step = static_cast<int>(step);
+                    cleaner.perform(step, nullptr);
+                });
     } catch (const PreviewCancelled&) {
         finished = false;
     }

@@ -72,8 +72,8 @@ std::int64_t pragmaValue(sqlite3* db, const char* pragma) {
     return value;
 }
 
-void runScrubStatements(sqlite3* db, const std::vector<ScrubStatement>& statements, const ScrubObserver& observer,
-                        const ScrubRowObserver& rowObserver) {
+void runScrubStatements(sqlite3* db, const std::vector<ScrubStatement>& statements,
+                        const ScrubObserver& observer, const ScrubRowObserver& rowObserver) {
     for (std::size_t i = 0; i < statements.size(); ++i) {
         int result;
         const std::string sql = statementSql(statements[i]);

@@ -32,8 +32,8 @@ struct sqlite3;
 // The number a pragma answers ("PRAGMA page_size"); 0 when it answers nothing.
 std::int64_t pragmaValue(sqlite3* db, const char* pragma);
 // The statements of a scrub, run as the scrub runs them, on a connection that is already open.
-void runScrubStatements(sqlite3* db, const std::vector<ScrubStatement>& statements, const ScrubObserver& observer,
-                        const ScrubRowObserver& rowObserver);
+void runScrubStatements(sqlite3* db, const std::vector<ScrubStatement>& statements,
+                        const ScrubObserver& observer, const ScrubRowObserver& rowObserver);
 
 // A database attached to the scrubbed one under `name`, so that its statements can name the
 // tables of both files ("name.table", the scrubbed one's as "main.table").

@@ -1,6 +1,5 @@
 #include "engine/SystemEffects.h"
 
-#include "engine/Cleaner.h"
 #include "engine/EffectItems.h"
 #include "engine/KeyAccess.h"
 #include "engine/RegistryRemoval.h"
@@ -83,14 +82,14 @@ void SystemEffects::settle(const EffectItem& item, const std::string& path, DWOR
 void SystemEffects::removeFile(const std::string& path) {
     std::uint64_t size = 0;
     fileSize(path, size);
-    cleaner_.shredOrDeleteFile(path);
+    shredOrDeleteFile(path);
     settle(fileItem(path, size), path, ::GetLastError());
 }
 
 void SystemEffects::removeFileOrLeaveIt(const std::string& path) {
     std::uint64_t size = 0;
     fileSize(path, size);
-    cleaner_.shredOrDeleteFile(path);
+    shredOrDeleteFile(path);
     if (!fileExists(path)) record(fileItem(path, size));
 }
 
@@ -108,10 +107,10 @@ void SystemEffects::removeFolderEntry(const FileFindEntry& entry, bool shred, Fo
             reportStayed(linkItem(path), removalFailure(path, error));
         return;
     }
-    if (shred && cleaner_.options().shredder.shred) {
+    if (shred && options_.shredder.shred) {
         // A file gone since the listing is not announced.
         if (fileExists(path)) {
-            cleaner_.shredOrDeleteFile(path);
+            shredOrDeleteFile(path);
             settle(fileItem(path, entry.size), path, ::GetLastError());
         }
         return;
@@ -203,7 +202,8 @@ void SystemEffects::deleteValue(HKEY root, const std::string& subKey, const std:
         reportStayed(valueItem(root, subKey, valueName), "access refused");
 }
 
-bool SystemEffects::deleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) {
+bool SystemEffects::deleteProtectedKeyTree(HKEY root, const std::string& protectedKey,
+                                           const std::string& target) {
     const std::string userKey = protectedUserKeyPath(protectedKey);
     KeyTreeSize size;
     if (recording_ && !userKey.empty()) size = keyTreeSize(root, userKey + "\\" + target);
@@ -253,10 +253,10 @@ void SystemEffects::noteStatement(const std::string& path, const ScrubStatement&
 void SystemEffects::scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
                                      const std::vector<ScrubStatement>& statements) {
     const std::vector<bool> reported = reportedStatements(statements);
-    const int opened = ::scrubSqliteStore(path, attached, statements, {},
-                                          [&](std::size_t index, int result, std::int64_t rows) {
-                                              noteStatement(path, statements[index], reported[index], result, rows);
-                                          });
+    const int opened = ::scrubSqliteStore(
+        path, attached, statements, {}, [&](std::size_t index, int result, std::int64_t rows) {
+            noteStatement(path, statements[index], reported[index], result, rows);
+        });
     if (opened == SQLITE_OK || !fileExists(path)) return;
     const char* reason = scrubStayReason(opened);
     reportStayed(rowsItem(path, "(the whole database)", 0), reason ? reason : "could not be opened");

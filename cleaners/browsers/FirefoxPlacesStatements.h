@@ -47,7 +47,8 @@ struct FirefoxRowSet {
 
 inline std::vector<ScrubStatement> withDeletes(std::vector<ScrubStatement> statements,
                                                std::initializer_list<const FirefoxRowSet*> rowSets) {
-    for (const FirefoxRowSet* rows : rowSets) statements.push_back(deleteRows(rows->table, rows->condition));
+    for (const FirefoxRowSet* rows : rowSets)
+        statements.push_back(deleteRows(rows->table, rows->condition));
     return statements;
 }
 

@@ -34,7 +34,8 @@ void appsAcrobatHistoryAndCollections(Cleaner& cleaner) {
     cleaner.clearFolderTree(folder, true);
 }
 
-void scrubAcrobatOrganizers(Cleaner& cleaner, const std::string& folder, const std::vector<ScrubStatement>& statements) {
+void scrubAcrobatOrganizers(Cleaner& cleaner, const std::string& folder,
+                            const std::vector<ScrubStatement>& statements) {
     // Listed in full first: a scrub creates and removes journal files beside its database.
     std::vector<FileFindEntry> entries;
     FileFind find(folder);

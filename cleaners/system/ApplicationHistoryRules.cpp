@@ -70,8 +70,8 @@ std::vector<OfficeRegistryStep> officeRegistrySteps() {
 std::vector<ScrubStatement> skypeCallStatements() {
     const std::string& b = kBlank;
     return {
-        overwriteRows("CallMembers", "call_name=" + b + ",identity=" + b + ",dispname=" + b + ",debuginfo=" + b +
-                                         ",real_identity=" + b + ",price_per_minute=0"),
+        overwriteRows("CallMembers", "call_name=" + b + ",identity=" + b + ",dispname=" + b +
+                                         ",debuginfo=" + b + ",real_identity=" + b + ",price_per_minute=0"),
         deleteRows("CallMembers", kEveryRow),
         deleteRows("Calls", kEveryRow),
         overwriteRows("Conversations", "identity=" + b + ",displayname=" + b + ",given_displayname=" + b),

@@ -18,7 +18,8 @@ FolderList skypeProfileFolders(Cleaner& cleaner) {
     return folders;
 }
 
-void scrubMainDatabases(Cleaner& cleaner, const FolderList& folders, const std::vector<ScrubStatement>& statements) {
+void scrubMainDatabases(Cleaner& cleaner, const FolderList& folders,
+                        const std::vector<ScrubStatement>& statements) {
     for (const std::string& folder : folders) {
         const std::string database = folder + "\\main.db";
         if (fileExists(database)) cleaner.effects().scrubSqliteStore(database, statements);

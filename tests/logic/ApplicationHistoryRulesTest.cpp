@@ -37,7 +37,8 @@ std::vector<std::string> conditionsOf(const ScrubStatement& statement, const std
     return parts;
 }
 
-void expectAllFavoriteColumns(const ScrubStatement& statement, const std::string& joiner, const std::string& test) {
+void expectAllFavoriteColumns(const ScrubStatement& statement, const std::string& joiner,
+                              const std::string& test) {
     const std::vector<std::string> parts = conditionsOf(statement, joiner);
     ASSERT_EQ(128u, parts.size()) << statementSql(statement).substr(0, 120);
     for (int n = 1; n <= 128; ++n)
@@ -47,7 +48,8 @@ void expectAllFavoriteColumns(const ScrubStatement& statement, const std::string
 // The SQL the scrub runs for each statement.
 std::vector<std::string> sqlOf(const std::vector<ScrubStatement>& statements) {
     std::vector<std::string> sql;
-    for (const ScrubStatement& statement : statements) sql.push_back(statementSql(statement));
+    for (const ScrubStatement& statement : statements)
+        sql.push_back(statementSql(statement));
     return sql;
 }
 

@@ -16,13 +16,15 @@ TEST(ScrubStatement, WritesTheSqlOfEachKind) {
         {overwriteRows("favicons.moz_icons", "data=NULL"), "UPDATE favicons.moz_icons SET data=NULL"},
         {compactFile(), "VACUUM"},
     };
-    for (const auto& c : cases) EXPECT_EQ(statementSql(c.statement), c.sql);
+    for (const auto& c : cases)
+        EXPECT_EQ(statementSql(c.statement), c.sql);
 }
 
 // Blanking rows that the next statement deletes counts once, as the deleted rows.
 TEST(ScrubStatement, RowsBlankedAndThenDeletedCountOnce) {
-    const std::vector<bool> reported = reportedStatements({overwriteRows("a", "x=0"), deleteRows("a", kEveryRow),
-                                                           overwriteRows("b", "y=0", "y=1"), compactFile()});
+    const std::vector<bool> reported =
+        reportedStatements({overwriteRows("a", "x=0"), deleteRows("a", kEveryRow),
+                            overwriteRows("b", "y=0", "y=1"), compactFile()});
     EXPECT_EQ(reported, (std::vector<bool>{false, true, true, false}));
 }
 

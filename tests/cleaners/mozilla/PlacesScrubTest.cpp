@@ -83,7 +83,8 @@ TEST_F(MozillaFamilyTest, PlacesStatementsWithoutSecureDeleteLeaveRemovedHistory
         for (const ScrubStatement& statement : kFirefoxPlacesStatements) {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open_v2(narrow(places).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-            sqlite3_exec(db, statementSql(statement).c_str(), nullptr, nullptr, nullptr); // some fail, as in a scrub
+            sqlite3_exec(db, statementSql(statement).c_str(), nullptr, nullptr,
+                         nullptr); // some fail, as in a scrub
             sqlite3_close(db);
         }
         EXPECT_FALSE(pathExists(places + L"-wal")) << nameOf(generation);

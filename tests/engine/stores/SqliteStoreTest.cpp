@@ -76,7 +76,8 @@ TEST(SqliteStore, LeavesAFileThatIsNotADatabaseUntouched) {
     writeTestFile(path, content);
     ageTestFile(path);
     const FILETIME before = lastWriteTime(path);
-    scrubSqliteStore(narrow(path), {overwriteRows("x", "a=0"), deleteRows("moz_historyvisits", kEveryRow), compactFile()});
+    scrubSqliteStore(narrow(path),
+                     {overwriteRows("x", "a=0"), deleteRows("moz_historyvisits", kEveryRow), compactFile()});
     EXPECT_EQ(readTestFile(path), content);
     const FILETIME after = lastWriteTime(path);
     EXPECT_EQ(::CompareFileTime(&before, &after), 0);
@@ -93,7 +94,8 @@ TEST(SqliteStore, ChangesNothingWhileAnotherConnectionWrites) {
         ASSERT_EQ(owner.exec("BEGIN IMMEDIATE; INSERT INTO t VALUES (4)"), SQLITE_OK) << mode;
 
         // Without a busy timeout each statement fails at once instead of waiting for the owner.
-        scrubSqliteStore(narrow(path), {deleteRows("t", kEveryRow), overwriteRows("t", "a=0"), compactFile()});
+        scrubSqliteStore(narrow(path),
+                         {deleteRows("t", kEveryRow), overwriteRows("t", "a=0"), compactFile()});
 
         // The owner's commit needs every other connection gone (rollback journal) and its
         // transaction intact.
@@ -171,8 +173,8 @@ TEST(SqliteStore, AttachedDatabasesAreJoinedByNameAndNeverCreated) {
     ASSERT_EQ(Connection(other).exec("DELETE FROM t WHERE a=3"), SQLITE_OK);
 
     scrubSqliteStore(narrow(main), {{"other", narrow(other)}, {"gone", narrow(folder + L"\\gone.db")}},
-                     {deleteRows("main.t", "a NOT IN (SELECT a FROM other.t)"), deleteRows("gone.t", kEveryRow),
-                      deleteRows("other.t", "a=1")});
+                     {deleteRows("main.t", "a NOT IN (SELECT a FROM other.t)"),
+                      deleteRows("gone.t", kEveryRow), deleteRows("other.t", "a=1")});
 
     EXPECT_EQ(Connection(main).text(kAll), "1,2");
     EXPECT_EQ(Connection(other).text(kAll), "2");
