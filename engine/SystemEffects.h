@@ -26,7 +26,6 @@ class SystemEffects : public CleanEffects {
 
     // Off at first: the clean records only when someone will look at the figures.
     void setRecording(bool on) { recording_ = on; }
-    bool recording() const { return recording_; }
     // A run nobody watches (the command line) shows no box and asks nothing: a message a task
     // would show is listed as something that stays, with the message's caption as the reason.
     void setUnattended(bool on) { unattended_ = on; }

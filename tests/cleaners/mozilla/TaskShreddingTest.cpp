@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-// Every kind of removal the tasks make goes through the cleaner's shredder when shredding is on.
+// Every kind of removal the tasks make goes through the shredder when shredding is on.
 TEST_F(MozillaFamilyTest, TasksShredWhatTheyRemove) {
     shreddingOptions(options_);
     options_.browser.bookmarks |= kBitFirefox;
