@@ -89,7 +89,7 @@ const EffectReport& clean(Cleaner& cleaner, const std::vector<std::string>& keys
     SystemEffects& effects = cleaner.systemEffects();
     effects.setRecording(true);
     effects.setUnattended(true);
-    effects.report().clear();
+    cleaner.forgetLastReport();
     guardRunningPrograms(cleaner, keys, close);
     cleaner.options().stopRequested = 0;
     if (cleaner.options().shredder.shred)

@@ -81,7 +81,7 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
     if (options_.shredder.shred) {
         options_.stopRequested = 0;
         processGuard_.AskToCloseSelectedBrowsers(heldValues_);
-        cleaner_.systemEffects().report().clear();
+        cleaner_.forgetLastReport();
         tellThreadedRunEnd_ = confirm == Confirm::yes;
         if (!progressWindow_.Open(handle())) return CleanStart::refused;
         inProgress.handOver(); // the worker lowers it at the end of the run; the window's end, the lock
@@ -90,7 +90,7 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
         return CleanStart::threaded;
     }
     processGuard_.AskToCloseSelectedBrowsers(heldValues_);
-    cleaner_.systemEffects().report().clear();
+    cleaner_.forgetLastReport();
     ClearAllNow();
     // Released before the box, and by this hold no more: a clean the box lets through takes its own.
     lock.handOver();

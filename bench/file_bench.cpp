@@ -49,7 +49,7 @@ void shredWithBar(Cleaner& cleaner, const std::string& path) {
                                           nullptr, nullptr, nullptr);
     const HWND bar = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 300, 20, window,
                                        nullptr, nullptr, nullptr);
-    cleaner.setProgress(nullptr, bar);
+    cleaner.systemEffects().setProgress(nullptr, bar);
     ShredWorker worker(cleaner, path);
     worker.Start();
     worker.Resume();

@@ -7,13 +7,13 @@ CDeleteThread::CDeleteThread(OptionSet& options, Cleaner& cleaner, HWND mainWind
     : options_(options), cleaner_(cleaner), mainWindow_(mainWindow), owner_(owner) {}
 
 void CDeleteThread::Run() {
-    cleaner_.setPauseGate(&pauseGate());
+    cleaner_.systemEffects().setPauseGate(&pauseGate());
     try {
         runTaskTable(cleaner_, owner_, &pauseGate());
     } catch (...) {
         // The end sequence must still come: the progress window waits for it.
     }
-    cleaner_.setPauseGate(nullptr);
+    cleaner_.systemEffects().setPauseGate(nullptr);
 
     ::PostMessageW(owner_, kMsgCleanRunEnded, 0, 0);
     options_.stopRequested = 1;
@@ -25,7 +25,7 @@ std::unique_ptr<CDeleteThread> startThreadedCleanRun(OptionSet& options, Cleaner
                                                      HWND owner, HWND progressBar) {
     auto thread = std::make_unique<CDeleteThread>(options, cleaner, mainWindow, owner);
     if (!thread->Start(THREAD_PRIORITY_NORMAL)) return nullptr;
-    cleaner.setProgress(owner, progressBar);
+    cleaner.systemEffects().setProgress(owner, progressBar);
     thread->Resume();
     return thread;
 }

@@ -31,60 +31,47 @@ class CleanEffects {
     // each file or link it meets to removeFolderEntry (links go as links, never what they point
     // to), and each emptied sub-folder to removeEmptiedFolder, which leaves a folder that is not
     // empty alone.
-    void removeFile(const std::string& path) { doRemoveFile(path); }
+    virtual void removeFile(const std::string& path) = 0;
     // The same for a file whose staying is no failure (a container file that is zeroed when its
     // program holds it): what stays is not reported.
-    void removeFileOrLeaveIt(const std::string& path) { doRemoveFileOrLeaveIt(path); }
+    virtual void removeFileOrLeaveIt(const std::string& path) = 0;
     // `folder` is the walked folder, opened once: its entries are removed relative to it.
-    void removeFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) {
-        doRemoveFolderEntry(entry, shred, folder);
-    }
-    void removeEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) {
-        doRemoveEmptiedFolder(entry, folder);
-    }
+    virtual void removeFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) = 0;
+    virtual void removeEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) = 0;
     // Zeros an in-use container file after its header, block by block up to the first block at or
     // beyond `limit`. False when the file cannot be opened (also when it is gone); `length` is
     // the file's length.
-    bool zeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) {
-        return doZeroContainerData(path, limit, length);
-    }
+    virtual bool zeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) = 0;
 
     // Registry, also in the 64-bit view under WOW64 (engine/RegistryRemoval.h says how).
-    bool deleteKeyTree(HKEY root, const std::string& subKey) { return doDeleteKeyTree(root, subKey); }
-    void deleteKey(HKEY root, const std::string& subKey) { doDeleteKey(root, subKey); }
-    void deleteValue(HKEY root, const std::string& subKey, const std::string& valueName) {
-        doDeleteValue(root, subKey, valueName);
-    }
+    virtual bool deleteKeyTree(HKEY root, const std::string& subKey) = 0;
+    virtual void deleteKey(HKEY root, const std::string& subKey) = 0;
+    virtual void deleteValue(HKEY root, const std::string& subKey, const std::string& valueName) = 0;
     void deleteValue(const std::string& subKeyOfCurrentUser, const std::string& valueName) {
-        doDeleteValue(HKEY_CURRENT_USER, subKeyOfCurrentUser, valueName);
+        deleteValue(HKEY_CURRENT_USER, subKeyOfCurrentUser, valueName);
     }
     // The tree below the user's key under a key protected by its access list (engine/KeyAccess.h).
-    bool deleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) {
-        return doDeleteProtectedKeyTree(root, protectedKey, target);
-    }
+    virtual bool deleteProtectedKeyTree(HKEY root, const std::string& protectedKey,
+                                        const std::string& target) = 0;
     // Gives the open access list to the user's key below a protected key (or to a key below it).
-    bool openProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) {
-        return doOpenProtectedKey(key, relative, recursive);
-    }
+    virtual bool openProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) = 0;
 
     // Caches and stores. The WinINet cache's cookie entries, or all its other entries.
-    void removeUrlCacheEntries(bool cookies) { doRemoveUrlCacheEntries(cookies); }
+    virtual void removeUrlCacheEntries(bool cookies) = 0;
     // Internet Explorer's URL history object (its ClearHistory call).
-    void clearUrlHistory() { doClearUrlHistory(); }
+    virtual void clearUrlHistory() = 0;
     // engine/StoreScrub.h tells what these two do.
-    void scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements) {
-        doScrubSqliteStore(path, {}, statements);
+    virtual void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+                                  const std::vector<ScrubStatement>& statements) = 0;
+    void scrubSqliteStore(const std::string& path, const std::vector<ScrubStatement>& statements) {
+        scrubSqliteStore(path, {}, statements);
     }
-    void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                          const std::vector<std::string>& statements) {
-        doScrubSqliteStore(path, attached, statements);
-    }
-    bool editTextStore(const std::string& path, const SpanRule& rule) { return doEditTextStore(path, rule); }
+    virtual bool editTextStore(const std::string& path, const SpanRule& rule) = 0;
 
     // System-wide histories.
-    void emptyRecycleBin() { doEmptyRecycleBin(); }
-    void clearShellRecentDocuments() { doClearShellRecentDocuments(); }
-    void emptyClipboard(HWND owner) { doEmptyClipboard(owner); }
+    virtual void emptyRecycleBin() = 0;
+    virtual void clearShellRecentDocuments() = 0;
+    virtual void emptyClipboard(HWND owner) = 0;
 
     // Something a task meant to remove stays (in use, access refused, path too long, refused by a
     // guard, skipped): it is listed with its reason whether or not the clean records what went, so
@@ -95,32 +82,12 @@ class CleanEffects {
     }
 
     // A box a task shows on the way (a preview shows none).
-    void showMessage(const std::string& caption, const std::string& text) { doShowMessage(caption, text); }
+    virtual void showMessage(const std::string& caption, const std::string& text) = 0;
     // Whether a task may ask the user to close a program first. A preview asks nothing: it lists
     // what the program holds open as in use.
     virtual bool mayAsk() const = 0;
 
   protected:
-    virtual void doRemoveFile(const std::string& path) = 0;
-    virtual void doRemoveFileOrLeaveIt(const std::string& path) = 0;
-    virtual void doRemoveFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) = 0;
-    virtual void doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) = 0;
-    virtual bool doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) = 0;
-    virtual bool doDeleteKeyTree(HKEY root, const std::string& subKey) = 0;
-    virtual void doDeleteKey(HKEY root, const std::string& subKey) = 0;
-    virtual void doDeleteValue(HKEY root, const std::string& subKey, const std::string& valueName) = 0;
-    virtual bool doDeleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) = 0;
-    virtual bool doOpenProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) = 0;
-    virtual void doRemoveUrlCacheEntries(bool cookies) = 0;
-    virtual void doClearUrlHistory() = 0;
-    virtual void doScrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                                    const std::vector<std::string>& statements) = 0;
-    virtual bool doEditTextStore(const std::string& path, const SpanRule& rule) = 0;
-    virtual void doEmptyRecycleBin() = 0;
-    virtual void doClearShellRecentDocuments() = 0;
-    virtual void doEmptyClipboard(HWND owner) = 0;
-    virtual void doShowMessage(const std::string& caption, const std::string& text) = 0;
-
     EffectReport report_;
 };
 

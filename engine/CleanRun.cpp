@@ -7,11 +7,32 @@
 
 namespace {
 
-void performAll(Cleaner& cleaner, const std::vector<CleanStep>& steps, HWND clipboardOwner) {
-    for (CleanStep step : steps) cleaner.perform(step, clipboardOwner);
+void performAll(const std::vector<CleanStep>& steps, const StepVisitor& perform) {
+    for (CleanStep step : steps)
+        perform(step);
 }
 
 } // namespace
+
+void forEachDirectStep(DirectPart part, const OptionSet& options, const GateValues& values,
+                       const SkypeGuard& skypeGuard, const StepVisitor& perform) {
+    switch (part) {
+    case DirectPart::Browsers:
+        performAll(directBrowserSteps(values), perform);
+        return;
+    case DirectPart::Windows:
+        performAll(directWindowsSteps(values), perform);
+        return;
+    case DirectPart::Applications:
+        performAll(directApplicationStepsBeforeSkype(values), perform);
+        // Skype's database is rewritten in place: never while Skype has it open. Without a guard
+        // to ask, the Skype steps are left out.
+        if (wantsSkypeSteps(values) && !options.exiting && skypeGuard && skypeGuard())
+            performAll(directSkypeSteps(values), perform);
+        performAll(directApplicationStepsAfterSkype(values), perform);
+        return;
+    }
+}
 
 void runTaskTable(Cleaner& cleaner, HWND clipboardOwner, PauseGate* gate) {
     const OptionSetGates values(cleaner.options());
@@ -21,28 +42,32 @@ void runTaskTable(Cleaner& cleaner, HWND clipboardOwner, PauseGate* gate) {
             if (gate) gate->CheckPoint();
             if (cleaner.options().stopRequested) break;
         }
-        performAll(cleaner, stepsOfRow(row, values), clipboardOwner);
+        for (CleanStep step : stepsOfRow(row, values))
+            cleaner.perform(step, clipboardOwner);
     }
 }
 
-void runDirectBrowserPart(Cleaner& cleaner, const GateValues& values) {
+namespace {
+
+void runDirectPart(Cleaner& cleaner, DirectPart part, const GateValues& values, HWND clipboardOwner,
+                   const SkypeGuard& skypeGuard) {
     cleaner.beginRun();
-    performAll(cleaner, directBrowserSteps(values), nullptr);
+    forEachDirectStep(part, cleaner.options(), values, skypeGuard,
+                      [&](CleanStep step) { cleaner.perform(step, clipboardOwner); });
+}
+
+} // namespace
+
+void runDirectBrowserPart(Cleaner& cleaner, const GateValues& values) {
+    runDirectPart(cleaner, DirectPart::Browsers, values, nullptr, nullptr);
 }
 
 void runDirectWindowsPart(Cleaner& cleaner, const GateValues& values, HWND clipboardOwner) {
-    cleaner.beginRun();
-    performAll(cleaner, directWindowsSteps(values), clipboardOwner);
+    runDirectPart(cleaner, DirectPart::Windows, values, clipboardOwner, nullptr);
 }
 
 void runDirectApplicationsPart(Cleaner& cleaner, const GateValues& values, const SkypeGuard& skypeGuard) {
-    cleaner.beginRun();
-    performAll(cleaner, directApplicationStepsBeforeSkype(values), nullptr);
-    // Skype's database is rewritten in place: never while Skype has it open. Without a guard to
-    // ask, the Skype steps are left out.
-    if (wantsSkypeSteps(values) && !cleaner.options().exiting && skypeGuard && skypeGuard())
-        performAll(cleaner, directSkypeSteps(values), nullptr);
-    performAll(cleaner, directApplicationStepsAfterSkype(values), nullptr);
+    runDirectPart(cleaner, DirectPart::Applications, values, nullptr, skypeGuard);
 }
 
 void runDirectClean(Cleaner& cleaner, HWND clipboardOwner, const SkypeGuard& skypeGuard) {

@@ -3,7 +3,6 @@
 #include "engine/CleanTasks.h"
 #include "engine/PreviewEffects.h"
 #include "engine/SystemEffects.h"
-#include "framework/PauseGate.h"
 
 #include <exception>
 #include <new>
@@ -20,8 +19,10 @@ EffectItem unfinishedTaskItem() {
 
 } // namespace
 
-Cleaner::Cleaner(OptionSet& options)
-    : options_(options), systemEffects_(new SystemEffects(*this)), effects_(systemEffects_.get()) {}
+Cleaner::Cleaner(OptionSet& options, std::unique_ptr<SystemEffects> systemEffects)
+    : options_(options),
+      systemEffects_(systemEffects ? std::move(systemEffects) : std::make_unique<SystemEffects>(options)),
+      effects_(systemEffects_.get()) {}
 
 Cleaner::~Cleaner() = default;
 
@@ -29,17 +30,12 @@ void Cleaner::setEffects(CleanEffects* effects) {
     effects_ = effects ? effects : systemEffects_.get();
 }
 
+void Cleaner::forgetLastReport() {
+    systemEffects_->report().clear();
+}
+
 void Cleaner::removeFile(const std::string& path) {
     effects_->removeFile(path);
-}
-
-void Cleaner::setProgress(HWND progressWindow, HWND progressBar) {
-    progressWindow_ = progressWindow;
-    progressBar_ = progressBar;
-}
-
-bool Cleaner::hasTask(CleanStep step) {
-    return isDirectAction(step) || cleanTaskOf(step) != nullptr;
 }
 
 bool Cleaner::perform(CleanStep step, HWND clipboardOwner) {
@@ -87,9 +83,4 @@ void Cleaner::beginRun() {
 
 bool Cleaner::firstTimeThisRun(const std::string& what) {
     return doneThisRun_.insert(what).second;
-}
-
-bool Cleaner::stopRequested() {
-    if (pauseGate_) pauseGate_->CheckPoint();
-    return options_.stopRequested != 0;
 }

@@ -57,13 +57,6 @@ bool registryValueExists(HKEY root, const std::string& subKey, const std::string
     return queryBinary(key.get(), valueName, data) == ERROR_SUCCESS;
 }
 
-bool keyHasSubkeys(HKEY root, const std::string& subKey) {
-    RegKey key;
-    DWORD count = 0;
-    return openKey(root, subKey, KEY_READ, key) == ERROR_SUCCESS && subkeyCount(key.get(), count) == ERROR_SUCCESS &&
-           count != 0;
-}
-
 EffectItem fileItem(const std::string& path, std::uint64_t size) {
     return item(EffectKind::File, path, size);
 }

@@ -17,7 +17,6 @@ struct KeyTreeSize {
 // Counted in the default view.
 KeyTreeSize keyTreeSize(HKEY root, const std::string& subKey);
 bool registryValueExists(HKEY root, const std::string& subKey, const std::string& valueName);
-bool keyHasSubkeys(HKEY root, const std::string& subKey);
 
 EffectItem fileItem(const std::string& path, std::uint64_t size);
 EffectItem linkItem(const std::string& path);

@@ -77,12 +77,6 @@ int readInto(sqlite3* copy, const char* name, const std::string& path) {
 
 } // namespace
 
-bool isDatabaseBusy(int result) {
-    const int primary = result & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_CANTOPEN ||
-           primary == SQLITE_IOERR;
-}
-
 PreviewDatabases::~PreviewDatabases() {
     for (auto& entry : copies_) sqlite3_close(entry.second);
 }

@@ -37,6 +37,3 @@ class PreviewDatabases {
     std::map<std::string, sqlite3*> copies_;
     int lastFailure_ = 0;
 };
-
-// Whether SQLite's answer means that another program holds the database.
-bool isDatabaseBusy(int result);

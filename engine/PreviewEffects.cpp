@@ -3,7 +3,6 @@
 #include "engine/EffectItems.h"
 #include "engine/KeyAccess.h"
 #include "engine/RegistryRemoval.h"
-#include "engine/StatementCount.h"
 #include "engine/StoreScrub.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/FileSystem.h"
@@ -48,7 +47,7 @@ bool PreviewEffects::removedEarlier(const std::string& path) const {
     return report_.contains(EffectKind::File, path) && !inUse_.count(path);
 }
 
-void PreviewEffects::doRemoveFile(const std::string& path) {
+void PreviewEffects::removeFile(const std::string& path) {
     checkCancel();
     const DWORD attributes = fileAttributes(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
@@ -61,7 +60,7 @@ void PreviewEffects::doRemoveFile(const std::string& path) {
     recordFile(path, size);
 }
 
-void PreviewEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool, FolderForDeletes&) {
+void PreviewEffects::removeFolderEntry(const FileFindEntry& entry, bool, FolderForDeletes&) {
     if (entry.isReparsePoint()) {
         record(linkItem(entry.path));
         return;
@@ -69,7 +68,7 @@ void PreviewEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool, Folde
     recordFile(entry.path, entry.size);
 }
 
-void PreviewEffects::doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes&) {
+void PreviewEffects::removeEmptiedFolder(const FileFindEntry& entry, FolderForDeletes&) {
     // The clean removes the folder only when nothing in it stayed.
     const std::string& path = entry.path;
     const std::string inside = path + "\\";
@@ -78,7 +77,7 @@ void PreviewEffects::doRemoveEmptiedFolder(const FileFindEntry& entry, FolderFor
     record(keepsSomething ? inUse(folderItem(path)) : folderItem(path));
 }
 
-bool PreviewEffects::doZeroContainerData(const std::string& path, std::uint64_t, std::uint64_t& length) {
+bool PreviewEffects::zeroContainerData(const std::string& path, std::uint64_t, std::uint64_t& length) {
     // The clean zeroes what its removal could not take away: a file in use.
     checkCancel();
     if (removedEarlier(path)) return false;
@@ -90,7 +89,7 @@ bool PreviewEffects::doZeroContainerData(const std::string& path, std::uint64_t,
     return true;
 }
 
-bool PreviewEffects::doDeleteKeyTree(HKEY root, const std::string& subKey) {
+bool PreviewEffects::deleteKeyTree(HKEY root, const std::string& subKey) {
     checkCancel();
     KeyTreeSize size = keyTreeSize(root, subKey);
     if (size.keys == 0) return false;
@@ -103,19 +102,20 @@ bool PreviewEffects::doDeleteKeyTree(HKEY root, const std::string& subKey) {
     return true;
 }
 
-void PreviewEffects::doDeleteKey(HKEY root, const std::string& subKey) {
+void PreviewEffects::deleteKey(HKEY root, const std::string& subKey) {
     checkCancel();
     // A key with sub-keys is refused by the system: the clean leaves it.
     const KeyTreeSize size = keyTreeSize(root, subKey);
     if (size.keys == 1) record(keyItem(root, subKey, size));
 }
 
-void PreviewEffects::doDeleteValue(HKEY root, const std::string& subKey, const std::string& valueName) {
+void PreviewEffects::deleteValue(HKEY root, const std::string& subKey, const std::string& valueName) {
     checkCancel();
     if (registryValueExists(root, subKey, valueName)) record(valueItem(root, subKey, valueName));
 }
 
-bool PreviewEffects::doDeleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) {
+bool PreviewEffects::deleteProtectedKeyTree(HKEY root, const std::string& protectedKey,
+                                            const std::string& target) {
     checkCancel();
     const std::string userKey = protectedUserKeyPath(protectedKey);
     if (userKey.empty()) return false;
@@ -126,11 +126,11 @@ bool PreviewEffects::doDeleteProtectedKeyTree(HKEY root, const std::string& prot
     return true;
 }
 
-bool PreviewEffects::doOpenProtectedKey(ProtectedUserKey&, const std::string&, bool) {
+bool PreviewEffects::openProtectedKey(ProtectedUserKey&, const std::string&, bool) {
     return true; // the preview reads what the key's own list lets it read
 }
 
-void PreviewEffects::doRemoveUrlCacheEntries(bool cookies) {
+void PreviewEffects::removeUrlCacheEntries(bool cookies) {
     // WinINet sets its containers up on first use: where it never ran, there is nothing to list,
     // and asking would create them.
     if (!urlCacheInUse()) return;
@@ -139,12 +139,12 @@ void PreviewEffects::doRemoveUrlCacheEntries(bool cookies) {
     });
 }
 
-void PreviewEffects::doClearUrlHistory() {
+void PreviewEffects::clearUrlHistory() {
     record(urlHistoryItem());
 }
 
-void PreviewEffects::doScrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                                        const std::vector<std::string>& statements) {
+void PreviewEffects::scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+                                      const std::vector<ScrubStatement>& statements) {
     checkCancel();
     std::vector<std::string> attachedInUse;
     sqlite3* copy = databases_.copyOf(path, attached, attachedInUse);
@@ -156,19 +156,19 @@ void PreviewEffects::doScrubSqliteStore(const std::string& path, const std::vect
         return;
     }
     for (const std::string& other : attachedInUse) record(inUse(rowsItem(other, "(the whole database)", 0)));
-    const std::vector<StatementTarget> targets = statementTargets(statements);
-    // The statements run on the copy as the scrub runs them on the file; a VACUUM is not run, only
-    // the free space it would give back is measured where it stands.
+    const std::vector<bool> reported = reportedStatements(statements);
+    // The statements run on the copy as the scrub runs them on the file; a compaction is not run,
+    // only the free space it would give back is measured where it stands.
     std::size_t first = 0;
     auto runUpTo = [&](std::size_t end) {
-        const std::vector<std::string> block(statements.begin() + first, statements.begin() + end);
+        const std::vector<ScrubStatement> block(statements.begin() + first, statements.begin() + end);
         runScrubStatements(copy, block, {}, [&](std::size_t index, int result, std::int64_t rows) {
-            if (result == SQLITE_OK && targets[first + index].reported && rows > 0)
-                record(rowsItem(path, targets[first + index].table, static_cast<std::uint64_t>(rows)));
+            if (result == SQLITE_OK && reported[first + index] && rows > 0)
+                record(rowsItem(path, block[index].table, static_cast<std::uint64_t>(rows)));
         });
     };
     for (std::size_t i = 0; i < statements.size(); ++i) {
-        if (targets[i].kind != StatementTarget::Vacuum) continue;
+        if (statements[i].kind != ScrubStatement::Compact) continue;
         checkCancel();
         runUpTo(i);
         first = i + 1;
@@ -178,7 +178,7 @@ void PreviewEffects::doScrubSqliteStore(const std::string& path, const std::vect
     runUpTo(statements.size());
 }
 
-bool PreviewEffects::doEditTextStore(const std::string& path, const SpanRule& rule) {
+bool PreviewEffects::editTextStore(const std::string& path, const SpanRule& rule) {
     checkCancel();
     // The clean opens the file for writing: a read-only file, or one held open, ends its step.
     const DWORD attributes = fileAttributes(path);
@@ -201,17 +201,17 @@ bool PreviewEffects::doEditTextStore(const std::string& path, const SpanRule& ru
     return true;
 }
 
-void PreviewEffects::doEmptyRecycleBin() {
+void PreviewEffects::emptyRecycleBin() {
     std::uint64_t items = 0, bytes = 0;
     if (queryRecycleBin(items, bytes) && items != 0) record(recycleBinItem(items, bytes));
 }
 
-void PreviewEffects::doClearShellRecentDocuments() {
+void PreviewEffects::clearShellRecentDocuments() {
     record(shellRecentDocumentsItem());
 }
 
-void PreviewEffects::doEmptyClipboard(HWND) {
+void PreviewEffects::emptyClipboard(HWND) {
     if (clipboardHasContent()) record(clipboardItem());
 }
 
-void PreviewEffects::doShowMessage(const std::string&, const std::string&) {}
+void PreviewEffects::showMessage(const std::string&, const std::string&) {}

@@ -23,26 +23,26 @@ class PreviewEffects : public CleanEffects {
 
     bool mayAsk() const override { return false; }
 
-  protected:
-    void doRemoveFile(const std::string& path) override;
-    void doRemoveFileOrLeaveIt(const std::string& path) override { doRemoveFile(path); }
-    void doRemoveFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) override;
-    void doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) override;
-    bool doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) override;
-    bool doDeleteKeyTree(HKEY root, const std::string& subKey) override;
-    void doDeleteKey(HKEY root, const std::string& subKey) override;
-    void doDeleteValue(HKEY root, const std::string& subKey, const std::string& valueName) override;
-    bool doDeleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) override;
-    bool doOpenProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) override;
-    void doRemoveUrlCacheEntries(bool cookies) override;
-    void doClearUrlHistory() override;
-    void doScrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                            const std::vector<std::string>& statements) override;
-    bool doEditTextStore(const std::string& path, const SpanRule& rule) override;
-    void doEmptyRecycleBin() override;
-    void doClearShellRecentDocuments() override;
-    void doEmptyClipboard(HWND owner) override;
-    void doShowMessage(const std::string& caption, const std::string& text) override;
+    void removeFile(const std::string& path) override;
+    void removeFileOrLeaveIt(const std::string& path) override { removeFile(path); }
+    void removeFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) override;
+    void removeEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) override;
+    bool zeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) override;
+    bool deleteKeyTree(HKEY root, const std::string& subKey) override;
+    void deleteKey(HKEY root, const std::string& subKey) override;
+    void deleteValue(HKEY root, const std::string& subKey, const std::string& valueName) override;
+    bool deleteProtectedKeyTree(HKEY root, const std::string& protectedKey,
+                                const std::string& target) override;
+    bool openProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) override;
+    void removeUrlCacheEntries(bool cookies) override;
+    void clearUrlHistory() override;
+    void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+                          const std::vector<ScrubStatement>& statements) override;
+    bool editTextStore(const std::string& path, const SpanRule& rule) override;
+    void emptyRecycleBin() override;
+    void clearShellRecentDocuments() override;
+    void emptyClipboard(HWND owner) override;
+    void showMessage(const std::string& caption, const std::string& text) override;
 
   private:
     void checkCancel() const;

@@ -1,10 +1,11 @@
 // Removing single files: shredding them pass by pass when the options ask for it, deleting them
 // plainly otherwise.
-#include "engine/Cleaner.h"
+#include "engine/SystemEffects.h"
 
 #include "engine/EffectItems.h"
 #include "engine/PassBytes.h"
 #include "engine/platform/FileSystem.h"
+#include "framework/PauseGate.h"
 #include "framework/Utf8.h"
 
 #include <commctrl.h>
@@ -32,14 +33,24 @@ bool openSoleName(const std::string& path, File& file) {
 
 } // namespace
 
-const ShredMethod* Cleaner::selectedMethod() const {
+void SystemEffects::setProgress(HWND progressWindow, HWND progressBar) {
+    progressWindow_ = progressWindow;
+    progressBar_ = progressBar;
+}
+
+bool SystemEffects::stopRequested() {
+    if (pauseGate_) pauseGate_->CheckPoint();
+    return options_.stopRequested != 0;
+}
+
+const ShredMethod* SystemEffects::selectedMethod() const {
     if (options_.shredMethods.empty()) return nullptr;
     // An index beyond the list (it is never saved, but nothing stops a caller) means the first method.
     const std::size_t index = options_.shredMethodIndex < options_.shredMethods.size() ? options_.shredMethodIndex : 0;
     return &options_.shredMethods[index];
 }
 
-void Cleaner::shredOrDeleteFile(const std::string& path) {
+void SystemEffects::shredOrDeleteFile(const std::string& path) {
     random_.seed(::GetTickCount());
     options_.shredStatusText.set(path);
     if (progressWindow_) ::PostMessageW(progressWindow_, kMsgShreddingFile, 0, 0);
@@ -61,7 +72,7 @@ void Cleaner::shredOrDeleteFile(const std::string& path) {
     deleteFile(path);
 }
 
-bool Cleaner::shredFile(const std::string& path) {
+bool SystemEffects::shredFile(const std::string& path) {
     const ShredMethod* method = selectedMethod();
     if (!method) return false;
     const std::size_t passes = passBytes_.size() < method->passNames.size() ? passBytes_.size() : method->passNames.size();
@@ -70,7 +81,7 @@ bool Cleaner::shredFile(const std::string& path) {
     auto stays = [&](const char* reason) {
         std::uint64_t size = 0;
         fileSize(path, size);
-        effects_->reportStayed(fileItem(path, size), reason);
+        reportStayed(fileItem(path, size), reason);
         return false;
     };
     bool verifyFailed = false;
@@ -98,7 +109,7 @@ bool Cleaner::shredFile(const std::string& path) {
 }
 
 // Its length is a trace too: the entry the delete leaves behind says nothing of the content's size.
-void Cleaner::emptyFile(const std::string& path) {
+void SystemEffects::emptyFile(const std::string& path) {
     File file;
     if (!openSoleName(path, file)) return;
     std::uint64_t length = 0;
@@ -112,7 +123,7 @@ void Cleaner::emptyFile(const std::string& path) {
 
 // The name is a trace too ("History Index 2026-11", a document's name): the directory entry that
 // the delete leaves behind carries a random one instead.
-std::string Cleaner::hideName(const std::string& path) {
+std::string SystemEffects::hideName(const std::string& path) {
     static const wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
     const std::size_t kLetterCount = sizeof(kLetters) / sizeof(kLetters[0]) - 1;
     const std::size_t nameStart = path.find_last_of('\\') + 1; // 0 when the path has no folder
@@ -134,13 +145,14 @@ std::string Cleaner::hideName(const std::string& path) {
     return path;
 }
 
-bool Cleaner::renameShreddedFile(const std::string& from, const std::string& to) {
+bool SystemEffects::renameShreddedFile(const std::string& from, const std::string& to) {
     return moveFile(from, to);
 }
 
 // Both kinds of pass open the file the same way and start the bar: one step per whole chunk, or
 // per byte when the file is smaller than a chunk.
-bool Cleaner::openPassFile(const std::string& path, File& file, std::uint64_t& size, std::uint64_t& counter) {
+bool SystemEffects::openPassFile(const std::string& path, File& file, std::uint64_t& size,
+                                 std::uint64_t& counter) {
     clearReadOnly(path);
     if (!openSoleName(path, file)) return false;
     file.length(size);
@@ -151,7 +163,7 @@ bool Cleaner::openPassFile(const std::string& path, File& file, std::uint64_t& s
     return true;
 }
 
-int Cleaner::overwritePass(const std::string& path, std::uint8_t byte) {
+int SystemEffects::overwritePass(const std::string& path, std::uint8_t byte) {
     File file;
     std::uint64_t size = 0, counter = 0;
     if (!openPassFile(path, file, size, counter)) return kNotOpened;
@@ -173,7 +185,7 @@ int Cleaner::overwritePass(const std::string& path, std::uint8_t byte) {
     return kOverwritten;
 }
 
-int Cleaner::verifyPass(const std::string& path, std::uint8_t byte) {
+int SystemEffects::verifyPass(const std::string& path, std::uint8_t byte) {
     File file;
     std::uint64_t size = 0, counter = 0;
     if (!openPassFile(path, file, size, counter)) return kVerifyNotOpened;
@@ -195,15 +207,15 @@ int Cleaner::verifyPass(const std::string& path, std::uint8_t byte) {
     return kVerified;
 }
 
-bool Cleaner::writePassChunk(File& file, const std::uint8_t* data, DWORD size) {
+bool SystemEffects::writePassChunk(File& file, const std::uint8_t* data, DWORD size) {
     return file.write(data, size);
 }
 
-bool Cleaner::readPassChunk(File& file, std::uint8_t* buffer, DWORD size, DWORD& got) {
+bool SystemEffects::readPassChunk(File& file, std::uint8_t* buffer, DWORD size, DWORD& got) {
     return file.read(buffer, size, got);
 }
 
-bool Cleaner::endPass(File& file) {
+bool SystemEffects::endPass(File& file) {
     // The pass must reach the disk before the next one, or the cache merges the passes into one.
     return file.flush();
 }
@@ -211,7 +223,7 @@ bool Cleaner::endPass(File& file) {
 // The bar belongs to the user-interface thread: sent messages make the worker wait for it. So
 // that the wait stays rare, a position goes to the bar only when it moves the bar by at least one
 // pixel (and one step in a hundred); the first position and the full bar always go.
-void Cleaner::setBarRange(std::uint64_t high) {
+void SystemEffects::setBarRange(std::uint64_t high) {
     if (!progressBar_) return;
     barRange_ = high;
     barShown_ = kNothingShown;
@@ -224,7 +236,7 @@ void Cleaner::setBarRange(std::uint64_t high) {
     ::SendMessageW(progressBar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(high));
 }
 
-void Cleaner::setBarPosition(std::uint64_t position) {
+void SystemEffects::setBarPosition(std::uint64_t position) {
     if (!progressBar_) return;
     const std::uint64_t shown = position == 0           ? 0
                                 : position >= barRange_ ? barPixels_

@@ -5,7 +5,6 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -32,16 +31,6 @@ void prepareConnection(sqlite3* db) {
     run(db, "PRAGMA cache_size=" + std::to_string(wanted));
     // Reading through a mapping saves a system call per page (SQLite writes through normal I/O).
     run(db, "PRAGMA mmap_size=" + std::to_string(std::min(pages * pageSize, kMaxMappedBytes)));
-}
-
-bool isVacuum(const std::string& statement) {
-    std::size_t start = statement.find_first_not_of(" \t\r\n");
-    if (start == std::string::npos) return false;
-    static const char kVacuum[] = "VACUUM";
-    for (std::size_t i = 0; kVacuum[i]; ++i, ++start)
-        if (start >= statement.size() || std::toupper(static_cast<unsigned char>(statement[start])) != kVacuum[i])
-            return false;
-    return true;
 }
 
 // One statement inside the open transaction; when it fails, only its own changes are undone.
@@ -83,15 +72,16 @@ std::int64_t pragmaValue(sqlite3* db, const char* pragma) {
     return value;
 }
 
-void runScrubStatements(sqlite3* db, const std::vector<std::string>& statements, const ScrubObserver& observer,
-                        const ScrubRowObserver& rowObserver) {
+void runScrubStatements(sqlite3* db, const std::vector<ScrubStatement>& statements,
+                        const ScrubObserver& observer, const ScrubRowObserver& rowObserver) {
     for (std::size_t i = 0; i < statements.size(); ++i) {
         int result;
-        if (isVacuum(statements[i])) {
+        const std::string sql = statementSql(statements[i]);
+        if (statements[i].kind == ScrubStatement::Compact) {
             endTransaction(db);
-            result = run(db, statements[i]);
+            result = run(db, sql);
         } else {
-            result = runInSavepoint(db, statements[i]);
+            result = runInSavepoint(db, sql);
         }
         if (observer) observer(i, result);
         if (rowObserver) rowObserver(i, result, sqlite3_changes(db));
@@ -99,13 +89,13 @@ void runScrubStatements(sqlite3* db, const std::vector<std::string>& statements,
     endTransaction(db);
 }
 
-int scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
+int scrubSqliteStore(const std::string& path, const std::vector<ScrubStatement>& statements,
                      const ScrubObserver& observer, const ScrubRowObserver& rowObserver) {
     return scrubSqliteStore(path, {}, statements, observer, rowObserver);
 }
 
 int scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                     const std::vector<std::string>& statements, const ScrubObserver& observer,
+                     const std::vector<ScrubStatement>& statements, const ScrubObserver& observer,
                      const ScrubRowObserver& rowObserver) {
     // Without SQLITE_OPEN_CREATE a missing file stays missing; no busy timeout is set, so a
     // database that its program holds locked fails at once instead of stalling the clean.

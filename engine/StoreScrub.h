@@ -2,6 +2,7 @@
 // the clean: SQLite databases and text files.
 #pragma once
 
+#include "engine/ScrubStatement.h"
 #include "engine/SpanRule.h"
 
 #include <cstddef>
@@ -24,15 +25,15 @@ using ScrubRowObserver = std::function<void(std::size_t index, int result, std::
 // and the next statement starts another. Everything the statements remove is overwritten in the
 // file (secure delete). A missing file is never created. Returns SQLite's result of opening the
 // file: anything but SQLITE_OK means no statement ran.
-int scrubSqliteStore(const std::string& path, const std::vector<std::string>& statements,
+int scrubSqliteStore(const std::string& path, const std::vector<ScrubStatement>& statements,
                      const ScrubObserver& observer = {}, const ScrubRowObserver& rowObserver = {});
 
 struct sqlite3;
 // The number a pragma answers ("PRAGMA page_size"); 0 when it answers nothing.
 std::int64_t pragmaValue(sqlite3* db, const char* pragma);
 // The statements of a scrub, run as the scrub runs them, on a connection that is already open.
-void runScrubStatements(sqlite3* db, const std::vector<std::string>& statements, const ScrubObserver& observer,
-                        const ScrubRowObserver& rowObserver);
+void runScrubStatements(sqlite3* db, const std::vector<ScrubStatement>& statements,
+                        const ScrubObserver& observer, const ScrubRowObserver& rowObserver);
 
 // A database attached to the scrubbed one under `name`, so that its statements can name the
 // tables of both files ("name.table", the scrubbed one's as "main.table").
@@ -45,7 +46,7 @@ struct AttachedStore {
 // (a missing one is not created: the statements that name it fail alone). Secure delete and the
 // shared transaction cover the attached files too.
 int scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                     const std::vector<std::string>& statements, const ScrubObserver& observer = {},
+                     const std::vector<ScrubStatement>& statements, const ScrubObserver& observer = {},
                      const ScrubRowObserver& rowObserver = {});
 
 // Applies `rule` to the whole content of the existing text file at `path` (bytes in the system's

@@ -1,10 +1,8 @@
 #include "engine/SystemEffects.h"
 
-#include "engine/Cleaner.h"
 #include "engine/EffectItems.h"
 #include "engine/KeyAccess.h"
 #include "engine/RegistryRemoval.h"
-#include "engine/StatementCount.h"
 #include "engine/StoreScrub.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/FileSystem.h"
@@ -81,21 +79,21 @@ void SystemEffects::settle(const EffectItem& item, const std::string& path, DWOR
     reportStayed(item, removalFailure(path, error));
 }
 
-void SystemEffects::doRemoveFile(const std::string& path) {
+void SystemEffects::removeFile(const std::string& path) {
     std::uint64_t size = 0;
     fileSize(path, size);
-    cleaner_.shredOrDeleteFile(path);
+    shredOrDeleteFile(path);
     settle(fileItem(path, size), path, ::GetLastError());
 }
 
-void SystemEffects::doRemoveFileOrLeaveIt(const std::string& path) {
+void SystemEffects::removeFileOrLeaveIt(const std::string& path) {
     std::uint64_t size = 0;
     fileSize(path, size);
-    cleaner_.shredOrDeleteFile(path);
+    shredOrDeleteFile(path);
     if (!fileExists(path)) record(fileItem(path, size));
 }
 
-void SystemEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) {
+void SystemEffects::removeFolderEntry(const FileFindEntry& entry, bool shred, FolderForDeletes& folder) {
     const std::string& path = entry.path;
     const DWORD attributes = entry.attributes;
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
@@ -109,10 +107,10 @@ void SystemEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool shred, 
             reportStayed(linkItem(path), removalFailure(path, error));
         return;
     }
-    if (shred && cleaner_.options().shredder.shred) {
+    if (shred && options_.shredder.shred) {
         // A file gone since the listing is not announced.
         if (fileExists(path)) {
-            cleaner_.shredOrDeleteFile(path);
+            shredOrDeleteFile(path);
             settle(fileItem(path, entry.size), path, ::GetLastError());
         }
         return;
@@ -133,7 +131,7 @@ void SystemEffects::doRemoveFolderEntry(const FileFindEntry& entry, bool shred, 
     reportStayed(fileItem(path, entry.size), removalFailure(path, error));
 }
 
-void SystemEffects::doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) {
+void SystemEffects::removeEmptiedFolder(const FileFindEntry& entry, FolderForDeletes& folder) {
     const std::string& path = entry.path;
     if (folder.removeFolder(entry.name)) {
         record(folderItem(path));
@@ -145,7 +143,7 @@ void SystemEffects::doRemoveEmptiedFolder(const FileFindEntry& entry, FolderForD
         reportStayed(folderItem(path), removalFailure(path, error));
 }
 
-bool SystemEffects::doZeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) {
+bool SystemEffects::zeroContainerData(const std::string& path, std::uint64_t limit, std::uint64_t& length) {
     File file;
     if (!file.openReadWrite(path, File::Share::ReadWrite)) {
         const DWORD error = file.lastError();
@@ -170,7 +168,7 @@ bool SystemEffects::doZeroContainerData(const std::string& path, std::uint64_t l
     return true;
 }
 
-bool SystemEffects::doDeleteKeyTree(HKEY root, const std::string& subKey) {
+bool SystemEffects::deleteKeyTree(HKEY root, const std::string& subKey) {
     KeyTreeSize size;
     if (recording_) size = keyTreeSize(root, subKey);
     const bool gone = registry_removal::deleteKeyTree(root, subKey);
@@ -184,7 +182,7 @@ void SystemEffects::reportKeyStayed(HKEY root, const std::string& subKey) {
     if (left.keys != 0) reportStayed(keyItem(root, subKey, left), "access refused");
 }
 
-void SystemEffects::doDeleteKey(HKEY root, const std::string& subKey) {
+void SystemEffects::deleteKey(HKEY root, const std::string& subKey) {
     const KeyTreeSize size = keyTreeSize(root, subKey);
     registry_removal::deleteKey(root, subKey);
     if (size.keys == 0) return;
@@ -195,7 +193,7 @@ void SystemEffects::doDeleteKey(HKEY root, const std::string& subKey) {
         reportStayed(keyItem(root, subKey, left), "access refused");
 }
 
-void SystemEffects::doDeleteValue(HKEY root, const std::string& subKey, const std::string& valueName) {
+void SystemEffects::deleteValue(HKEY root, const std::string& subKey, const std::string& valueName) {
     if (!registryValueExists(root, subKey, valueName)) return;
     registry_removal::deleteValue(root, subKey, valueName);
     if (!registryValueExists(root, subKey, valueName))
@@ -204,7 +202,8 @@ void SystemEffects::doDeleteValue(HKEY root, const std::string& subKey, const st
         reportStayed(valueItem(root, subKey, valueName), "access refused");
 }
 
-bool SystemEffects::doDeleteProtectedKeyTree(HKEY root, const std::string& protectedKey, const std::string& target) {
+bool SystemEffects::deleteProtectedKeyTree(HKEY root, const std::string& protectedKey,
+                                           const std::string& target) {
     const std::string userKey = protectedUserKeyPath(protectedKey);
     KeyTreeSize size;
     if (recording_ && !userKey.empty()) size = keyTreeSize(root, userKey + "\\" + target);
@@ -214,11 +213,11 @@ bool SystemEffects::doDeleteProtectedKeyTree(HKEY root, const std::string& prote
     return gone;
 }
 
-bool SystemEffects::doOpenProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) {
+bool SystemEffects::openProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) {
     return key.open(relative, recursive);
 }
 
-void SystemEffects::doRemoveUrlCacheEntries(bool cookies) {
+void SystemEffects::removeUrlCacheEntries(bool cookies) {
     forEachUrlCacheEntry([this, cookies](const UrlCacheEntry& entry) {
         if (isCookieEntry(entry) != cookies) return;
         if (::deleteUrlCacheEntry(entry.sourceUrl))
@@ -228,43 +227,42 @@ void SystemEffects::doRemoveUrlCacheEntries(bool cookies) {
     });
 }
 
-void SystemEffects::doClearUrlHistory() {
+void SystemEffects::clearUrlHistory() {
     if (::clearUrlHistory())
         record(urlHistoryItem());
     else
         reportStayed(urlHistoryItem(), "the history object could not be started");
 }
 
-void SystemEffects::noteStatement(const std::string& path, const StatementTarget& target, int result,
-                                  std::int64_t rows) {
+void SystemEffects::noteStatement(const std::string& path, const ScrubStatement& statement, bool reported,
+                                  int result, std::int64_t rows) {
     if (result != SQLITE_OK) {
         const char* reason = scrubStayReason(result);
         if (!reason) return;
         // A lock holds every table alike: the database is one item then.
         const int primary = result & 0xFF;
-        const bool whole = target.table.empty() || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-        reportStayed(rowsItem(path, whole ? "(the whole database)" : target.table, 0), reason);
+        const bool whole = statement.table.empty() || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+        reportStayed(rowsItem(path, whole ? "(the whole database)" : statement.table, 0), reason);
         return;
     }
     if (!recording_) return;
-    if (target.kind == StatementTarget::Vacuum) report_.add(compactItem(path, 0));
-    if (target.reported && rows > 0)
-        report_.add(rowsItem(path, target.table, static_cast<std::uint64_t>(rows)));
+    if (statement.kind == ScrubStatement::Compact) report_.add(compactItem(path, 0));
+    if (reported && rows > 0) report_.add(rowsItem(path, statement.table, static_cast<std::uint64_t>(rows)));
 }
 
-void SystemEffects::doScrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
-                                       const std::vector<std::string>& statements) {
-    const std::vector<StatementTarget> targets = statementTargets(statements);
-    const int opened = ::scrubSqliteStore(path, attached, statements, {},
-                                          [&](std::size_t index, int result, std::int64_t rows) {
-                                              noteStatement(path, targets[index], result, rows);
-                                          });
+void SystemEffects::scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
+                                     const std::vector<ScrubStatement>& statements) {
+    const std::vector<bool> reported = reportedStatements(statements);
+    const int opened = ::scrubSqliteStore(
+        path, attached, statements, {}, [&](std::size_t index, int result, std::int64_t rows) {
+            noteStatement(path, statements[index], reported[index], result, rows);
+        });
     if (opened == SQLITE_OK || !fileExists(path)) return;
     const char* reason = scrubStayReason(opened);
     reportStayed(rowsItem(path, "(the whole database)", 0), reason ? reason : "could not be opened");
 }
 
-bool SystemEffects::doEditTextStore(const std::string& path, const SpanRule& rule) {
+bool SystemEffects::editTextStore(const std::string& path, const SpanRule& rule) {
     std::uint64_t before = 0, after = 0;
     fileSize(path, before);
     if (before > kMaxWholeFileBytes) {
@@ -282,24 +280,24 @@ bool SystemEffects::doEditTextStore(const std::string& path, const SpanRule& rul
     return true;
 }
 
-void SystemEffects::doEmptyRecycleBin() {
+void SystemEffects::emptyRecycleBin() {
     std::uint64_t items = 0, bytes = 0;
     if (recording_) queryRecycleBin(items, bytes);
     ::emptyRecycleBin();
     if (items != 0) record(recycleBinItem(items, bytes));
 }
 
-void SystemEffects::doClearShellRecentDocuments() {
+void SystemEffects::clearShellRecentDocuments() {
     clearRecentDocuments();
     record(shellRecentDocumentsItem());
 }
 
-void SystemEffects::doEmptyClipboard(HWND owner) {
+void SystemEffects::emptyClipboard(HWND owner) {
     const bool hadContent = clipboardHasContent();
     if (::emptyClipboard(owner) && hadContent) record(clipboardItem());
 }
 
-void SystemEffects::doShowMessage(const std::string& caption, const std::string& text) {
+void SystemEffects::showMessage(const std::string& caption, const std::string& text) {
     if (unattended_) {
         EffectItem item;
         item.what = text;

@@ -41,7 +41,8 @@ void removeSqliteStores(Cleaner& cleaner, const FolderList& folders, std::initia
         for (const std::string& folder : folders) removeSqliteStore(cleaner, folder, name);
 }
 
-void scrubPlacesWithFavicons(Cleaner& cleaner, const FolderList& folders, const std::vector<std::string>& statements) {
+void scrubPlacesWithFavicons(Cleaner& cleaner, const FolderList& folders,
+                             const std::vector<ScrubStatement>& statements) {
     for (const std::string& folder : folders) {
         const std::string places = folder + "\\places.sqlite";
         if (!fileExists(places)) continue;

@@ -3,31 +3,35 @@
 // favicon overwritten with 32 spaces, then lose their rows; every visit goes.
 #pragma once
 
+#include "engine/ScrubStatement.h"
+
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-inline const std::vector<std::string> kFirefoxPlacesStatements = {
-    "UPDATE moz_favicons SET url=\"                                \""
-    ",data=\"                                \""
-    " WHERE moz_favicons.id IN (SELECT moz_places.favicon_id"
+// The places that are neither bookmarked nor "place:" queries, and their icons.
+inline const char kFirefoxUnbookmarkedPlaces[] =
+    "moz_places.id IN (SELECT moz_places.id"
     " FROM moz_places LEFT JOIN moz_bookmarks ON moz_places.id=moz_bookmarks.fk"
-    " WHERE moz_bookmarks.fk ISNULL AND moz_places.url NOT LIKE 'place:%')",
-    "DELETE FROM moz_favicons"
-    " WHERE moz_favicons.id IN (SELECT moz_places.favicon_id"
+    " WHERE moz_bookmarks.fk ISNULL AND moz_places.url NOT LIKE 'place:%')";
+inline const char kFirefoxIconsOfUnbookmarkedPlaces[] =
+    "moz_favicons.id IN (SELECT moz_places.favicon_id"
     " FROM moz_places LEFT JOIN moz_bookmarks ON moz_places.id=moz_bookmarks.fk"
-    " WHERE moz_bookmarks.fk ISNULL AND moz_places.url NOT LIKE 'place:%')",
-    "UPDATE moz_places SET url=\"                                \""
-    ",title=\"                                \""
-    ",rev_host=\"                                \""
-    " WHERE moz_places.id IN (SELECT moz_places.id"
-    " FROM moz_places LEFT JOIN moz_bookmarks ON moz_places.id=moz_bookmarks.fk"
-    " WHERE moz_bookmarks.fk ISNULL AND moz_places.url NOT LIKE 'place:%')",
-    "DELETE FROM moz_places"
-    " WHERE moz_places.id IN (SELECT moz_places.id"
-    " FROM moz_places LEFT JOIN moz_bookmarks ON moz_places.id=moz_bookmarks.fk"
-    " WHERE moz_bookmarks.fk ISNULL AND moz_places.url NOT LIKE 'place:%')",
-    "DELETE FROM moz_historyvisits WHERE 1=1",
+    " WHERE moz_bookmarks.fk ISNULL AND moz_places.url NOT LIKE 'place:%')";
+
+inline const std::vector<ScrubStatement> kFirefoxPlacesStatements = {
+    overwriteRows("moz_favicons",
+                  "url=\"                                \""
+                  ",data=\"                                \"",
+                  kFirefoxIconsOfUnbookmarkedPlaces),
+    deleteRows("moz_favicons", kFirefoxIconsOfUnbookmarkedPlaces),
+    overwriteRows("moz_places",
+                  "url=\"                                \""
+                  ",title=\"                                \""
+                  ",rev_host=\"                                \"",
+                  kFirefoxUnbookmarkedPlaces),
+    deleteRows("moz_places", kFirefoxUnbookmarkedPlaces),
+    deleteRows("moz_historyvisits", kEveryRow),
 };
 
 // What the history scrub removes besides the places above, in the layouts Firefox has written since
@@ -41,21 +45,18 @@ struct FirefoxRowSet {
     const char* condition;
 };
 
-inline std::string deleteStatement(const FirefoxRowSet& rows) {
-    return std::string("DELETE FROM ") + rows.table + " WHERE " + rows.condition;
-}
-
-inline std::vector<std::string> withDeletes(std::vector<std::string> statements,
-                                            std::initializer_list<const FirefoxRowSet*> rowSets) {
-    for (const FirefoxRowSet* rows : rowSets) statements.push_back(deleteStatement(*rows));
+inline std::vector<ScrubStatement> withDeletes(std::vector<ScrubStatement> statements,
+                                               std::initializer_list<const FirefoxRowSet*> rowSets) {
+    for (const FirefoxRowSet* rows : rowSets)
+        statements.push_back(deleteRows(rows->table, rows->condition));
     return statements;
 }
 
 // The pages that keep their places (bookmarked ones) lose when and how often they were visited
 // and typed, which the history views and the address bar would still show.
 inline const char kFirefoxVisitedKeptPlaces[] = "visit_count<>0 OR last_visit_date NOTNULL OR typed<>0";
-inline const std::string kFirefoxForgetVisitsOfKeptPlaces =
-    std::string("UPDATE moz_places SET visit_count=0,last_visit_date=NULL,typed=0 WHERE ") + kFirefoxVisitedKeptPlaces;
+inline const ScrubStatement kFirefoxForgetVisitsOfKeptPlaces =
+    overwriteRows("moz_places", "visit_count=0,last_visit_date=NULL,typed=0", kFirefoxVisitedKeptPlaces);
 
 // Sites that no remaining place belongs to.
 inline const FirefoxRowSet kFirefoxUnusedOrigins = {
@@ -88,8 +89,8 @@ inline const FirefoxRowSet kFirefoxUnusedRootIcons = {
 // The whole history scrub of places.sqlite with favicons.sqlite attached: the statements above
 // first, exactly as they stand, then the rest in an order in which each sees the rows that the
 // earlier ones removed.
-inline std::vector<std::string> firefoxHistoryScrubStatements() {
-    std::vector<std::string> statements = kFirefoxPlacesStatements;
+inline std::vector<ScrubStatement> firefoxHistoryScrubStatements() {
+    std::vector<ScrubStatement> statements = kFirefoxPlacesStatements;
     statements.push_back(kFirefoxForgetVisitsOfKeptPlaces);
     return withDeletes(statements, {&kFirefoxUnusedOrigins, &kFirefoxInputHistory, &kFirefoxAnnotationsOfRemovedPlaces,
                                     &kFirefoxPageInteractions, &kFirefoxSearchQueries, &kFirefoxIconPagesOfRemovedPlaces,
@@ -117,7 +118,7 @@ inline const FirefoxRowSet kFirefoxUnusedSearchQueries = {
     "NOT EXISTS (SELECT 1 FROM moz_places_metadata WHERE moz_places_metadata.search_query_id="
     "moz_places_metadata_search_queries.id)"};
 
-inline std::vector<std::string> firefoxDownloadScrubStatements() {
+inline std::vector<ScrubStatement> firefoxDownloadScrubStatements() {
     return withDeletes({}, {&kFirefoxDownloadOnlyPlaces, &kFirefoxDownloadVisits, &kFirefoxDownloadAnnotations,
                             &kFirefoxAnnotationsOfRemovedPlaces, &kFirefoxInputHistoryOfRemovedPlaces,
                             &kFirefoxInteractionsOfRemovedPlaces, &kFirefoxUnusedSearchQueries, &kFirefoxUnusedOrigins,

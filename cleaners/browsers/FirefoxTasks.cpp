@@ -14,7 +14,8 @@
 
 namespace {
 
-void scrubPlacesIn(Cleaner& cleaner, const FolderList& folders, const std::vector<std::string>& statements) {
+void scrubPlacesIn(Cleaner& cleaner, const FolderList& folders,
+                   const std::vector<ScrubStatement>& statements) {
     for (const std::string& folder : folders) {
         const std::string places = folder + "\\places.sqlite";
         if (fileExists(places)) cleaner.effects().scrubSqliteStore(places, statements);
@@ -45,7 +46,8 @@ void firefoxHistory(Cleaner& cleaner) {
 
 void firefoxPurgeDeleted(Cleaner& cleaner) {
     const FolderList profiles = everyFirefoxProfileFolder(cleaner);
-    scrubPlacesIn(cleaner, joinedWithoutDuplicates(firefoxProfileFolders(cleaner), profiles), {"VACUUM"});
+    scrubPlacesIn(cleaner, joinedWithoutDuplicates(firefoxProfileFolders(cleaner), profiles),
+                  {compactFile()});
 }
 
 void firefoxCache(Cleaner& cleaner) {

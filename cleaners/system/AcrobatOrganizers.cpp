@@ -14,7 +14,7 @@ std::string acrobatFolder() {
     return acrobatFolderFromAppData(specialFolderPath(CSIDL_APPDATA));
 }
 
-void scrubAcrobatFolder(Cleaner& cleaner, const std::vector<std::string>& statements) {
+void scrubAcrobatFolder(Cleaner& cleaner, const std::vector<ScrubStatement>& statements) {
     const std::string folder = acrobatFolder();
     if (cleaner.mayWalk(folder)) scrubAcrobatOrganizers(cleaner, folder, statements);
 }
@@ -34,7 +34,8 @@ void appsAcrobatHistoryAndCollections(Cleaner& cleaner) {
     cleaner.clearFolderTree(folder, true);
 }
 
-void scrubAcrobatOrganizers(Cleaner& cleaner, const std::string& folder, const std::vector<std::string>& statements) {
+void scrubAcrobatOrganizers(Cleaner& cleaner, const std::string& folder,
+                            const std::vector<ScrubStatement>& statements) {
     // Listed in full first: a scrub creates and removes journal files beside its database.
     std::vector<FileFindEntry> entries;
     FileFind find(folder);

@@ -32,4 +32,5 @@ void appsAcrobatHistory(Cleaner& cleaner);
 void appsAcrobatCollections(Cleaner& cleaner);
 void appsAcrobatHistoryAndCollections(Cleaner& cleaner);
 // Runs the statements on every file below the folder whose name begins with "Organizer".
-void scrubAcrobatOrganizers(Cleaner& cleaner, const std::string& folder, const std::vector<std::string>& statements);
+void scrubAcrobatOrganizers(Cleaner& cleaner, const std::string& folder,
+                            const std::vector<ScrubStatement>& statements);

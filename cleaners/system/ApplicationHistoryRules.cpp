@@ -19,13 +19,15 @@ struct OfficeProduct {
     std::vector<const char*> ownKeys;  // whole keys of the current user
 };
 
-std::vector<std::string> conditions(const char* test, const char* joiner) {
+// Deletes the rows of the organizer's Files table whose 128 collection columns all pass `test`
+// (joined by " and ") or any of them (" or ").
+ScrubStatement filesWhere(const char* test, const char* joiner) {
     std::string joined;
     for (int n = 1; n <= 128; ++n) {
         if (n > 1) joined += joiner;
         joined += "favorite_id_" + std::to_string(n) + test;
     }
-    return {"DELETE FROM Files WHERE " + joined};
+    return deleteRows("Files", joined);
 }
 
 } // namespace
@@ -65,27 +67,27 @@ std::vector<OfficeRegistryStep> officeRegistrySteps() {
     return steps;
 }
 
-std::vector<std::string> skypeCallStatements() {
+std::vector<ScrubStatement> skypeCallStatements() {
     const std::string& b = kBlank;
     return {
-        "UPDATE CallMembers SET call_name=" + b + ",identity=" + b + ",dispname=" + b + ",debuginfo=" + b +
-            ",real_identity=" + b + ",price_per_minute=0",
-        "DELETE FROM CallMembers WHERE 1=1",
-        "DELETE FROM Calls WHERE 1=1",
-        "UPDATE Conversations SET identity=" + b + ",displayname=" + b + ",given_displayname=" + b,
-        "DELETE FROM Conversations WHERE 1=1",
-        "UPDATE Messages SET body_xml=" + b + ",chatname=" + b + ",identities=" + b,
-        "DELETE FROM Messages WHERE 1=1",
-        "DELETE FROM Transfers WHERE 1=1",
-        "UPDATE Participants SET debuginfo=" + b + ",identity=" + b,
-        "DELETE FROM Participants WHERE 1=1",
-        "UPDATE SMSes SET price=0,target_numbers=" + b + ",body=" + b + ",reply_to_number=" + b,
-        "DELETE FROM SMSes WHERE 1=1",
+        overwriteRows("CallMembers", "call_name=" + b + ",identity=" + b + ",dispname=" + b +
+                                         ",debuginfo=" + b + ",real_identity=" + b + ",price_per_minute=0"),
+        deleteRows("CallMembers", kEveryRow),
+        deleteRows("Calls", kEveryRow),
+        overwriteRows("Conversations", "identity=" + b + ",displayname=" + b + ",given_displayname=" + b),
+        deleteRows("Conversations", kEveryRow),
+        overwriteRows("Messages", "body_xml=" + b + ",chatname=" + b + ",identities=" + b),
+        deleteRows("Messages", kEveryRow),
+        deleteRows("Transfers", kEveryRow),
+        overwriteRows("Participants", "debuginfo=" + b + ",identity=" + b),
+        deleteRows("Participants", kEveryRow),
+        overwriteRows("SMSes", "price=0,target_numbers=" + b + ",body=" + b + ",reply_to_number=" + b),
+        deleteRows("SMSes", kEveryRow),
     };
 }
 
-std::vector<std::string> skypeChatStatements() {
-    return {"DELETE FROM ChatMembers WHERE 1=1", "DELETE FROM Chats WHERE 1=1"};
+std::vector<ScrubStatement> skypeChatStatements() {
+    return {deleteRows("ChatMembers", kEveryRow), deleteRows("Chats", kEveryRow)};
 }
 
 std::optional<Span> lastDialedNumbersSpan(const std::string& text) {
@@ -98,17 +100,13 @@ std::optional<Span> lastDialedNumbersSpan(const std::string& text) {
     return Span{s, e - s, ""};
 }
 
-std::vector<std::string> acrobatHistoryStatements() {
-    std::vector<std::string> statements = conditions(" ISNULL", " and ");
-    statements.push_back("VACUUM");
-    return statements;
+std::vector<ScrubStatement> acrobatHistoryStatements() {
+    return {filesWhere(" ISNULL", " and "), compactFile()};
 }
 
-std::vector<std::string> acrobatCollectionsStatements() {
-    std::vector<std::string> statements = conditions(" NOT NULL", " or ");
-    statements.push_back("VACUUM");
-    statements.push_back("UPDATE Favorites SET favorite_inUse=0,favorite_name=" + kBlank + " WHERE favorite_inUse=1");
-    return statements;
+std::vector<ScrubStatement> acrobatCollectionsStatements() {
+    return {filesWhere(" NOT NULL", " or "), compactFile(),
+            overwriteRows("Favorites", "favorite_inUse=0,favorite_name=" + kBlank, "favorite_inUse=1")};
 }
 
 bool isAcrobatOrganizerName(const std::string& fileName) {

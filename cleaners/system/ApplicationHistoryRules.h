@@ -2,6 +2,7 @@
 // on the Skype and Acrobat databases, and the rules that pick files and folders. No Windows API.
 #pragma once
 
+#include "engine/ScrubStatement.h"
 #include "engine/SpanRule.h"
 
 #include <optional>
@@ -21,8 +22,8 @@ struct OfficeRegistryStep {
 std::vector<OfficeRegistryStep> officeRegistrySteps();
 
 // Statements for the Skype database of a profile.
-std::vector<std::string> skypeCallStatements();
-std::vector<std::string> skypeChatStatements();
+std::vector<ScrubStatement> skypeCallStatements();
+std::vector<ScrubStatement> skypeChatStatements();
 
 // The recently dialled numbers between "<LastDialedNumbers>" and its closing tag: cut, leaving
 // the element empty. Nothing when either tag is missing or the element is already empty.
@@ -30,8 +31,8 @@ std::optional<Span> lastDialedNumbersSpan(const std::string& text);
 
 // Statements for the Acrobat organizer databases: the files outside every collection, or the
 // collections themselves.
-std::vector<std::string> acrobatHistoryStatements();
-std::vector<std::string> acrobatCollectionsStatements();
+std::vector<ScrubStatement> acrobatHistoryStatements();
+std::vector<ScrubStatement> acrobatCollectionsStatements();
 
 // Files whose names begin with "Organizer" (case as written) are organizer databases.
 bool isAcrobatOrganizerName(const std::string& fileName);

@@ -18,7 +18,8 @@ FolderList skypeProfileFolders(Cleaner& cleaner) {
     return folders;
 }
 
-void scrubMainDatabases(Cleaner& cleaner, const FolderList& folders, const std::vector<std::string>& statements) {
+void scrubMainDatabases(Cleaner& cleaner, const FolderList& folders,
+                        const std::vector<ScrubStatement>& statements) {
     for (const std::string& folder : folders) {
         const std::string database = folder + "\\main.db";
         if (fileExists(database)) cleaner.effects().scrubSqliteStore(database, statements);
@@ -45,7 +46,7 @@ void appsSkypeChats(Cleaner& cleaner) {
 }
 
 void appsSkypePurge(Cleaner& cleaner) {
-    scrubMainDatabases(cleaner, skypeProfileFolders(cleaner), {"VACUUM"});
+    scrubMainDatabases(cleaner, skypeProfileFolders(cleaner), {compactFile()});
 }
 
 void clearLastDialedNumbers(Cleaner& cleaner, const FolderList& folders) {

@@ -23,32 +23,41 @@ std::size_t indexOf(const std::vector<OfficeRegistryStep>& steps, const std::str
            steps.begin();
 }
 
-// The conditions after "DELETE FROM Files WHERE ", split at the joining word.
-std::vector<std::string> conditionsOf(const std::string& statement, const std::string& joiner) {
-    const std::string head = "DELETE FROM Files WHERE ";
+// The conditions of a delete from the Files table, split at the joining word.
+std::vector<std::string> conditionsOf(const ScrubStatement& statement, const std::string& joiner) {
     std::vector<std::string> parts;
-    if (statement.rfind(head, 0) != 0) return parts;
-    std::size_t from = head.size();
-    for (std::size_t at = statement.find(joiner, from);; at = statement.find(joiner, from)) {
-        parts.push_back(statement.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (statement.kind != ScrubStatement::Delete || statement.table != "Files") return parts;
+    const std::string& condition = statement.condition;
+    std::size_t from = 0;
+    for (std::size_t at = condition.find(joiner, from);; at = condition.find(joiner, from)) {
+        parts.push_back(condition.substr(from, at == std::string::npos ? std::string::npos : at - from));
         if (at == std::string::npos) break;
         from = at + joiner.size();
     }
     return parts;
 }
 
-void expectAllFavoriteColumns(const std::string& statement, const std::string& joiner, const std::string& test) {
+void expectAllFavoriteColumns(const ScrubStatement& statement, const std::string& joiner,
+                              const std::string& test) {
     const std::vector<std::string> parts = conditionsOf(statement, joiner);
-    ASSERT_EQ(128u, parts.size()) << statement.substr(0, 120);
+    ASSERT_EQ(128u, parts.size()) << statementSql(statement).substr(0, 120);
     for (int n = 1; n <= 128; ++n)
         EXPECT_EQ("favorite_id_" + std::to_string(n) + test, parts[n - 1]);
+}
+
+// The SQL the scrub runs for each statement.
+std::vector<std::string> sqlOf(const std::vector<ScrubStatement>& statements) {
+    std::vector<std::string> sql;
+    for (const ScrubStatement& statement : statements)
+        sql.push_back(statementSql(statement));
+    return sql;
 }
 
 } // namespace
 
 TEST(ApplicationHistoryRules, BlankedColumnsAreOverwrittenWithExactly32Spaces) {
-    std::vector<std::string> statements = skypeCallStatements();
-    const std::vector<std::string> collections = acrobatCollectionsStatements();
+    std::vector<std::string> statements = sqlOf(skypeCallStatements());
+    const std::vector<std::string> collections = sqlOf(acrobatCollectionsStatements());
     statements.push_back(collections.back());
     int blanks = 0;
     for (const std::string& statement : statements) {
@@ -59,23 +68,24 @@ TEST(ApplicationHistoryRules, BlankedColumnsAreOverwrittenWithExactly32Spaces) {
     }
     EXPECT_EQ(5 + 3 + 3 + 2 + 3 + 1, blanks);
     EXPECT_EQ(12u, skypeCallStatements().size());
-    EXPECT_EQ("DELETE FROM SMSes WHERE 1=1", skypeCallStatements().back());
+    EXPECT_EQ("DELETE FROM SMSes WHERE 1=1", statements[11]);
     EXPECT_EQ((std::vector<std::string>{"DELETE FROM ChatMembers WHERE 1=1", "DELETE FROM Chats WHERE 1=1"}),
-              skypeChatStatements());
+              sqlOf(skypeChatStatements()));
 }
 
 TEST(ApplicationHistoryRules, AcrobatStatementsTestAll128FavoriteColumns) {
-    const std::vector<std::string> history = acrobatHistoryStatements();
+    const std::vector<ScrubStatement> history = acrobatHistoryStatements();
     ASSERT_EQ(2u, history.size());
-    EXPECT_EQ("VACUUM", history[1]);
+    EXPECT_EQ("VACUUM", statementSql(history[1]));
     expectAllFavoriteColumns(history[0], " and ", " ISNULL");
 
-    const std::vector<std::string> collections = acrobatCollectionsStatements();
+    const std::vector<ScrubStatement> collections = acrobatCollectionsStatements();
     ASSERT_EQ(3u, collections.size());
     expectAllFavoriteColumns(collections[0], " or ", " NOT NULL");
-    EXPECT_EQ("VACUUM", collections[1]);
-    EXPECT_EQ(0u, collections[2].find("UPDATE Favorites SET favorite_inUse=0,favorite_name=\""));
-    EXPECT_EQ("\" WHERE favorite_inUse=1", collections[2].substr(collections[2].size() - 24));
+    EXPECT_EQ("VACUUM", statementSql(collections[1]));
+    const std::string favorites = statementSql(collections[2]);
+    EXPECT_EQ(0u, favorites.find("UPDATE Favorites SET favorite_inUse=0,favorite_name=\""));
+    EXPECT_EQ("\" WHERE favorite_inUse=1", favorites.substr(favorites.size() - 24));
 }
 
 TEST(ApplicationHistoryRules, OfficeStepsGoProductByProductWithEveryDialogAndHistory) {

@@ -1,39 +1,31 @@
 #include "engine/EffectReport.h"
-#include "engine/StatementCount.h"
+#include "engine/ScrubStatement.h"
 
 #include <gtest/gtest.h>
 
-TEST(StatementCount, ReadsTheKindAndTableOfEachStatement) {
+TEST(ScrubStatement, WritesTheSqlOfEachKind) {
     const struct {
-        const char* statement;
-        StatementTarget::Kind kind;
-        const char* table;
+        ScrubStatement statement;
+        const char* sql;
     } cases[] = {
-        {"DELETE FROM Calls WHERE 1=1", StatementTarget::Delete, "Calls"},
-        {"  delete  from t", StatementTarget::Delete, "t"},
-        {"DELETE FROM p WHERE p.id IN (SELECT id FROM q WHERE q.x ISNULL)", StatementTarget::Delete, "p"},
-        {"UPDATE f SET url=\" WHERE \",data='(' WHERE f.id IN (SELECT a FROM b WHERE c)", StatementTarget::Update, "f"},
-        {"UPDATE favicons.moz_icons SET data=NULL", StatementTarget::Update, "favicons.moz_icons"},
-        {"VACUUM", StatementTarget::Vacuum, ""},
-        {"CREATE TABLE x (a)", StatementTarget::Unknown, ""},
-        {"DELETE t", StatementTarget::Unknown, ""},
+        {deleteRows("Calls", kEveryRow), "DELETE FROM Calls WHERE 1=1"},
+        {deleteRows("p", "p.id IN (SELECT id FROM q WHERE q.x ISNULL)"),
+         "DELETE FROM p WHERE p.id IN (SELECT id FROM q WHERE q.x ISNULL)"},
+        {overwriteRows("f", "url=\" WHERE \",data='('", "f.id IN (SELECT a FROM b WHERE c)"),
+         "UPDATE f SET url=\" WHERE \",data='(' WHERE f.id IN (SELECT a FROM b WHERE c)"},
+        {overwriteRows("favicons.moz_icons", "data=NULL"), "UPDATE favicons.moz_icons SET data=NULL"},
+        {compactFile(), "VACUUM"},
     };
-    for (const auto& c : cases) {
-        const StatementTarget target = statementTarget(c.statement);
-        EXPECT_EQ(target.kind, c.kind) << c.statement;
-        EXPECT_EQ(target.table, c.table) << c.statement;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(statementSql(c.statement), c.sql);
 }
 
 // Blanking rows that the next statement deletes counts once, as the deleted rows.
-TEST(StatementCount, RowsBlankedAndThenDeletedCountOnce) {
-    const std::vector<StatementTarget> targets = statementTargets(
-        {"UPDATE a SET x=0", "DELETE FROM a WHERE 1=1", "UPDATE b SET y=0 WHERE y=1", "VACUUM"});
-    ASSERT_EQ(targets.size(), 4u);
-    EXPECT_FALSE(targets[0].reported);
-    EXPECT_TRUE(targets[1].reported);
-    EXPECT_TRUE(targets[2].reported);
-    EXPECT_FALSE(targets[3].reported);
+TEST(ScrubStatement, RowsBlankedAndThenDeletedCountOnce) {
+    const std::vector<bool> reported =
+        reportedStatements({overwriteRows("a", "x=0"), deleteRows("a", kEveryRow),
+                            overwriteRows("b", "y=0", "y=1"), compactFile()});
+    EXPECT_EQ(reported, (std::vector<bool>{false, true, true, false}));
 }
 
 EffectItem item(EffectKind kind, const std::string& what, std::uint64_t count = 1, std::uint64_t bytes = 0) {

@@ -80,10 +80,11 @@ TEST_F(MozillaFamilyTest, PlacesStatementsWithoutSecureDeleteLeaveRemovedHistory
     for (const PlacesGeneration generation : kGenerations) {
         const std::wstring places = firefoxRoot() + L"\\p\\places.sqlite";
         createPlaces(places, generation);
-        for (const std::string& statement : kFirefoxPlacesStatements) {
+        for (const ScrubStatement& statement : kFirefoxPlacesStatements) {
             sqlite3* db = nullptr;
             ASSERT_EQ(sqlite3_open_v2(narrow(places).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-            sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr); // some fail, as in a scrub
+            sqlite3_exec(db, statementSql(statement).c_str(), nullptr, nullptr,
+                         nullptr); // some fail, as in a scrub
             sqlite3_close(db);
         }
         EXPECT_FALSE(pathExists(places + L"-wal")) << nameOf(generation);

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-// Every kind of removal the tasks make goes through the cleaner's shredder when shredding is on.
+// Every kind of removal the tasks make goes through the shredder when shredding is on.
 TEST_F(MozillaFamilyTest, TasksShredWhatTheyRemove) {
     shreddingOptions(options_);
     options_.browser.bookmarks |= kBitFirefox;
@@ -31,6 +31,6 @@ TEST_F(MozillaFamilyTest, TasksShredWhatTheyRemove) {
         WatchedCleaner cleaner(options_);
         cleanTaskOf(c.step)(cleaner);
         EXPECT_FALSE(pathExists(c.path)) << narrow(c.path);
-        EXPECT_GE(std::count(cleaner.log.begin(), cleaner.log.end(), "end of pass"), 1) << narrow(c.path);
+        EXPECT_GE(std::count(cleaner.watched.log.begin(), cleaner.watched.log.end(), "end of pass"), 1) << narrow(c.path);
     }
 }

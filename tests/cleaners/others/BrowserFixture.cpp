@@ -39,14 +39,18 @@ void BrowserFixture::removeBrowserFolders() {
     ::SHDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Opera Software");
 }
 
-RecordingCleaner::RecordingCleaner(OptionSet& options) : Cleaner(options) {
+RecordingCleaner::RecordingCleaner(OptionSet& options)
+    : RecordingCleaner(options, new ShredRecordingEffects(options)) {
     options.resetToDefaults();
     options.shredder.shred = 1;
 }
 
-bool RecordingCleaner::endPass(File& file) {
+RecordingCleaner::RecordingCleaner(OptionSet& options, ShredRecordingEffects* effects)
+    : Cleaner(options, std::unique_ptr<SystemEffects>(effects)), shredded(effects->shredded) {}
+
+bool ShredRecordingEffects::endPass(File& file) {
     shredded.insert(options().shredStatusText.get());
-    return Cleaner::endPass(file);
+    return SystemEffects::endPass(file);
 }
 
 std::set<std::string> labeledTree(const std::vector<LabeledRoot>& roots) {

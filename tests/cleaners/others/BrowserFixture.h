@@ -20,15 +20,25 @@ class BrowserFixture : public ::testing::Test {
     static void removeBrowserFolders();
 };
 
+// The system's effects, with the path of every file overwritten recorded.
+class ShredRecordingEffects : public SystemEffects {
+  public:
+    using SystemEffects::SystemEffects;
+    std::set<std::string> shredded;
+
+  protected:
+    bool endPass(File& file) override;
+};
+
 // Puts the option set to its defaults with shredding on; every file overwritten is recorded by
 // its path.
 class RecordingCleaner : public Cleaner {
   public:
     explicit RecordingCleaner(OptionSet& options);
-    std::set<std::string> shredded;
+    std::set<std::string>& shredded;
 
-  protected:
-    bool endPass(File& file) override;
+  private:
+    RecordingCleaner(OptionSet& options, ShredRecordingEffects* effects);
 };
 
 // A folder whose entries a test names as label + "\" + relative path ("roaming\Opera\wand.dat").

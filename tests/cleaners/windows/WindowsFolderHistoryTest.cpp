@@ -36,7 +36,7 @@ void fillWindowsTemp() {
 }
 
 int passesIn(const WatchedCleaner& cleaner) {
-    return static_cast<int>(std::count(cleaner.log.begin(), cleaner.log.end(), "end of pass"));
+    return static_cast<int>(std::count(cleaner.watched.log.begin(), cleaner.watched.log.end(), "end of pass"));
 }
 
 // A scratch folder holding the redirected history and local application data folders of a case.

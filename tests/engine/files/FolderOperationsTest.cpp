@@ -48,13 +48,14 @@ TEST(FolderOperations, ClearFolderTreeKeepsOnlyALockedFileAndItsParents) {
     ::CloseHandle(holder);
 
     EXPECT_EQ((std::vector<std::string>{"one\\", "one\\two\\", "one\\two\\locked.txt"}), treeOf(root.wide()));
-    EXPECT_TRUE(cleaner.log.empty()) << "shred flag 0 deletes plainly";
+    EXPECT_TRUE(cleaner.watched.log.empty()) << "shred flag 0 deletes plainly";
 
     // With the shred flag every file goes through the shredder (while shredding is on).
     makeTree(root.wide(), {L"x\\", L"x\\y.txt"});
     cleaner.clearFolderTree(root.utf8(), true);
     EXPECT_EQ((std::vector<std::string>{}), treeOf(root.wide()));
-    EXPECT_EQ(6u, std::count(cleaner.log.begin(), cleaner.log.end(), "end of pass")) << "locked.txt and y.txt";
+    EXPECT_EQ(6u, std::count(cleaner.watched.log.begin(), cleaner.watched.log.end(), "end of pass"))
+        << "locked.txt and y.txt";
 }
 
 TEST(FolderOperations, LinksInsideACleanedTreeAreNeverFollowed) {
@@ -79,12 +80,13 @@ TEST(FolderOperations, LinksInsideACleanedTreeAreNeverFollowed) {
     cleaner.removeNumberedSignonFiles(narrow(cleaned));
     expectPreciousIntact(precious);
     EXPECT_EQ((std::vector<std::string>{"link\\", "sub\\", "sub\\deeplink\\"}), treeOf(cleaned));
-    EXPECT_EQ(6, std::count(cleaner.log.begin(), cleaner.log.end(), "end of pass")) << "the two junk files, shredded";
+    EXPECT_EQ(6, std::count(cleaner.watched.log.begin(), cleaner.watched.log.end(), "end of pass"))
+        << "the two junk files, shredded";
 
-    cleaner.log.clear();
+    cleaner.watched.log.clear();
     cleaner.clearFolderTree(narrow(cleaned), true);
     expectPreciousIntact(precious);
-    EXPECT_TRUE(cleaner.log.empty()) << "nothing was shredded through a link";
+    EXPECT_TRUE(cleaner.watched.log.empty()) << "nothing was shredded through a link";
     // Windows removes a junction with RemoveDirectory; Wine keeps a Unix link. Nothing else is left.
     for (const std::string& left : treeOf(cleaned))
         EXPECT_TRUE(left == "link\\" || left == "sub\\" || left == "sub\\deeplink\\") << left;

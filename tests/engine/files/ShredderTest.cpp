@@ -72,10 +72,10 @@ TEST(Shredder, OverwritePassWritesTheWholeFileInChunksAndEndsEachPassOnDisk) {
         const std::wstring path = folder.wide() + L"\\data.bin";
         writeTestFile(path, std::string(c.size, 'x'));
         WatchedCleaner cleaner(options);
-        cleaner.setProgress(nullptr, bar.bar);
+        cleaner.watched.setProgress(nullptr, bar.bar);
         RecordedBar::messages().clear();
-        EXPECT_EQ(Cleaner::kOverwritten, cleaner.overwritePass(narrow(path), 0xA5)) << c.size;
-        EXPECT_EQ(c.log, cleaner.log) << c.size;
+        EXPECT_EQ(SystemEffects::kOverwritten, cleaner.watched.overwritePass(narrow(path), 0xA5)) << c.size;
+        EXPECT_EQ(c.log, cleaner.watched.log) << c.size;
         EXPECT_EQ(c.bar, RecordedBar::messages()) << c.size;
         EXPECT_EQ(std::string(c.size, '\xA5'), readTestFile(path)) << c.size;
     }
@@ -96,9 +96,9 @@ TEST(Shredder, LongPassSendsOnlyPositionsThatMoveTheBar) {
     const std::wstring path = folder.wide() + L"\\long.bin";
     writeTestFile(path, std::string(kChunks * 4096, 'x'));
     WatchedCleaner cleaner(options);
-    cleaner.setProgress(nullptr, bar.bar);
+    cleaner.watched.setProgress(nullptr, bar.bar);
 
-    EXPECT_EQ(Cleaner::kOverwritten, cleaner.overwritePass(narrow(path), 0x5A));
+    EXPECT_EQ(SystemEffects::kOverwritten, cleaner.watched.overwritePass(narrow(path), 0x5A));
 
     const std::vector<std::string>& sent = RecordedBar::messages();
     ASSERT_GE(sent.size(), 3u);
@@ -115,10 +115,10 @@ TEST(Shredder, LongPassSendsOnlyPositionsThatMoveTheBar) {
     }
 
     RecordedBar::messages().clear();
-    cleaner.log.clear();
-    cleaner.stopAfterChunks = 7;
-    EXPECT_EQ(Cleaner::kOverwriteStopped, cleaner.overwritePass(narrow(path), 0x5A));
-    EXPECT_EQ(7u, cleaner.log.size());
+    cleaner.watched.log.clear();
+    cleaner.watched.stopAfterChunks = 7;
+    EXPECT_EQ(SystemEffects::kOverwriteStopped, cleaner.watched.overwritePass(narrow(path), 0x5A));
+    EXPECT_EQ(7u, cleaner.watched.log.size());
 }
 
 TEST(Shredder, RemoveFileShredsWithThreePassesThenDeletesEvenAReadOnlyFile) {
@@ -127,7 +127,7 @@ TEST(Shredder, RemoveFileShredsWithThreePassesThenDeletesEvenAReadOnlyFile) {
     shreddingOptions(options);
     TestWindow progressWindow;
     WatchedCleaner cleaner(options);
-    cleaner.setProgress(progressWindow.handle(), nullptr);
+    cleaner.watched.setProgress(progressWindow.handle(), nullptr);
     const std::wstring path = folder.wide() + L"\\secret.txt";
     writeTestFile(path, std::string(5000, 's'));
     setReadOnly(path);
@@ -135,12 +135,12 @@ TEST(Shredder, RemoveFileShredsWithThreePassesThenDeletesEvenAReadOnlyFile) {
     cleaner.removeFile(narrow(path));
 
     EXPECT_FALSE(pathExists(path));
-    EXPECT_EQ((std::vector<std::string>{"4096", "904", "end of pass", "4096", "904", "end of pass", "4096", "904",
-                                        "end of pass"}),
-              cleaner.log);
-    const std::vector<std::uint8_t>& bytes = cleaner.currentPassBytes();
+    EXPECT_EQ((std::vector<std::string>{"4096", "904", "end of pass", "4096", "904", "end of pass", "4096",
+                                        "904", "end of pass"}),
+              cleaner.watched.log);
+    const std::vector<std::uint8_t>& bytes = cleaner.watched.currentPassBytes();
     ASSERT_EQ(3u, bytes.size());
-    EXPECT_EQ(bytes, cleaner.written);
+    EXPECT_EQ(bytes, cleaner.watched.written);
     EXPECT_EQ(255, bytes[0] + bytes[1]);
     EXPECT_LT(bytes[0], 255);
     EXPECT_LT(bytes[2], 255);
@@ -154,19 +154,20 @@ TEST(Shredder, StopInTheFirstPassLeavesTheFilePartlyOverwrittenAndWritable) {
     OptionSet options;
     shreddingOptions(options);
     WatchedCleaner cleaner(options);
-    cleaner.stopAfterChunks = 1;
+    cleaner.watched.stopAfterChunks = 1;
     const std::wstring path = folder.wide() + L"\\secret.txt";
     writeTestFile(path, std::string(10000, 's'));
     setReadOnly(path);
 
     cleaner.removeFile(narrow(path));
 
-    EXPECT_EQ((std::vector<std::string>{"4096"}), cleaner.log);
+    EXPECT_EQ((std::vector<std::string>{"4096"}), cleaner.watched.log);
     ASSERT_TRUE(pathExists(path));
     EXPECT_FALSE(isReadOnly(path));
     const std::string content = readTestFile(path);
     ASSERT_EQ(10000u, content.size());
-    EXPECT_EQ(std::string(4096, static_cast<char>(cleaner.currentPassBytes()[0])), content.substr(0, 4096));
+    EXPECT_EQ(std::string(4096, static_cast<char>(cleaner.watched.currentPassBytes()[0])),
+              content.substr(0, 4096));
     EXPECT_EQ(std::string(10000 - 4096, 's'), content.substr(4096));
 
     // The rest of a stopped task's files are deleted plainly.
@@ -174,7 +175,7 @@ TEST(Shredder, StopInTheFirstPassLeavesTheFilePartlyOverwrittenAndWritable) {
     writeTestFile(next, "more");
     cleaner.removeFile(narrow(next));
     EXPECT_FALSE(pathExists(next));
-    EXPECT_EQ(1u, cleaner.log.size());
+    EXPECT_EQ(1u, cleaner.watched.log.size());
 }
 
 TEST(Shredder, FileInUseIsLeftUntouchedAndShreddingOffDeletesPlainly) {
@@ -189,17 +190,17 @@ TEST(Shredder, FileInUseIsLeftUntouchedAndShreddingOffDeletesPlainly) {
     cleaner.removeFile(narrow(path));
     ::CloseHandle(holder);
     EXPECT_EQ("in use", readTestFile(path));
-    EXPECT_TRUE(cleaner.log.empty());
+    EXPECT_TRUE(cleaner.watched.log.empty());
 
     options.shredder.shred = 0;
     cleaner.removeFile(narrow(path));
     EXPECT_FALSE(pathExists(path));
-    EXPECT_TRUE(cleaner.log.empty());
+    EXPECT_TRUE(cleaner.watched.log.empty());
 
     // A file that vanished before its turn is skipped.
     options.shredder.shred = 1;
     cleaner.removeFile(narrow(folder.wide() + L"\\gone.txt"));
-    EXPECT_TRUE(cleaner.log.empty());
+    EXPECT_TRUE(cleaner.watched.log.empty());
 }
 
 TEST(Shredder, VerificationComparesEveryByteAndGuardsTheDeletion) {
@@ -208,21 +209,22 @@ TEST(Shredder, VerificationComparesEveryByteAndGuardsTheDeletion) {
     shreddingOptions(options);
     const std::wstring path = folder.wide() + L"\\v.bin";
     const std::string path8 = narrow(path);
-    Cleaner cleaner(options);
+    WatchedCleaner cleaner(options);
 
     writeTestFile(path, std::string(9000, '\x11'));
-    EXPECT_EQ(Cleaner::kVerified, cleaner.verifyPass(path8, 0x11));
+    EXPECT_EQ(SystemEffects::kVerified, cleaner.watched.verifyPass(path8, 0x11));
     std::string oneOff(9000, '\x11');
     oneOff[8999] = '\x12';
     writeTestFile(path, oneOff);
-    EXPECT_EQ(Cleaner::kDiffers, cleaner.verifyPass(path8, 0x11));
-    EXPECT_EQ(Cleaner::kVerifyNotOpened, cleaner.verifyPass(narrow(folder.wide() + L"\\none"), 0x11));
+    EXPECT_EQ(SystemEffects::kDiffers, cleaner.watched.verifyPass(path8, 0x11));
+    EXPECT_EQ(SystemEffects::kVerifyNotOpened,
+              cleaner.watched.verifyPass(narrow(folder.wide() + L"\\none"), 0x11));
 
     // A literal method verified after every pass, deleting only verified files.
     options.shredMethods = {ShredMethod{"Ones", 2, 2, 1, {"11111111", "0x0F"}}};
     cleaner.removeFile(path8);
     EXPECT_FALSE(pathExists(path));
-    EXPECT_EQ((std::vector<std::uint8_t>{0xFF, 0x0F}), cleaner.currentPassBytes());
+    EXPECT_EQ((std::vector<std::uint8_t>{0xFF, 0x0F}), cleaner.watched.currentPassBytes());
 }
 
 // The delete leaves a directory entry behind: it must carry neither the file's name nor its length.
@@ -237,22 +239,22 @@ TEST(Shredder, ShreddedFileGoesEmptyUnderARandomNameOfTheSameLengthEvenWhenTheRe
             OptionSet options;
             shreddingOptions(options);
             WatchedCleaner cleaner(options);
-            cleaner.refuseRenames = refuse;
+            cleaner.watched.refuseRenames = refuse;
 
             cleaner.removeFile(narrow(path));
 
             EXPECT_EQ(std::vector<std::string>{}, treeOf(folder.wide())) << where;
-            EXPECT_EQ(6u, cleaner.log.size()) << where << ": three passes first";
-            ASSERT_FALSE(cleaner.renames.empty()) << where;
-            const std::string& rename = cleaner.renames.front();
+            EXPECT_EQ(6u, cleaner.watched.log.size()) << where << ": three passes first";
+            ASSERT_FALSE(cleaner.watched.renames.empty()) << where;
+            const std::string& rename = cleaner.watched.renames.front();
             const std::string prefix = narrow(path) + " -> " + folder.utf8() + "\\";
             ASSERT_EQ(prefix, rename.substr(0, prefix.size())) << where;
             std::string hidden = rename.substr(prefix.size());
             if (refuse) hidden = hidden.substr(0, hidden.size() - std::string(" (refused)").size());
             EXPECT_EQ(std::wstring(name).size(), widen(hidden).size()) << where << " became " << hidden;
             EXPECT_NE(narrow(name), hidden) << where;
-            EXPECT_EQ(refuse ? 3u : 1u, cleaner.renames.size()) << where;
-            EXPECT_EQ(0u, cleaner.sizesAtRename.front()) << where;
+            EXPECT_EQ(refuse ? 3u : 1u, cleaner.watched.renames.size()) << where;
+            EXPECT_EQ(0u, cleaner.watched.sizesAtRename.front()) << where;
         }
     }
 }
@@ -269,8 +271,8 @@ TEST(Shredder, FileLongerThanSeveralShorteningStepsIsStillEmptyAtItsRename) {
     cleaner.removeFile(narrow(path));
 
     EXPECT_EQ(std::vector<std::string>{}, treeOf(folder.wide()));
-    ASSERT_EQ(1u, cleaner.sizesAtRename.size());
-    EXPECT_EQ(0u, cleaner.sizesAtRename.front());
+    ASSERT_EQ(1u, cleaner.watched.sizesAtRename.size());
+    EXPECT_EQ(0u, cleaner.watched.sizesAtRename.front());
 }
 
 // Overwriting one name of a file overwrites all of them: a name beside others only goes, and a
@@ -286,13 +288,13 @@ TEST(Shredder, AFileWithASecondNameLosesThisNameOnlyAndNothingIsOverwritten) {
     shreddingOptions(options);
     WatchedCleaner cleaner(options);
 
-    EXPECT_EQ(Cleaner::kNotOpened, cleaner.overwritePass(narrow(cached), 0x00));
+    EXPECT_EQ(SystemEffects::kNotOpened, cleaner.watched.overwritePass(narrow(cached), 0x00));
     cleaner.clearFolderTree(narrow(folder.wide() + L"\\cache"), true);
 
     EXPECT_FALSE(pathExists(cached));
     EXPECT_EQ("thesis, final version", readTestFile(document));
-    EXPECT_TRUE(cleaner.log.empty());
-    EXPECT_TRUE(cleaner.renames.empty());
+    EXPECT_TRUE(cleaner.watched.log.empty());
+    EXPECT_TRUE(cleaner.watched.renames.empty());
 }
 
 // A file whose pass cannot be written, or read back when the method verifies, is not deleted as
@@ -315,8 +317,8 @@ TEST(Shredder, AFileWhosePassFailsStaysAndIsReportedAsStaying) {
         shreddingOptions(options);
         options.shredMethods = {ShredMethod{"Verified", 1, 1, 0, {"0x00"}}};
         WatchedCleaner cleaner(options);
-        cleaner.failWrites = c.failWrites;
-        cleaner.failReads = c.failReads;
+        cleaner.watched.failWrites = c.failWrites;
+        cleaner.watched.failReads = c.failReads;
         cleaner.effects().beginStep(CleanStep::IeLastSession);
 
         cleaner.removeFile(narrow(path));
@@ -327,7 +329,7 @@ TEST(Shredder, AFileWhosePassFailsStaysAndIsReportedAsStaying) {
         if (c.failWrites) {
             EXPECT_EQ(std::string(10000, 's'), content) << c.what;
         }
-        EXPECT_TRUE(cleaner.renames.empty()) << c.what;
+        EXPECT_TRUE(cleaner.watched.renames.empty()) << c.what;
         const std::vector<OptionEffects>& report = cleaner.effects().report().options();
         const bool oneItem = report.size() == 1 && report[0].items.size() == 1;
         EXPECT_TRUE(oneItem) << c.what;

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-class WatchedCleaner : public Cleaner {
+// The system's effects, with the shredder's passes and renames watched.
+class WatchedEffects : public SystemEffects {
   public:
-    using Cleaner::Cleaner;
+    using SystemEffects::SystemEffects;
 
     std::vector<std::string> log;       // "4096", "1808", ..., "end of pass"
     std::vector<std::uint8_t> written;  // the first byte of each pass's first chunk
@@ -30,6 +31,17 @@ class WatchedCleaner : public Cleaner {
 
   private:
     bool passStarted_ = false;
+};
+
+class WatchedCleaner : public Cleaner {
+  public:
+    explicit WatchedCleaner(OptionSet& options) : WatchedCleaner(options, new WatchedEffects(options)) {}
+
+    WatchedEffects& watched; // its system effects
+
+  private:
+    WatchedCleaner(OptionSet& options, WatchedEffects* effects)
+        : Cleaner(options, std::unique_ptr<SystemEffects>(effects)), watched(*effects) {}
 };
 
 // An option set with the defaults and shredding on.

@@ -53,8 +53,6 @@ class RecordingCleaner : public Cleaner {
     }
     std::function<void(CleanStep)> hook;
 
-    using Cleaner::stopRequested; // for the pause test, as a task would meet it
-
   private:
     mutable std::mutex mutex_;
     std::vector<std::string> steps_;
@@ -162,7 +160,7 @@ TEST(ThreadedRun, PausedWorkerHoldsAtTheNextCheckpointUntilContinued) {
         ::SetEvent(inFirstTask.get());
         ::WaitForSingleObject(paused.get(), INFINITE);
         // Inside a task the worker holds wherever it reads the stop flag, e.g. after a chunk.
-        run.cleaner.stopRequested();
+        run.cleaner.systemEffects().stopRequested();
         ++checks;
     };
     run.start();
@@ -231,13 +229,13 @@ TEST(DirectClean, RunsBrowsersThenWindowsThenApplicationsWithTheSkypeGuard) {
 class FailingEffects : public SystemEffects {
   public:
     FailingEffects(Cleaner& cleaner, std::string failingFolder)
-        : SystemEffects(cleaner), failingFolder_(std::move(failingFolder)) {}
+        : SystemEffects(cleaner.options()), failingFolder_(std::move(failingFolder)) {}
 
   protected:
-    void doRemoveFile(const std::string& path) override {
+    void removeFile(const std::string& path) override {
         if (path.find(failingFolder_) != std::string::npos)
             throw std::runtime_error("no memory for the list");
-        SystemEffects::doRemoveFile(path);
+        SystemEffects::removeFile(path);
     }
 
   private:
@@ -341,9 +339,8 @@ TEST(CleanSteps, DirectActionsWorkAndEveryStepHasItsTask) {
     std::vector<std::string> absent;
     for (int i = 0; i < static_cast<int>(CleanStep::Count); ++i) {
         const CleanStep step = static_cast<CleanStep>(i);
-        EXPECT_EQ(Cleaner::hasTask(step), isDirectAction(step) || cleaner.perform(step, owner.handle()))
-            << cleanStepName(step);
-        if (!Cleaner::hasTask(step)) absent.push_back(cleanStepName(step));
+        if (!isDirectAction(step) && !cleaner.perform(step, owner.handle()))
+            absent.push_back(cleanStepName(step));
     }
     // Every cleaner area has handed over its tasks: no step of the table is left without one.
     std::string names;

@@ -50,22 +50,22 @@ TEST(SqliteStore, RunsEveryStatementInOrderWhateverFailsBefore) {
     const std::wstring path = folder.wide() + L"\\main.db";
     createNumbers(path);
     scrubSqliteStore(narrow(path), {
-                                       "DELETE FROM missing_table WHERE 1=1",
-                                       "INSERT INTO t VALUES (4)",
-                                       "not a statement",
-                                       "UPDATE t SET a=a*10",
-                                       "INSERT INTO t VALUES (\"                                \")",
-                                       "DELETE FROM t WHERE a=20",
+                                       deleteRows("missing_table", kEveryRow),
+                                       overwriteRows("t", "a=a+3", "a=1"),
+                                       overwriteRows("t", "not an assignment"),
+                                       overwriteRows("t", "a=a*10"),
+                                       overwriteRows("t", "a=\"                                \"", "a=30"),
+                                       deleteRows("t", "a=20"),
                                    });
-    EXPECT_EQ(Connection(path).text(kAll), "10,30,40,                                ");
+    EXPECT_EQ(Connection(path).text(kAll), "40,                                ");
     // Deleting fails while any connection still holds the file open.
     EXPECT_TRUE(::DeleteFileW(path.c_str())) << "the database was left open";
 }
 
 TEST(SqliteStore, NeverCreatesAMissingDatabase) {
     ScratchFolder folder;
-    scrubSqliteStore(folder.utf8() + "\\places.sqlite", {"CREATE TABLE x (a)", "VACUUM"});
-    scrubSqliteStore(folder.utf8() + "\\missing\\places.sqlite", {"CREATE TABLE x (a)"});
+    scrubSqliteStore(folder.utf8() + "\\places.sqlite", {overwriteRows("x", "a=0"), compactFile()});
+    scrubSqliteStore(folder.utf8() + "\\missing\\places.sqlite", {overwriteRows("x", "a=0")});
     EXPECT_EQ(folderListing(folder.wide()), L"");
 }
 
@@ -76,7 +76,8 @@ TEST(SqliteStore, LeavesAFileThatIsNotADatabaseUntouched) {
     writeTestFile(path, content);
     ageTestFile(path);
     const FILETIME before = lastWriteTime(path);
-    scrubSqliteStore(narrow(path), {"CREATE TABLE x (a)", "DELETE FROM moz_historyvisits WHERE 1=1", "VACUUM"});
+    scrubSqliteStore(narrow(path),
+                     {overwriteRows("x", "a=0"), deleteRows("moz_historyvisits", kEveryRow), compactFile()});
     EXPECT_EQ(readTestFile(path), content);
     const FILETIME after = lastWriteTime(path);
     EXPECT_EQ(::CompareFileTime(&before, &after), 0);
@@ -93,7 +94,8 @@ TEST(SqliteStore, ChangesNothingWhileAnotherConnectionWrites) {
         ASSERT_EQ(owner.exec("BEGIN IMMEDIATE; INSERT INTO t VALUES (4)"), SQLITE_OK) << mode;
 
         // Without a busy timeout each statement fails at once instead of waiting for the owner.
-        scrubSqliteStore(narrow(path), {"DELETE FROM t WHERE 1=1", "UPDATE t SET a=0", "VACUUM"});
+        scrubSqliteStore(narrow(path),
+                         {deleteRows("t", kEveryRow), overwriteRows("t", "a=0"), compactFile()});
 
         // The owner's commit needs every other connection gone (rollback journal) and its
         // transaction intact.
@@ -112,7 +114,7 @@ TEST(SqliteStore, OpensTheExistingDatabaseOnANonAsciiPath) {
     createNumbers(ascii);
     ASSERT_TRUE(::MoveFileW(ascii.c_str(), named.c_str()));
 
-    scrubSqliteStore(narrow(named), {"DELETE FROM t WHERE a<>2"});
+    scrubSqliteStore(narrow(named), {deleteRows("t", "a<>2")});
 
     EXPECT_EQ(folderListing(folder), std::wstring(kNonAsciiName) + L".sqlite|");
     ASSERT_TRUE(::MoveFileW(named.c_str(), ascii.c_str()));
@@ -140,8 +142,9 @@ TEST(SqliteStore, AScrubCutShortLeavesTheOldDatabaseAndAFinishedOneTheNew) {
     std::vector<int> results;
     const std::wstring copy = folder.wide() + L"\\copy.db";
     scrubSqliteStore(narrow(path),
-                     {"UPDATE m SET body=\"                                \" WHERE id>500", "DELETE FROM missing WHERE 1=1",
-                      "DELETE FROM m WHERE id>1000", "UPDATE m SET body=NULL WHERE id<=10"},
+                     {overwriteRows("m", "body=\"                                \"", "id>500"),
+                      deleteRows("missing", kEveryRow), deleteRows("m", "id>1000"),
+                      overwriteRows("m", "body=NULL", "id<=10")},
                      [&](std::size_t, int result) {
                          results.push_back(result);
                          writeTestFile(copy, readTestFile(path));
@@ -170,8 +173,8 @@ TEST(SqliteStore, AttachedDatabasesAreJoinedByNameAndNeverCreated) {
     ASSERT_EQ(Connection(other).exec("DELETE FROM t WHERE a=3"), SQLITE_OK);
 
     scrubSqliteStore(narrow(main), {{"other", narrow(other)}, {"gone", narrow(folder + L"\\gone.db")}},
-                     {"DELETE FROM main.t WHERE a NOT IN (SELECT a FROM other.t)", "DELETE FROM gone.t WHERE 1=1",
-                      "DELETE FROM other.t WHERE a=1"});
+                     {deleteRows("main.t", "a NOT IN (SELECT a FROM other.t)"),
+                      deleteRows("gone.t", kEveryRow), deleteRows("other.t", "a=1")});
 
     EXPECT_EQ(Connection(main).text(kAll), "1,2");
     EXPECT_EQ(Connection(other).text(kAll), "2");

@@ -81,7 +81,7 @@ TEST_F(StayReasons, EachThingThatStaysIsListedWithItsReasonEvenWithoutRecording)
     CleanEffects& effects = cleaner_.effects();
     effects.removeFile(narrow(held));
     effects.removeFile(narrow(free));
-    effects.scrubSqliteStore(narrow(locked), {"DELETE FROM visits"});
+    effects.scrubSqliteStore(narrow(locked), {deleteRows("visits", kEveryRow)});
     EXPECT_FALSE(effects.editTextStore(narrow(prefs), wholeLineRule("secret line\n")));
     EXPECT_TRUE(effects.editTextStore(narrow(large), wholeLineRule("secret line\n")));
 
