@@ -6,7 +6,7 @@
 #include "app/MainWindowIds.h"
 #include "app/NavigationTree.h"
 #include "app/SplitterBar.h"
-#include "engine/ProcessGuard.h"
+#include "engine/process/ProcessGuard.h"
 #include "framework/ScreenDpi.h"
 #include "pages/OptionPage.h"
 #include "pages/ProgressWindow.h"

@@ -3,8 +3,8 @@
 #include "app/MainWindow.h"
 
 #include "app/WatchTasks.h"
-#include "engine/Cleaner.h"
-#include "engine/OptionSetGates.h"
+#include "engine/run/Cleaner.h"
+#include "engine/run/OptionSetGates.h"
 #include "framework/ScopedFlag.h"
 #include "framework/Utf8.h"
 #include "options/SettingsRules.h"

@@ -1,7 +1,7 @@
 // Which options count when a clean asks whether anything at all is selected.
 #pragma once
 
-#include "engine/TaskTable.h"
+#include "engine/run/TaskTable.h"
 
 // True when at least one option of the list is on (Opera Speed Dial, the Skype and Acrobat
 // options and the like do not count).

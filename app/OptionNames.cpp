@@ -2,7 +2,7 @@
 
 #include "app/DialogLabels.h"
 #include "app/TreeItems.h"
-#include "engine/TaskTable.h"
+#include "engine/run/TaskTable.h"
 #include "options/ChromiumBrowsers.h"
 #include "options/OptionTable.h"
 #include "pages/ApplicationsPageIds.h"

@@ -2,7 +2,7 @@
 // of the pages in the navigation tree. For the Preview window and the command line's reports alike.
 #pragma once
 
-#include "engine/EffectReport.h"
+#include "engine/effects/EffectReport.h"
 
 class PageOptionNaming : public OptionNaming {
   public:

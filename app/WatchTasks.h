@@ -2,8 +2,8 @@
 // whose browser was seen to close, and the Skype tasks, each gated by its option.
 #pragma once
 
-#include "engine/ProcessGuardRules.h"
-#include "engine/TaskTable.h"
+#include "engine/process/ProcessGuardRules.h"
+#include "engine/run/TaskTable.h"
 
 #include <array>
 #include <vector>

@@ -7,8 +7,8 @@
 //                                  user-interface thread to answer; prints "longest_wait_ms <y>"
 //   file_bench direct <option>     the direct clean of that one option, shredding off
 // Prints "seconds <x>".
-#include "engine/CleanRun.h"
-#include "engine/Cleaner.h"
+#include "engine/run/CleanRun.h"
+#include "engine/run/Cleaner.h"
 #include "framework/Thread.h"
 #include "options/OptionSet.h"
 #include "options/OptionTable.h"

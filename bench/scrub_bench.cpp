@@ -6,9 +6,9 @@
 //                                  statement, then checks that the scrub removed what it should
 //   scrub_bench check <file>       only the check; fails when the history is still there
 #include "cleaners/CleanTaskList.h"
-#include "cleaners/browsers/FirefoxPlacesStatements.h"
-#include "engine/Cleaner.h"
-#include "engine/StoreScrub.h"
+#include "cleaners/browsers/mozilla/FirefoxPlacesStatements.h"
+#include "engine/run/Cleaner.h"
+#include "engine/stores/StoreScrub.h"
 #include "options/OptionSet.h"
 #include "framework/Utf8.h"
 

@@ -1,8 +1,8 @@
 // Every clean task of the program, assembled from the cleaner areas' lists, for the program to
-// install in the engine (engine/CleanTasks.h) as it starts.
+// install in the engine (engine/run/CleanTasks.h) as it starts.
 #pragma once
 
-#include "engine/CleanTasks.h"
+#include "engine/run/CleanTasks.h"
 
 #include <vector>
 

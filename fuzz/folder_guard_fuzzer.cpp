@@ -1,8 +1,8 @@
 // Any bytes as a folder to walk (first line) and a guarded folder owned by a task (second line):
 // a folder the guard lets through is a plain full path that holds no guarded folder, and the
 // verdict does not depend on the case of the letters.
-#include "engine/CaseFold.h"
-#include "engine/FolderGuardRules.h"
+#include "engine/files/CaseFold.h"
+#include "engine/guard/FolderGuardRules.h"
 
 #include <cstdint>
 #include <cstdlib>

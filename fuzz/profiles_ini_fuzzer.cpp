@@ -1,7 +1,7 @@
 // Any bytes as Firefox's profiles.ini: every path the parser keeps is free of control characters,
 // and every folder made of a relative one stays below its base, a plain path.
-#include "cleaners/browsers/FirefoxProfilesIni.h"
-#include "engine/FolderGuardRules.h"
+#include "cleaners/browsers/mozilla/FirefoxProfilesIni.h"
+#include "engine/guard/FolderGuardRules.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,10 +1,10 @@
 // Any bytes as one of the text files whose history the cleaners cut out (prefs.js, localstore.rdf,
 // Opera and Maxthon ini files, Safari property lists, Skype's config.xml): every span a rule picks
 // lies within the text, and the dialled-numbers element stays in place, emptied.
-#include "cleaners/browsers/IeRules.h"
-#include "cleaners/browsers/MozillaTextRules.h"
-#include "cleaners/browsers/OperaPrefsRule.h"
-#include "cleaners/browsers/SafariPlistRule.h"
+#include "cleaners/browsers/ie/IeRules.h"
+#include "cleaners/browsers/mozilla/MozillaTextRules.h"
+#include "cleaners/browsers/opera/OperaPrefsRule.h"
+#include "cleaners/browsers/safari/SafariPlistRule.h"
 #include "cleaners/system/ApplicationHistoryRules.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "pages/ApplicationsPage.h"
 
-#include "engine/CleanRun.h"
-#include "engine/OptionSetGates.h"
-#include "engine/ProcessGuard.h"
+#include "engine/run/CleanRun.h"
+#include "engine/run/OptionSetGates.h"
+#include "engine/process/ProcessGuard.h"
 #include "options/OptionTable.h"
 #include "pages/ApplicationsPageIds.h"
 

@@ -1,8 +1,8 @@
 #include "pages/BrowserPage.h"
 
-#include "engine/Cleaner.h"
-#include "engine/OptionSetGates.h"
-#include "engine/ProcessGuard.h"
+#include "engine/run/Cleaner.h"
+#include "engine/run/OptionSetGates.h"
+#include "engine/process/ProcessGuard.h"
 #include "options/OptionTable.h"
 #include "pages/MozillaPageIds.h"
 #include "pages/NetscapePageIds.h"

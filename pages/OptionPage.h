@@ -3,7 +3,7 @@
 // CANCEL buttons and the hidden note.
 #pragma once
 
-#include "engine/TaskTable.h"
+#include "engine/run/TaskTable.h"
 #include "framework/Dialog.h"
 
 #include <functional>

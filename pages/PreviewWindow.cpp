@@ -1,6 +1,6 @@
 #include "pages/PreviewWindow.h"
 
-#include "engine/TaskTable.h"
+#include "engine/run/TaskTable.h"
 #include "framework/File.h"
 #include "framework/Thread.h"
 #include "framework/Utf8.h"

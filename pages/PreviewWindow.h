@@ -3,8 +3,8 @@
 // databases; and, on request, what the last clean removed. The lists can be copied or saved.
 #pragma once
 
-#include "engine/EffectReport.h"
-#include "engine/PreviewRun.h"
+#include "engine/effects/EffectReport.h"
+#include "engine/preview/PreviewRun.h"
 #include "framework/Dialog.h"
 #include "pages/PreviewWindowIds.h"
 

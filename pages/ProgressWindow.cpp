@@ -1,6 +1,6 @@
 #include "pages/ProgressWindow.h"
 
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 #include "framework/boxes/MessageBoxes.h"
 #include "pages/ProgressWindowIds.h"
 

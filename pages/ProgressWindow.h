@@ -2,7 +2,7 @@
 // file being shredded and lets the user stop the run.
 #pragma once
 
-#include "engine/CDeleteThread.h"
+#include "engine/run/CDeleteThread.h"
 #include "framework/Dialog.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "pages/WhatToClearPage.h"
 
-#include "engine/CleanRun.h"
+#include "engine/run/CleanRun.h"
 #include "options/OptionTable.h"
 #include "pages/WhatToClearPageIds.h"
 

@@ -1,7 +1,7 @@
 #include "pages/WindowsPage.h"
 
-#include "engine/CleanRun.h"
-#include "engine/OptionSetGates.h"
+#include "engine/run/CleanRun.h"
+#include "engine/run/OptionSetGates.h"
 #include "framework/boxes/MessageBoxes.h"
 #include "options/OptionTable.h"
 #include "pages/PageFileSetting.h"

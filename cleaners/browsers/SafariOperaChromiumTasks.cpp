@@ -2,9 +2,9 @@
 // Chromium browser's four tasks come from its row; Chrome's download list has no step: the
 // clean run's row for it does nothing.
 #include "cleaners/CleanTaskList.h"
-#include "cleaners/browsers/ChromiumTasks.h"
-#include "cleaners/browsers/OperaTasks.h"
-#include "cleaners/browsers/SafariTasks.h"
+#include "cleaners/browsers/chromium/ChromiumTasks.h"
+#include "cleaners/browsers/opera/OperaTasks.h"
+#include "cleaners/browsers/safari/SafariTasks.h"
 
 std::vector<CleanTaskEntry> safariOperaChromiumTasks() {
     std::vector<CleanTaskEntry> tasks = {

@@ -2,7 +2,7 @@
 // it; the caller tests the option. Every failure is ignored and reported nowhere.
 #pragma once
 
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 
 #include <string>
 #include <vector>

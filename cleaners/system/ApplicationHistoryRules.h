@@ -2,8 +2,8 @@
 // on the Skype and Acrobat databases, and the rules that pick files and folders. No Windows API.
 #pragma once
 
-#include "engine/ScrubStatement.h"
-#include "engine/SpanRule.h"
+#include "engine/stores/ScrubStatement.h"
+#include "engine/stores/SpanRule.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // Google Desktop keeps its index open while it runs: the user closes it first, or keeps it.
 #include "cleaners/system/ApplicationHistory.h"
 #include "cleaners/system/ApplicationHistoryRules.h"
-#include "engine/ProcessGuardWindows.h"
+#include "engine/process/ProcessGuardWindows.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/boxes/MessageBoxes.h"
 

@@ -1,6 +1,6 @@
 #include "cleaners/system/RegistrySubkeys.h"
 
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 #include "engine/platform/Registry.h"
 #include "framework/Handle.h"
 

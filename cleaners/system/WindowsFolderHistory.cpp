@@ -3,9 +3,9 @@
 // without shredding even when shredding is on; the other two folders follow the shredding option.
 #include "cleaners/system/WindowsHistory.h"
 #include "cleaners/system/WindowsTempFolderRules.h"
-#include "engine/Cleaner.h"
-#include "engine/FolderGuard.h"
-#include "cleaners/browsers/IeContainerFiles.h"
+#include "engine/run/Cleaner.h"
+#include "engine/guard/FolderGuard.h"
+#include "cleaners/browsers/ie/IeContainerFiles.h"
 #include "engine/platform/SpecialFolders.h"
 
 #include <shlobj.h>

@@ -2,7 +2,7 @@
 // and the common Open and Save dialogs keep under HKEY_CURRENT_USER.
 #include "cleaners/system/RegistrySubkeys.h"
 #include "cleaners/system/WindowsHistory.h"
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "engine/platform/Registry.h"
 
-#include "engine/FolderGuardRules.h"
+#include "engine/guard/FolderGuardRules.h"
 #include "engine/platform/ProcLookup.h"
 #include "framework/Utf8.h"
 

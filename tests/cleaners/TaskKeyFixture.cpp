@@ -1,6 +1,6 @@
 #include "tests/cleaners/TaskKeyFixture.h"
 
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 #include "tests/engine/registry/TestKeys.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // task must leave as they are.
 #pragma once
 
-#include "engine/TaskTable.h"
+#include "engine/run/TaskTable.h"
 
 #include <string>
 #include <vector>

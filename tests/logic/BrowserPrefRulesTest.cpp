@@ -1,7 +1,7 @@
 // The span arithmetic of the preference rules at the ends of the text, where a position one past
 // the key's line or a negative length would reach outside it.
-#include "cleaners/browsers/OperaPrefsRule.h"
-#include "cleaners/browsers/SafariPlistRule.h"
+#include "cleaners/browsers/opera/OperaPrefsRule.h"
+#include "cleaners/browsers/safari/SafariPlistRule.h"
 
 #include <gtest/gtest.h>
 

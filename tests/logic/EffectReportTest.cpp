@@ -1,5 +1,5 @@
-#include "engine/EffectReport.h"
-#include "engine/ScrubStatement.h"
+#include "engine/effects/EffectReport.h"
+#include "engine/stores/ScrubStatement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cleaners/browsers/FirefoxProfilesIni.h"
+#include "cleaners/browsers/mozilla/FirefoxProfilesIni.h"
 
 #include <gtest/gtest.h>
 

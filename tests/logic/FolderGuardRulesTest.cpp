@@ -1,5 +1,5 @@
-#include "engine/CaseFold.h"
-#include "engine/FolderGuardRules.h"
+#include "engine/files/CaseFold.h"
+#include "engine/guard/FolderGuardRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cleaners/browsers/MozillaTextRules.h"
+#include "cleaners/browsers/mozilla/MozillaTextRules.h"
 
 #include <gtest/gtest.h>
 

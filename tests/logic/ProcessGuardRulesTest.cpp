@@ -1,5 +1,5 @@
-#include "engine/OptionSetGates.h"
-#include "engine/ProcessGuardRules.h"
+#include "engine/run/OptionSetGates.h"
+#include "engine/process/ProcessGuardRules.h"
 #include "options/OptionTable.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "engine/PassBytes.h"
-#include "engine/RandomGenerator.h"
+#include "engine/files/PassBytes.h"
+#include "engine/files/RandomGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/SpanRule.h"
+#include "engine/stores/SpanRule.h"
 
 #include <gtest/gtest.h>
 

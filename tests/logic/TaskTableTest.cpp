@@ -1,4 +1,4 @@
-#include "engine/TaskTable.h"
+#include "engine/run/TaskTable.h"
 #include "options/OptionTable.h"
 
 #include <gtest/gtest.h>

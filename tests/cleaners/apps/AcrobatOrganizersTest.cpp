@@ -1,7 +1,7 @@
 // The Acrobat organizer tasks on the Acrobat folder that the prefix's roaming application data
 // leads to (LocalLow\Adobe\Acrobat), with organizer databases of the real table shape at two
 // depths, and files that only look like them.
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/Utf8.h"
 #include "tests/support/FileTree.h"

@@ -1,6 +1,6 @@
 // The registry lists of the application tasks, each key of the fixture removed by exactly one task
 // or by none; and the folders two of the tasks empty beside their keys.
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/Utf8.h"
 #include "tests/cleaners/TaskKeyFixture.h"

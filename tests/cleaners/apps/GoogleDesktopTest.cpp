@@ -1,6 +1,6 @@
 // Google Desktop stood in for by the test stand-in program copied to Google Desktop's executable
 // names; the questions are answered through the boxes' buttons.
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/Utf8.h"
 #include "framework/boxes/MessageBoxIds.h"

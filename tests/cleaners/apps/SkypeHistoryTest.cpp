@@ -1,7 +1,7 @@
 // The Skype tasks on a Skype folder in the prefix's application data: two profiles (one nested
 // deeper), each with a main.db of the tables the statements name, old-style log files and a
 // config.xml; and a main.db lying in the Skype folder itself, which no task may touch.
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/Utf8.h"
 #include "tests/engine/stores/StoreTestFiles.h"

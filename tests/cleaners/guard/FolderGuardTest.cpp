@@ -1,7 +1,7 @@
 // Shell folders redirected onto the user's documents, and paths with a NUL in the registry and in
 // profile files: every task keeps the documents to the byte, and says what it refused and why.
-#include "engine/Cleaner.h"
-#include "engine/EffectReport.h"
+#include "engine/run/Cleaner.h"
+#include "engine/effects/EffectReport.h"
 #include "framework/Utf8.h"
 #include "tests/engine/registry/TestKeys.h"
 #include "tests/support/FileTree.h"

@@ -1,10 +1,10 @@
 // The history, passwords, Most Popular Sites and last-session tasks on real keys and folders of
 // the prefix.
-#include "cleaners/browsers/InternetExplorerHistory.h"
+#include "cleaners/browsers/ie/InternetExplorerHistory.h"
 #include "engine/platform/UrlHistory.h"
 
-#include "engine/Cleaner.h"
-#include "engine/KeyAccess.h"
+#include "engine/run/Cleaner.h"
+#include "engine/registry/KeyAccess.h"
 #include "framework/Handle.h"
 #include "framework/Utf8.h"
 #include "options/OptionTable.h"

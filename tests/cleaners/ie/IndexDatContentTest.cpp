@@ -1,7 +1,7 @@
 // Clearing index.dat files in place: the files are held open the way Windows holds its container
 // files (others may read and write, nobody may delete), so that removal fails and the content is
 // overwritten.
-#include "cleaners/browsers/IeContainerFiles.h"
+#include "cleaners/browsers/ie/IeContainerFiles.h"
 
 #include "framework/Handle.h"
 #include "framework/Utf8.h"

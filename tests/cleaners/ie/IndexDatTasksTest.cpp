@@ -1,6 +1,6 @@
 // The index.dat tasks on their special folders, each redirected to a scratch folder so that the
 // prefix's own WinINet containers are never touched.
-#include "cleaners/browsers/IeContainerFiles.h"
+#include "cleaners/browsers/ie/IeContainerFiles.h"
 
 #include "engine/platform/UrlCache.h"
 #include "framework/Handle.h"

@@ -1,8 +1,8 @@
 // Maxthon's files in its install folder (named by the registry) and in the virtual store, and the
 // typed addresses cut from its "Config.ini".
-#include "cleaners/browsers/IeFamilyBrowsers.h"
+#include "cleaners/browsers/ie/IeFamilyBrowsers.h"
 
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 #include "framework/Utf8.h"
 #include "tests/engine/registry/TestKeys.h"
 #include "tests/support/ScratchFolder.h"

@@ -1,9 +1,9 @@
 // The MSN items and the AutoComplete data type in real Protected Storage keys of the prefix,
 // under the current user's SID text, with access lists that deny the user everything.
-#include "cleaners/browsers/IeProtectedStorage.h"
+#include "cleaners/browsers/ie/IeProtectedStorage.h"
 
-#include "engine/Cleaner.h"
-#include "engine/KeyAccess.h"
+#include "engine/run/Cleaner.h"
+#include "engine/registry/KeyAccess.h"
 #include "options/OptionTable.h"
 #include "tests/engine/registry/TestKeys.h"
 

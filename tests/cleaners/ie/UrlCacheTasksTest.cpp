@@ -1,8 +1,8 @@
 // The cache and cookies tasks on real WinINet entries: pages committed to the cache and cookies
 // set through WinINet itself.
-#include "cleaners/browsers/IeCache.h"
+#include "cleaners/browsers/ie/IeCache.h"
 
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 #include "engine/platform/SpecialFolders.h"
 #include "engine/platform/UrlCache.h"
 #include "framework/Utf8.h"

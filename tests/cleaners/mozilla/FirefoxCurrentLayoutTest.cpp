@@ -1,9 +1,9 @@
 // Firefox as it is laid out today: profiles listed in profiles.ini (below Firefox's folder, or at
 // a full path), one found only in the local Profiles folder, each option's files in each, and
 // what no option may touch beside them.
-#include "engine/OptionSetGates.h"
-#include "engine/ProcessGuard.h"
-#include "engine/SystemEffects.h"
+#include "engine/run/OptionSetGates.h"
+#include "engine/process/ProcessGuard.h"
+#include "engine/effects/SystemEffects.h"
 #include "framework/Utf8.h"
 #include "framework/boxes/MessageBoxIds.h"
 #include "options/OptionTable.h"

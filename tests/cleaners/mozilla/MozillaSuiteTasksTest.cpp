@@ -1,4 +1,4 @@
-#include "cleaners/browsers/MozillaProfiles.h"
+#include "cleaners/browsers/mozilla/MozillaProfiles.h"
 #include "framework/Utf8.h"
 #include "framework/boxes/MessageBoxIds.h"
 #include "tests/cleaners/mozilla/MozillaTestProfiles.h"

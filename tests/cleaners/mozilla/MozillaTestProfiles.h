@@ -2,7 +2,7 @@
 // with the install-directory keys in the real registry; all of it removed before and after each test.
 #pragma once
 
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "cleaners/browsers/FirefoxPlacesStatements.h"
-#include "engine/StoreScrub.h"
+#include "cleaners/browsers/mozilla/FirefoxPlacesStatements.h"
+#include "engine/stores/StoreScrub.h"
 #include "framework/Utf8.h"
 #include "tests/cleaners/mozilla/MozillaTestProfiles.h"
 #include "tests/cleaners/mozilla/PlacesDatabases.h"

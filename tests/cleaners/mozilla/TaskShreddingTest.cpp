@@ -1,4 +1,4 @@
-#include "engine/CleanTasks.h"
+#include "engine/run/CleanTasks.h"
 #include "framework/Utf8.h"
 #include "tests/cleaners/mozilla/MozillaTestProfiles.h"
 #include "tests/engine/files/WatchedCleaner.h"

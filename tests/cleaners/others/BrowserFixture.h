@@ -2,7 +2,7 @@
 // a cleaner that shreds and records what it shredded; trees compared across several roots.
 #pragma once
 
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 
 #include <gtest/gtest.h>
 

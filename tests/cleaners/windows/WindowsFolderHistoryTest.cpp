@@ -2,7 +2,7 @@
 // temporary folders are emptied are redirected into a scratch folder, so that the test process's
 // own temporary folder (the local application data one) is never among them; the Windows
 // temporary folder of the prefix is emptied for real.
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/Utf8.h"
 #include "tests/engine/files/WatchedCleaner.h"

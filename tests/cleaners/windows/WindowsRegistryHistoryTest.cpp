@@ -1,5 +1,5 @@
 #include "cleaners/system/RegistrySubkeys.h"
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 #include "engine/platform/Registry.h"
 #include "framework/Utf8.h"
 #include "tests/cleaners/TaskKeyFixture.h"

@@ -2,7 +2,7 @@
 // every pass, and which can ask for a stop after a given number of chunks.
 #pragma once
 
-#include "engine/Cleaner.h"
+#include "engine/run/Cleaner.h"
 
 #include <string>
 #include <vector>

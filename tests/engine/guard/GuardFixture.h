@@ -1,7 +1,7 @@
 // The guard with its own option set, and stand-in programs that are ended after every test.
 #pragma once
 
-#include "engine/ProcessGuard.h"
+#include "engine/process/ProcessGuard.h"
 #include "options/OptionTable.h"
 #include "tests/fakeapp/FakeApps.h"
 

@@ -1,6 +1,6 @@
 #include "tests/engine/guard/GuardFixture.h"
 
-#include "engine/OptionSetGates.h"
+#include "engine/run/OptionSetGates.h"
 #include "framework/boxes/MessageBoxIds.h"
 #include "tests/support/BoxAnswerer.h"
 

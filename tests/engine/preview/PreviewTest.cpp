@@ -1,11 +1,11 @@
 // The preview against the clean on traces planted in the prefix: it lists exactly what the clean
 // then removes, changes nothing itself, names what a program holds open and can be cancelled on a
 // large cache.
-#include "engine/CleanRun.h"
-#include "engine/Cleaner.h"
-#include "engine/OptionSetGates.h"
-#include "engine/PreviewRun.h"
-#include "engine/SystemEffects.h"
+#include "engine/run/CleanRun.h"
+#include "engine/run/Cleaner.h"
+#include "engine/run/OptionSetGates.h"
+#include "engine/preview/PreviewRun.h"
+#include "engine/effects/SystemEffects.h"
 #include "framework/Utf8.h"
 #include "options/OptionTable.h"
 #include "tests/cleaners/mozilla/PlacesDatabases.h"

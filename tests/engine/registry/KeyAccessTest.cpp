@@ -1,6 +1,6 @@
-#include "engine/KeyAccess.h"
+#include "engine/registry/KeyAccess.h"
 
-#include "engine/RegistryRemoval.h"
+#include "engine/registry/RegistryRemoval.h"
 #include "tests/engine/registry/TestKeys.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/RegistryRemoval.h"
+#include "engine/registry/RegistryRemoval.h"
 
 #include "engine/platform/Version.h"
 #include "tests/engine/registry/TestKeys.h"

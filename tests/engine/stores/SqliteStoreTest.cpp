@@ -1,4 +1,4 @@
-#include "engine/StoreScrub.h"
+#include "engine/stores/StoreScrub.h"
 #include "framework/Utf8.h"
 #include "tests/engine/stores/StoreTestFiles.h"
 #include "tests/support/ScratchFolder.h"

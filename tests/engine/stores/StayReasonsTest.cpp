@@ -1,8 +1,8 @@
 // What a clean could not change is reported with its reason, whether or not the clean records
 // what went: a file another program holds, a database it holds locked, a text store it holds or
 // one too large to read whole. What the same step could change goes as usual.
-#include "engine/Cleaner.h"
-#include "engine/SystemEffects.h"
+#include "engine/run/Cleaner.h"
+#include "engine/effects/SystemEffects.h"
 #include "framework/Handle.h"
 #include "framework/Utf8.h"
 #include "tests/support/ScratchFolder.h"

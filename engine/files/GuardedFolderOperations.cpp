@@ -1,0 +1,65 @@
+// The folder primitives the tasks call: each judges the folder it starts at, wherever the task
+// found it, before the walk below it begins.
+#include "engine/run/Cleaner.h"
+
+#include "engine/effects/EffectItems.h"
+#include "engine/guard/FolderGuard.h"
+#include "engine/platform/FileSystem.h"
+
+namespace {
+
+bool reportRefusal(CleanEffects& effects, const std::string& folder, const FolderVerdict& verdict) {
+    if (!verdict.refused()) return false;
+    effects.reportStayed(folderItem(printablePath(folder)), "refused: " + verdict.reason());
+    return true;
+}
+
+} // namespace
+
+const FolderGuard& Cleaner::folderGuard() {
+    if (!folderGuard_) folderGuard_.reset(new FolderGuard(currentFolderGuard()));
+    return *folderGuard_;
+}
+
+bool Cleaner::mayWalk(const std::string& folder, int owner) {
+    return !folder.empty() &&
+           !reportRefusal(effects(), folder, judgeFolderToWalk(folder, folderGuard(), owner));
+}
+
+void Cleaner::clearFolderTree(const std::string& folder, bool shred, int owner) {
+    if (mayWalk(folder, owner)) emptyFolderTree(folder, shred);
+}
+
+void Cleaner::removeFilesBySuffix(const std::string& folder, const std::string& suffix, bool shred) {
+    if (mayWalk(folder)) removeSuffixedFiles(folder, suffix, shred);
+}
+
+void Cleaner::removeFilesByPrefix(const std::string& folder, const std::string& prefix, int matchMode,
+                                  bool shred) {
+    if (matchMode == 1 && mayWalk(folder)) removePrefixedFiles(folder, prefix, shred);
+}
+
+void Cleaner::removeNumberedSignonFiles(const std::string& folder) {
+    if (mayWalk(folder)) removeSignonFiles(folder);
+}
+
+void Cleaner::listSubfoldersRecursive(const std::string& folder, FolderList& list, int owner) {
+    if (mayWalk(folder, owner)) appendSubfoldersRecursive(folder, list);
+}
+
+void Cleaner::listSubfolders(const std::string& folder, FolderList& list) {
+    if (mayWalk(folder)) appendSubfolders(folder, list);
+}
+
+void Cleaner::listFiles(const std::string& folder, FolderList& list) {
+    if (mayWalk(folder)) appendFiles(folder, list);
+}
+
+void Cleaner::removeFileInFolders(const std::string& fileName, const FolderList& folders) {
+    for (const std::string& folder : folders) {
+        if (folder.empty()) continue; // an unresolved folder: "\name" would be the drive's root
+        if (!mayWalk(folder)) continue;
+        const std::string path = folder + "\\" + fileName;
+        if (fileExists(path)) removeFile(path);
+    }
+}

@@ -1,0 +1,155 @@
+#include "engine/process/ProcessGuardRules.h"
+
+namespace {
+
+const char* const kBrowserSuffixes[] = {"Internet Explorer", "Opera", "Mozilla Firefox", "Netscape",
+                                        "Mozilla"};
+
+// Only the options whose data the running browser holds open select a group: bookmarks, the
+// most-popular list, the last session and the extra index.dat files do not.
+std::vector<std::string> groupOptions(const std::string& scope) {
+    std::vector<std::string> options;
+    for (const char* item : {"history", "cache", "cookies", "passwords", "downloads"})
+        options.push_back(scope + "." + item);
+    if (scope == "ie")
+        for (const char* extra : {"ie.historyIndexDat", "ie.cacheIndexDat", "ie.cookiesIndexDat"})
+            options.push_back(extra);
+    if (scope == "firefox") options.push_back("firefox.purgeDeleted");
+    if (scope == "opera") options.push_back("opera.speedDial");
+    return options;
+}
+
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string replaceAll(std::string text, const std::string& marker, const std::string& value) {
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
+        text.replace(at, marker.size(), value);
+    return text;
+}
+
+// Every browser built on Chromium gives its windows this class.
+const char kChromiumWindowClass[] = "Chrome_WidgetWin_1";
+
+} // namespace
+
+const GuardedProgram kSkype = {"Skype", "skype.exe"};
+const GuardedProgram kSkypePm = {"SkypePM", "skypepm.exe"};
+const char kAolExplorer[] = "AOL Explorer";
+const char kAolCompanionExecutable[] = "aolsoftware.exe";
+const char kMsnExplorer[] = "MSN Explorer";
+const char kProgramManager[] = "Program Manager";
+
+const char kSkypePrompt[] =
+    "Skype is running!\nTo clear Skype history it's necessary to EXIT it.\nTo exit Skype, right-click on its "
+    "tray icon and select 'Quit'.\nIf you have already exited Skype click 'Yes'.\nIf you don't want to exit "
+    "Skype now, select 'No', but none parts of Skype history will be cleaned.";
+const char kSkypeDeclinedMessage[] = "You selected not to clear Skype history!";
+
+const std::vector<GuardedProgram>& browserTable() {
+    static const std::vector<GuardedProgram> table = [] {
+        std::vector<GuardedProgram> programs = {
+            {"Internet Explorer", "iexplore.exe", "ie"}, {"MSN Explorer", "msn6.exe", "ie"},
+            {"AOL Explorer", "aexplore.exe", "ie"},      {"Maxthon2", "Maxthon.exe", "ie"},
+            {"Firefox", "firefox.exe", "firefox"},       {"Opera", "Opera.exe", "opera"},
+            {"Mozilla", "mozilla.exe", "mozilla"},       {"Netscape", "netscape.exe", "netscape"},
+            {"Safari", "safari.exe", "safari"},
+        };
+        for (const ChromiumBrowser& browser : kChromiumBrowsers)
+            programs.push_back(
+                {browser.programName, browser.executable, browser.scope, kChromiumWindowClass});
+        return programs;
+    }();
+    return table;
+}
+
+const std::vector<std::string>& browserScopes() {
+    static const std::vector<std::string> scopes = [] {
+        std::vector<std::string> list = {"ie", "firefox", "safari", "opera", "mozilla", "netscape"};
+        for (const ChromiumBrowser& browser : kChromiumBrowsers)
+            list.push_back(browser.scope);
+        return list;
+    }();
+    return scopes;
+}
+
+std::vector<int> browserRowsOf(const std::string& scope) {
+    std::vector<int> rows;
+    for (int row = 0; row < kBrowserCount; ++row)
+        if (const char* own = browserTable()[static_cast<std::size_t>(row)].scope; own && scope == own)
+            rows.push_back(row);
+    return rows;
+}
+
+bool matchesExecutable(const std::string& path, const std::string& executable) {
+    const size_t slash = path.rfind('\\');
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
+    if (path.size() - start != executable.size()) return false;
+    for (size_t i = 0; i < executable.size(); ++i)
+        if (asciiLower(path[start + i]) != asciiLower(executable[i])) return false;
+    return true;
+}
+
+const char* browserTitleSuffix(const std::string& title) {
+    for (const char* suffix : kBrowserSuffixes) {
+        const size_t at = title.find(suffix);
+        if (at != std::string::npos && at + std::char_traits<char>::length(suffix) == title.size())
+            return suffix;
+    }
+    return nullptr;
+}
+
+bool isBrowserWindow(const std::string& title, const std::string& className, const std::string& executablePath) {
+    if (browserTitleSuffix(title)) return true;
+    for (const GuardedProgram& browser : browserTable())
+        if (browser.windowClass && className == browser.windowClass && matchesExecutable(executablePath, browser.executable))
+            return true;
+    return false;
+}
+
+bool WindowRecordRule::admit(const std::string& title, const std::string& path) {
+    if (title.empty() || title == excludedTitle_ || path.empty()) return false;
+    return titles_.insert(title).second;
+}
+
+std::string closeProgramPrompt(const std::string& displayName) {
+    const std::string text = displayName == kMsnExplorer
+                                 ? "%s is open.\nTo Quillonvastrene tracks it's necessary to EXIT it.\nTo "
+                                   "exit %s, right-click on its "
+                                   "tray icon and select Exit %s.\nIf you have already exited %s click "
+                                   "'Yes'.\nOtherwise select 'No', "
+                                   "but only some part of history will be cleaned."
+                                 : "%s is open.\nTo Quillonvastrene tracks it's necessary to close it.\nDo "
+                                   "you want to close %s now?\n"
+                                   "If you select 'No', only some part of history will be cleaned.";
+    return replaceAll(text, "%s", displayName);
+}
+
+std::vector<int> browserRowsSelectedBy(const GateValues& values) {
+    std::vector<int> rows;
+    for (const std::string& scope : browserScopes()) {
+        bool selected = false;
+        for (const std::string& option : groupOptions(scope))
+            selected = selected || values.isOn(option);
+        if (!selected) continue;
+        const std::vector<int> group = browserRowsOf(scope);
+        rows.insert(rows.end(), group.begin(), group.end());
+    }
+    return rows;
+}
+
+std::vector<int> browserRowsHolding(const std::string& option) {
+    std::vector<int> rows;
+    if (option == "apps.toolbarSearch") {
+        for (int row = 0; row < kBrowserCount; ++row) rows.push_back(row);
+        return rows;
+    }
+    for (const std::string& scope : browserScopes())
+        for (const std::string& member : groupOptions(scope))
+            if (option == member) {
+                const std::vector<int> group = browserRowsOf(scope);
+                rows.insert(rows.end(), group.begin(), group.end());
+            }
+    return rows;
+}

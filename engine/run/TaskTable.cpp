@@ -1,0 +1,190 @@
+#include "engine/run/TaskTable.h"
+
+#include <cassert>
+#include <initializer_list>
+
+namespace {
+
+// The names of the steps before CleanStep::ChromiumFirst; the Chromium browsers' are made from
+// their rows.
+const char* const kStepNames[] = {
+    "ie.history", "ie.historyIndexDat", "firefox.history", "safari.history", "opera.history",
+    "mozilla.history", "netscape.history",
+    "ie.cache", "ie.cacheIndexDat", "firefox.cache", "safari.cache", "opera.cache", "mozilla.cache",
+    "netscape.cache",
+    "ie.cookies", "ie.cookiesIndexDat", "firefox.cookies", "safari.cookies", "opera.cookies",
+    "mozilla.cookies", "netscape.cookies",
+    "ie.passwords", "firefox.passwords", "safari.passwords", "opera.passwords", "mozilla.passwords",
+    "netscape.passwords",
+    "ie.downloads", "firefox.downloads", "safari.downloads", "opera.downloads", "mozilla.downloads",
+    "netscape.downloads",
+    "ie.mostPopularSites", "ie.lastSession", "opera.speedDial",
+    "apps.toolbarSearch", "apps.officeMru", "apps.mediaPlayer", "apps.googleDesktop", "apps.skypeCalls",
+    "apps.skypeChats", "apps.acrobatReaderRecent", "apps.acrobatRecent", "apps.acrobatHistory",
+    "apps.acrobatCollections", "apps.acrobatHistory+apps.acrobatCollections",
+    "empty the Recycle Bin twice",
+    "clear the shell's recent documents",
+    "windows.recentDocuments", "windows.recentItems",
+    "empty the clipboard",
+    "windows.tempFolders", "windows.runHistory", "windows.searchFiles", "windows.searchComputers",
+    "windows.userAssist", "windows.streams", "windows.openSaveMru",
+    "ie.compatCacheIndexDat|ie.privacIEIndexDat", "firefox.purgeDeleted", "apps.skypePurge",
+};
+static_assert(sizeof(kStepNames) / sizeof(kStepNames[0]) == static_cast<int>(CleanStep::ChromiumFirst),
+              "a name for every step");
+
+std::vector<std::string> makeChromiumStepNames() {
+    std::vector<std::string> names;
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        for (int item = 0; item < kChromiumTaskItemCount; ++item)
+            names.push_back(browser.option(static_cast<ChromiumItem>(item)));
+    return names;
+}
+
+// A row whose step is the task named after its own gate.
+TaskRow task(int number, CleanStep step) {
+    return TaskRow{number, cleanStepName(step), nullptr, {step}, true};
+}
+
+std::vector<TaskRow> makeRows() {
+    using S = CleanStep;
+    std::vector<TaskRow> rows;
+    const auto next = [&rows] { return static_cast<int>(rows.size()) + 1; };
+    // Each category's rows: the browsers with steps of their own, then the Chromium browsers'.
+    const auto category = [&](std::initializer_list<S> steps, ChromiumItem item) {
+        for (S step : steps) rows.push_back(task(next(), step));
+        for (int browser = 0; browser < kChromiumBrowserCount; ++browser)
+            rows.push_back(task(next(), chromiumStep(browser, item)));
+    };
+    category({S::IeHistory, S::IeHistoryIndexDat, S::FirefoxHistory, S::SafariHistory, S::OperaHistory,
+              S::MozillaHistory, S::NetscapeHistory},
+             ChromiumItem::History);
+    category({S::IeCache, S::IeCacheIndexDat, S::FirefoxCache, S::SafariCache, S::OperaCache, S::MozillaCache,
+              S::NetscapeCache},
+             ChromiumItem::Cache);
+    category({S::IeCookies, S::IeCookiesIndexDat, S::FirefoxCookies, S::SafariCookies, S::OperaCookies,
+              S::MozillaCookies, S::NetscapeCookies},
+             ChromiumItem::Cookies);
+    category({S::IePasswords, S::FirefoxPasswords, S::SafariPasswords, S::OperaPasswords, S::MozillaPasswords,
+              S::NetscapePasswords},
+             ChromiumItem::Passwords);
+    for (S step : {S::IeDownloads, S::FirefoxDownloads, S::SafariDownloads, S::OperaDownloads,
+                   S::MozillaDownloads, S::NetscapeDownloads})
+        rows.push_back(task(next(), step));
+    // Chrome keeps no download list of its own: the row exists and does nothing. The browsers
+    // built on the same engine have no row for theirs.
+    rows.push_back(TaskRow{next(), "chrome.downloads", nullptr, {}, true});
+    for (S step : {S::IeMostPopularSites, S::IeLastSession, S::OperaSpeedDial, S::AppsToolbarSearch,
+                   S::AppsOfficeMru, S::AppsMediaPlayer, S::AppsGoogleDesktop, S::AppsSkypeCalls,
+                   S::AppsSkypeChats})
+        rows.push_back(task(next(), step));
+    rows.push_back(TaskRow{next(), "apps.acrobatReaderRecent", nullptr, {S::AppsAcrobatReaderRecent}, false});
+    rows.push_back(TaskRow{next(), "apps.acrobatRecent", nullptr, {S::AppsAcrobatRecent}, false});
+    rows.push_back(TaskRow{next(), "apps.acrobatHistory", "apps.acrobatCollections", {}, false});
+    rows.push_back(TaskRow{next(), "windows.recycleBin", nullptr, {S::EmptyRecycleBinTwice}, true});
+    rows.push_back(TaskRow{next(), "windows.recentDocuments", nullptr,
+                           {S::ClearShellRecentDocuments, S::WindowsRecentDocuments}, true});
+    rows.push_back(task(next(), S::WindowsRecentItems));
+    rows.push_back(TaskRow{next(), "windows.clipboard", nullptr, {S::EmptyClipboard}, true});
+    for (S step : {S::WindowsTempFolders, S::WindowsRunHistory, S::WindowsSearchFiles, S::WindowsSearchComputers,
+                   S::WindowsUserAssist, S::WindowsStreams, S::WindowsOpenSaveMru})
+        rows.push_back(task(next(), step));
+    return rows;
+}
+
+void append(std::vector<CleanStep>& to, const std::vector<CleanStep>& steps) {
+    to.insert(to.end(), steps.begin(), steps.end());
+}
+
+} // namespace
+
+const char* cleanStepName(CleanStep step) {
+    static const std::vector<std::string> chromiumNames = makeChromiumStepNames();
+    const int index = static_cast<int>(step);
+    const int first = static_cast<int>(CleanStep::ChromiumFirst);
+    if (index >= 0 && index < first) return kStepNames[index];
+    if (index >= first && index < static_cast<int>(CleanStep::Count))
+        return chromiumNames[static_cast<std::size_t>(index - first)].c_str();
+    return "";
+}
+
+CleanStep chromiumStep(int browser, ChromiumItem item) {
+    assert(browser >= 0 && browser < kChromiumBrowserCount);
+    assert(static_cast<int>(item) < kChromiumTaskItemCount);
+    return static_cast<CleanStep>(static_cast<int>(CleanStep::ChromiumFirst) + browser * kChromiumTaskItemCount +
+                                  static_cast<int>(item));
+}
+
+CleanStep chromiumStep(const std::string& scope, ChromiumItem item) {
+    const ChromiumBrowser* browser = findChromiumBrowser(scope);
+    assert(browser);
+    return chromiumStep(static_cast<int>(browser - kChromiumBrowsers), item);
+}
+
+bool isDirectAction(CleanStep step) {
+    return step == CleanStep::EmptyRecycleBinTwice || step == CleanStep::ClearShellRecentDocuments ||
+           step == CleanStep::EmptyClipboard;
+}
+
+const std::vector<TaskRow>& threadedRunRows() {
+    static const std::vector<TaskRow> rows = makeRows();
+    return rows;
+}
+
+int rowNumberOf(const std::string& gate) {
+    for (const TaskRow& row : threadedRunRows())
+        if (gate == row.gate) return row.number;
+    return 0;
+}
+
+const TaskRow& threadedRunRow(int number) {
+    assert(number >= 1 && number <= static_cast<int>(threadedRunRows().size()));
+    return threadedRunRows()[static_cast<std::size_t>(number - 1)];
+}
+
+std::vector<CleanStep> stepsOfRow(const TaskRow& row, const GateValues& values) {
+    if (!row.secondGate) return values.isOn(row.gate) ? row.steps : std::vector<CleanStep>();
+    const bool history = values.isOn(row.gate);
+    const bool collections = values.isOn(row.secondGate);
+    if (history && collections) return {CleanStep::AppsAcrobatHistoryAndCollections};
+    if (history) return {CleanStep::AppsAcrobatHistory};
+    if (collections) return {CleanStep::AppsAcrobatCollections};
+    return {};
+}
+
+std::vector<CleanStep> stepsOfRows(int first, int last, const GateValues& values) {
+    std::vector<CleanStep> steps;
+    for (int number = first; number <= last; ++number) append(steps, stepsOfRow(threadedRunRow(number), values));
+    return steps;
+}
+
+std::vector<CleanStep> directBrowserSteps(const GateValues& values) {
+    std::vector<CleanStep> steps = stepsOfRows(1, rowNumberOf("chrome.downloads"), values);
+    if (values.isOn("ie.compatCacheIndexDat") || values.isOn("ie.privacIEIndexDat"))
+        steps.push_back(CleanStep::IeExtraIndexDatFiles);
+    append(steps, stepsOfRows(rowNumberOf("ie.mostPopularSites"), rowNumberOf("opera.speedDial"), values));
+    if (values.isOn("firefox.purgeDeleted")) steps.push_back(CleanStep::FirefoxPurgeDeleted);
+    return steps;
+}
+
+std::vector<CleanStep> directWindowsSteps(const GateValues& values) {
+    return stepsOfRows(rowNumberOf("windows.recycleBin"), static_cast<int>(threadedRunRows().size()), values);
+}
+
+std::vector<CleanStep> directApplicationStepsBeforeSkype(const GateValues& values) {
+    return stepsOfRows(rowNumberOf("apps.toolbarSearch"), rowNumberOf("apps.googleDesktop"), values);
+}
+
+bool wantsSkypeSteps(const GateValues& values) {
+    return values.isOn("apps.skypeCalls") || values.isOn("apps.skypeChats") || values.isOn("apps.skypePurge");
+}
+
+std::vector<CleanStep> directSkypeSteps(const GateValues& values) {
+    std::vector<CleanStep> steps = stepsOfRows(rowNumberOf("apps.skypeCalls"), rowNumberOf("apps.skypeChats"), values);
+    if (values.isOn("apps.skypePurge")) steps.push_back(CleanStep::AppsSkypePurge);
+    return steps;
+}
+
+std::vector<CleanStep> directApplicationStepsAfterSkype(const GateValues& values) {
+    return stepsOfRows(rowNumberOf("apps.acrobatReaderRecent"), rowNumberOf("apps.acrobatHistory"), values);
+}
