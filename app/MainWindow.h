@@ -47,7 +47,6 @@ class CMainWindow : public Window {
     // Tab and arrow keys inside the page on view and the progress window.
     bool PreTranslateMessage(MSG& message);
 
-
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
@@ -155,8 +154,8 @@ class CMainWindow : public Window {
     CWindowApplicationHistory* applicationsPage_ = nullptr;
     CWindowProxySettings* settings_ = nullptr;
     HMODULE pasteHook_ = nullptr;
-    bool automaticStart_ = false; // a timer's or hot key's clean is still asking or running
-    CleanLock cleanLock_; // held while a clean of this window runs
+    bool automaticStart_ = false;     // a timer's or hot key's clean is still asking or running
+    CleanLock cleanLock_;             // held while a clean of this window runs
     bool tellThreadedRunEnd_ = false; // the threaded run on was started with confirmation on
     std::vector<std::unique_ptr<CMenuItemData>> menuItems_;
 

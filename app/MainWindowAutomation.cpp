@@ -48,7 +48,8 @@ void CMainWindow::InstallPasteHook() {
     pasteHook_ = ::LoadLibraryW(path.c_str());
     if (!pasteHook_) return;
     if (auto setHook = exportOf<SetHookFn>(pasteHook_, "SetHook"))
-        setHook(handle(), options_.settings.clearClipboardCtrlV ? 1 : 0, options_.settings.clearClipboardShiftIns ? 1 : 0);
+        setHook(handle(), options_.settings.clearClipboardCtrlV ? 1 : 0,
+                options_.settings.clearClipboardShiftIns ? 1 : 0);
 }
 
 void CMainWindow::ClearAtStartAndArmTimers() {
@@ -58,7 +59,8 @@ void CMainWindow::ClearAtStartAndArmTimers() {
     const bool schedulerArmed = s.scheduleEnabled && period > 0;
     if (schedulerArmed) ::SetTimer(handle(), kSchedulerTimerId, period, nullptr);
     if (settings_) settings_->SetSchedulerRunning(schedulerArmed);
-    if (options_.general.clearOnBrowserClose) ::SetTimer(handle(), kBrowserCloseTimerId, kBrowserClosePeriodMs, nullptr);
+    if (options_.general.clearOnBrowserClose)
+        ::SetTimer(handle(), kBrowserCloseTimerId, kBrowserClosePeriodMs, nullptr);
     if (options_.apps.skypeOnQuit) ::SetTimer(handle(), kSkypeQuitTimerId, kSkypeQuitPeriodMs, nullptr);
 }
 
@@ -67,7 +69,8 @@ void CMainWindow::StopSchedulerTimer() {
 }
 
 void CMainWindow::UnregisterHotKeysAndRemoveHook() {
-    for (int id : kAllHotKeys) ::UnregisterHotKey(handle(), id);
+    for (int id : kAllHotKeys)
+        ::UnregisterHotKey(handle(), id);
     if (!pasteHook_) return;
     if (auto unHook = exportOf<UnHookFn>(pasteHook_, "UnHook")) unHook();
     ::FreeLibrary(pasteHook_);
@@ -99,15 +102,18 @@ void CMainWindow::StartAutomaticClean() {
 void CMainWindow::RunSteps(const std::vector<CleanStep>& steps) {
     // A threaded run that is on keeps what it has done once for its own run.
     if (!options_.cleanInProgress) cleaner_.beginRun();
-    for (CleanStep step : steps) cleaner_.perform(step, handle());
+    for (CleanStep step : steps)
+        cleaner_.perform(step, handle());
 }
 
 void CMainWindow::OnBrowserCloseTick() {
     BrowserFlags before = {};
-    for (int row = 0; row < kBrowserCount; ++row) before[row] = processGuard_.browserRunning(row);
+    for (int row = 0; row < kBrowserCount; ++row)
+        before[row] = processGuard_.browserRunning(row);
     processGuard_.PollBrowsers();
     BrowserFlags after = {};
-    for (int row = 0; row < kBrowserCount; ++row) after[row] = processGuard_.browserRunning(row);
+    for (int row = 0; row < kBrowserCount; ++row)
+        after[row] = processGuard_.browserRunning(row);
     RunSteps(browserCloseSteps(before, after, OptionSetGates(options_)));
 }
 

@@ -24,9 +24,9 @@ namespace {
 const char kNothingSelected[] = "Please select items you want to clear in 'What to clear' windows.";
 const char kAllDeleted[] = "All selected items have been deleted.";
 const char kResetQuestion[] = "You didn't apply any changes. Do you want to reset them?";
-const char kQuickSelectDone[] =
-    "Most options have been selected.\nNote: The 'Shredder' option and 'Clear Speed Dial' option for Opera are not "
-    "selected by default.\nYou can select them manually if necessary.\n";
+const char kQuickSelectDone[] = "Most options have been selected.\nNote: The 'Shredder' option and 'Clear "
+                                "Speed Dial' option for Opera are not "
+                                "selected by default.\nYou can select them manually if necessary.\n";
 
 // "3 items could not be removed. ...": the count and where the reasons are.
 std::string itemsStayedText(std::uint64_t count) {
@@ -200,7 +200,8 @@ void CMainWindow::OnSave() {
     // The file should hold the tree as it is now, not as it was at the last rebuild.
     leftPanel_.SaveTreeState();
     // A failed save has shown its own box already.
-    if (saveSettings(options_)) ShowMessage(handle(), kApplicationTitle, "", "All settings have been saved.", IDI_MESSAGE);
+    if (saveSettings(options_))
+        ShowMessage(handle(), kApplicationTitle, "", "All settings have been saved.", IDI_MESSAGE);
 }
 
 void CMainWindow::OnExit() {

@@ -47,8 +47,13 @@ struct RowImage {
     int bitmap;
 };
 const RowImage kRowImages[] = {
-    {IDM_OPEN_MAIN_WINDOW, IDB_TRAY_OPEN}, {IDM_CLEAR_HISTORY, IDB_TRAY_CLEAR}, {IDM_PREVIEW, IDB_TRAY_CLEAR}, {IDM_ABOUT, IDB_TRAY_ABOUT},
-    {IDM_HELP, IDB_TRAY_HELP},             {IDM_CHECK_UPDATE, IDB_TRAY_UPDATE}, {IDM_EXIT, IDB_TRAY_EXIT},
+    {IDM_OPEN_MAIN_WINDOW, IDB_TRAY_OPEN},
+    {IDM_CLEAR_HISTORY, IDB_TRAY_CLEAR},
+    {IDM_PREVIEW, IDB_TRAY_CLEAR},
+    {IDM_ABOUT, IDB_TRAY_ABOUT},
+    {IDM_HELP, IDB_TRAY_HELP},
+    {IDM_CHECK_UPDATE, IDB_TRAY_UPDATE},
+    {IDM_EXIT, IDB_TRAY_EXIT},
 };
 
 int imageOf(int command) {
@@ -59,10 +64,18 @@ int imageOf(int command) {
 
 void gradient(HDC dc, const RECT& rect, bool vertical) {
     TRIVERTEX ends[2] = {};
-    ends[0] = {rect.left, rect.top, static_cast<COLOR16>(GetRValue(kDark) << 8),
-               static_cast<COLOR16>(GetGValue(kDark) << 8), static_cast<COLOR16>(GetBValue(kDark) << 8), 0};
-    ends[1] = {rect.right, rect.bottom, static_cast<COLOR16>(GetRValue(kLight) << 8),
-               static_cast<COLOR16>(GetGValue(kLight) << 8), static_cast<COLOR16>(GetBValue(kLight) << 8), 0};
+    ends[0] = {rect.left,
+               rect.top,
+               static_cast<COLOR16>(GetRValue(kDark) << 8),
+               static_cast<COLOR16>(GetGValue(kDark) << 8),
+               static_cast<COLOR16>(GetBValue(kDark) << 8),
+               0};
+    ends[1] = {rect.right,
+               rect.bottom,
+               static_cast<COLOR16>(GetRValue(kLight) << 8),
+               static_cast<COLOR16>(GetGValue(kLight) << 8),
+               static_cast<COLOR16>(GetBValue(kLight) << 8),
+               0};
     GRADIENT_RECT span = {0, 1};
     ::GradientFill(dc, ends, 2, &span, 1, vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
 }
@@ -115,8 +128,9 @@ void CMainWindow::BuildTrayMenu() {
         data->separator = id == 0;
         data->image = imageOf(static_cast<int>(id));
         data->hasImage = data->image != 0;
-        ::ModifyMenuW(trayPopup_, static_cast<UINT>(i), MF_BYPOSITION | MF_OWNERDRAW | (data->separator ? MF_DISABLED : 0),
-                      id, reinterpret_cast<LPCWSTR>(data.get()));
+        ::ModifyMenuW(trayPopup_, static_cast<UINT>(i),
+                      MF_BYPOSITION | MF_OWNERDRAW | (data->separator ? MF_DISABLED : 0), id,
+                      reinterpret_cast<LPCWSTR>(data.get()));
         menuItems_.push_back(std::move(data));
     }
     auto title = std::make_unique<CMenuItemData>();
@@ -161,8 +175,8 @@ LRESULT CMainWindow::OnTrayIcon(WPARAM wParam, LPARAM lParam) {
         POINT cursor = {};
         ::GetCursorPos(&cursor);
         ::SetForegroundWindow(handle());
-        ::TrackPopupMenu(trayPopup_, TPM_BOTTOMALIGN | TPM_VERNEGANIMATION | TPM_HORNEGANIMATION, cursor.x, cursor.y, 0,
-                         handle(), nullptr);
+        ::TrackPopupMenu(trayPopup_, TPM_BOTTOMALIGN | TPM_VERNEGANIMATION | TPM_HORNEGANIMATION, cursor.x,
+                         cursor.y, 0, handle(), nullptr);
         Post(WM_NULL);
     }
     return 0;
@@ -170,7 +184,8 @@ LRESULT CMainWindow::OnTrayIcon(WPARAM wParam, LPARAM lParam) {
 
 int CMainWindow::TrayMenuHeight() const {
     int total = 0;
-    for (const auto& item : menuItems_) total += Scaled(rowHeight(*item));
+    for (const auto& item : menuItems_)
+        total += Scaled(rowHeight(*item));
     return total;
 }
 
@@ -189,8 +204,9 @@ LRESULT CMainWindow::OnMeasureItem(WPARAM, LPARAM lParam) {
         SelectedObject selected(dc.get(), font.get());
         ::GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
     }
-    measure->itemWidth = static_cast<UINT>(std::max<long>(Scaled(kSideBarWidth + kImageColumnWidth + kMinimumTextWidth),
-                                                          Scaled(kTextLeft + kTextRightMargin) + size.cx));
+    measure->itemWidth =
+        static_cast<UINT>(std::max<long>(Scaled(kSideBarWidth + kImageColumnWidth + kMinimumTextWidth),
+                                         Scaled(kTextLeft + kTextRightMargin) + size.cx));
     return TRUE;
 }
 
@@ -205,10 +221,12 @@ LRESULT CMainWindow::OnDrawItem(WPARAM, LPARAM lParam) {
     ::SetBkMode(dc, TRANSPARENT);
 
     if (draw->itemAction & ODA_DRAWENTIRE) {
-        fill(dc, RECT{row.left + Scaled(kImageLeft), row.top, row.right, row.bottom}, ::GetSysColor(COLOR_MENU));
+        fill(dc, RECT{row.left + Scaled(kImageLeft), row.top, row.right, row.bottom},
+             ::GetSysColor(COLOR_MENU));
         gradient(dc, RECT{0, Scaled(kTitleRowHeight), Scaled(kSideBarWidth), menuBottom}, true);
         {
-            FontHandle font = variablePitchFont(Scaled(kSideBarFontHeight), FW_NORMAL, true, kUpright, kSideBarFace);
+            FontHandle font =
+                variablePitchFont(Scaled(kSideBarFontHeight), FW_NORMAL, true, kUpright, kSideBarFace);
             SelectedObject selected(dc, font.get());
             ::SetTextColor(dc, kWhite);
             // Rotated text grows upwards from its origin: start at the bottom of the bar.
@@ -275,8 +293,8 @@ LRESULT CMainWindow::OnDrawItem(WPARAM, LPARAM lParam) {
         const int size = std::min<int>(imageSize, info.bmWidth);
         const MemoryDc source(::CreateCompatibleDC(dc));
         SelectedObject shown(source.get(), bitmap.get());
-        ::TransparentBlt(dc, imageLeft + (imageSize - size) / 2, row.top + (row.bottom - row.top - size) / 2, size, size,
-                         source.get(), 0, 0, size, size, kArtworkBackground);
+        ::TransparentBlt(dc, imageLeft + (imageSize - size) / 2, row.top + (row.bottom - row.top - size) / 2,
+                         size, size, source.get(), 0, 0, size, size, kArtworkBackground);
     }
     return TRUE;
 }

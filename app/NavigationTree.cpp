@@ -17,15 +17,16 @@ const UINT kMsgPageSwitch = 10035;
 bool CWindowLeftPanel::Create(HWND mainWindow, OptionSet& options) {
     options_ = &options;
     mainWindow_ = mainWindow;
-    if (!CreateEx(0, kWindowClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, mainWindow, 0))
+    if (!CreateEx(0, kWindowClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0, mainWindow,
+                  0))
         return false;
     const RECT client = ClientRect();
     tree_ = ::CreateWindowExW(WS_EX_CLIENTEDGE, WC_TREEVIEWW, L"",
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                                  TVS_SHOWSELALWAYS,
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
+                                  TVS_LINESATROOT | TVS_SHOWSELALWAYS,
                               0, 0, client.right, client.bottom, handle(),
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TREE)), ::GetModuleHandleW(nullptr),
-                              nullptr);
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TREE)),
+                              ::GetModuleHandleW(nullptr), nullptr);
     if (!tree_) return false;
     BuildView(kTreeViewOptions);
     return true;
@@ -113,8 +114,8 @@ LRESULT CWindowLeftPanel::OnSetFocus(WPARAM, LPARAM) {
 }
 
 bool CWindowRightPanel::Create(HWND mainWindow) {
-    if (!CreateEx(WS_EX_CONTROLPARENT, kWindowClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                  mainWindow, 0))
+    if (!CreateEx(WS_EX_CONTROLPARENT, kWindowClassName, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0,
+                  0, mainWindow, 0))
         return false;
     scroll_.SetArea(handle());
     return true;

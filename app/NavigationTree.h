@@ -21,7 +21,6 @@ class CWindowLeftPanel : public Window {
     int view() const { return view_; }
     HWND tree() const { return tree_; }
 
-
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
         return dispatchMessageMap(*this, message, wParam, lParam, result);

@@ -28,10 +28,17 @@ struct PageTemplate {
     int pageId;
 };
 const PageTemplate kPageTemplates[] = {
-    {IDD_PAGE_IE, kPageInternetExplorer}, {IDD_PAGE_FIREFOX, kPageFirefox},   {IDD_PAGE_SAFARI, kPageSafari},
-    {IDD_PAGE_OPERA, kPageOpera},         {IDD_PAGE_MOZILLA, kPageMozilla},   {IDD_PAGE_NETSCAPE, kPageNetscape},
-    {IDD_PAGE_WINDOWS, kPageWindows},     {IDD_PAGE_APPS, kPageApplications},
-    {IDD_PAGE_SETTINGS, kPageSettings},   {IDD_PAGE_SHREDDER, kPageShredder}, {IDD_PAGE_WHAT_TO_CLEAR, kPageWhatToClear},
+    {IDD_PAGE_IE, kPageInternetExplorer},
+    {IDD_PAGE_FIREFOX, kPageFirefox},
+    {IDD_PAGE_SAFARI, kPageSafari},
+    {IDD_PAGE_OPERA, kPageOpera},
+    {IDD_PAGE_MOZILLA, kPageMozilla},
+    {IDD_PAGE_NETSCAPE, kPageNetscape},
+    {IDD_PAGE_WINDOWS, kPageWindows},
+    {IDD_PAGE_APPS, kPageApplications},
+    {IDD_PAGE_SETTINGS, kPageSettings},
+    {IDD_PAGE_SHREDDER, kPageShredder},
+    {IDD_PAGE_WHAT_TO_CLEAR, kPageWhatToClear},
 };
 
 int pageOfTemplate(int templateId) {
@@ -81,8 +88,8 @@ std::string PageOptionNaming::name(const std::string& option) const {
     if (label.empty()) return option;
     const int index = treeIndexOf(found->dialogId);
     // A page the tree does not show goes by its first group's caption.
-    const std::string page =
-        index >= 0 ? treeItems(kTreeViewOptions)[static_cast<std::size_t>(index)].text : checkBoxLabel(found->dialogId, -1);
+    const std::string page = index >= 0 ? treeItems(kTreeViewOptions)[static_cast<std::size_t>(index)].text
+                                        : checkBoxLabel(found->dialogId, -1);
     return page.empty() ? label : page + ": " + label;
 }
 

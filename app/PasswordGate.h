@@ -11,7 +11,6 @@ class CCheckPassword : public Dialog {
   public:
     explicit CCheckPassword(const OptionSet& options);
 
-
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 

@@ -21,7 +21,9 @@ bool CSplitterBar::Create(HWND parent, const RECT& rect, int id, int orientation
     windowClass.lpszClassName = kSplitterClass;
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     if (!RegisterWindowClass(windowClass)) return false;
-    orientation_ = orientation ? orientation : (rect.right - rect.left) < (rect.bottom - rect.top) ? kUpright : kLying;
+    orientation_ = orientation                                           ? orientation
+                   : (rect.right - rect.left) < (rect.bottom - rect.top) ? kUpright
+                                                                         : kLying;
     return CreateEx(0, kSplitterClass, "", WS_CHILD | WS_VISIBLE, rect.left, rect.top, rect.right - rect.left,
                     rect.bottom - rect.top, parent, id);
 }

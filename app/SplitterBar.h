@@ -15,7 +15,6 @@ class CSplitterBar : public Window {
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }
 
-
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
         return dispatchMessageMap(*this, message, wParam, lParam, result);

@@ -7,9 +7,9 @@ enum TreeView : int { kTreeViewNone = -1, kTreeViewOptions = 0, kTreeViewHelp = 
 
 struct TreeItemSpec {
     const char* text;
-    int pageId;  // the item data: the page the item shows
-    int mapKey;  // the key under which the item map keeps it
-    int parent;  // index of the parent item in the list, -1 for a root
+    int pageId; // the item data: the page the item shows
+    int mapKey; // the key under which the item map keeps it
+    int parent; // index of the parent item in the list, -1 for a root
 };
 
 const std::vector<TreeItemSpec>& treeItems(int view);

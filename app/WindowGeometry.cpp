@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-Box fitWindowBox(long left, long top, long width, long height, const Box& area, long minWidth, long minHeight) {
+Box fitWindowBox(long left, long top, long width, long height, const Box& area, long minWidth,
+                 long minHeight) {
     const long w = std::max(std::min(width, area.width()), std::min(minWidth, area.width()));
     const long h = std::max(std::min(height, area.height()), std::min(minHeight, area.height()));
     long x = left;

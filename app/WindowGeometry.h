@@ -10,7 +10,8 @@ struct Box {
 // The saved rectangle, made to fit the visible area: at least the minimum size, at most the
 // area's size, and moved inside when it does not lie within the area. A rectangle that already
 // fits is returned unchanged.
-Box fitWindowBox(long left, long top, long width, long height, const Box& area, long minWidth, long minHeight);
+Box fitWindowBox(long left, long top, long width, long height, const Box& area, long minWidth,
+                 long minHeight);
 
 // The splitter's allowed range: from the tree's narrowest width to what leaves the page its width,
 // never below 5.

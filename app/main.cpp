@@ -52,8 +52,9 @@ void handOverToRunningCopy(const std::string& folder) {
 }
 
 void initialiseLibraries() {
-    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS |
-                                                          ICC_TREEVIEW_CLASSES | ICC_HOTKEY_CLASS | ICC_UPDOWN_CLASS};
+    INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES |
+                                                          ICC_PROGRESS_CLASS | ICC_TREEVIEW_CLASSES |
+                                                          ICC_HOTKEY_CLASS | ICC_UPDOWN_CLASS};
     ::InitCommonControlsEx(&controls);
     ::OleInitialize(nullptr);
     ::LoadLibraryW(L"Riched20.dll");
@@ -77,7 +78,8 @@ int runProgram(HINSTANCE instance, const std::string& folder) {
     Window::RegisterWindowClass(windowClass);
     setHelpFilePath(folder + "\\vorn.chm");
 
-    if (!window.CreateEx(0, kWindowClassName, kApplicationTitle, WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, nullptr)) return 1;
+    if (!window.CreateEx(0, kWindowClassName, kApplicationTitle, WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, nullptr))
+        return 1;
     window.Initialise();
 
     MSG message;
@@ -95,7 +97,8 @@ std::vector<std::string> commandLineWords() {
     int count = 0;
     wchar_t** list = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     if (!list) return words;
-    for (int i = 1; i < count; ++i) words.push_back(narrow(list[i]));
+    for (int i = 1; i < count; ++i)
+        words.push_back(narrow(list[i]));
     ::LocalFree(list);
     return words;
 }

@@ -45,10 +45,10 @@ class ShredWorker : public Thread {
 void shredWithBar(Cleaner& cleaner, const std::string& path) {
     INITCOMMONCONTROLSEX init = {sizeof(init), ICC_PROGRESS_CLASS};
     ::InitCommonControlsEx(&init);
-    const HWND window = ::CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW, 0, 0, 400, 100, nullptr,
-                                          nullptr, nullptr, nullptr);
-    const HWND bar = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 300, 20, window,
-                                       nullptr, nullptr, nullptr);
+    const HWND window = ::CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW, 0, 0, 400, 100,
+                                          nullptr, nullptr, nullptr, nullptr);
+    const HWND bar = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 300, 20,
+                                       window, nullptr, nullptr, nullptr);
     cleaner.systemEffects().setProgress(nullptr, bar);
     ShredWorker worker(cleaner, path);
     worker.Start();
@@ -74,7 +74,9 @@ class AnswerProbe : public Thread {
             ::SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &answer);
             const double waited = secondsSince(start) * 1000.0;
             if (waited > longest_) longest_ = waited;
-            if (waited > 50) std::fprintf(stderr, "wait %.1f ms at %.3f s\n", waited, secondsSince(begin_) - waited / 1000);
+            if (waited > 50)
+                std::fprintf(stderr, "wait %.1f ms at %.3f s\n", waited,
+                             secondsSince(begin_) - waited / 1000);
             ::Sleep(5);
         }
     }
@@ -88,7 +90,8 @@ class AnswerProbe : public Thread {
 
 // Everything off but the one option.
 bool selectOnly(OptionSet& options, const std::string& name) {
-    for (const OptionRef& option : checkboxOptions()) setOn(options, option, false);
+    for (const OptionRef& option : checkboxOptions())
+        setOn(options, option, false);
     const OptionRef* option = findOption(name);
     if (option) setOn(options, *option, true);
     return option != nullptr;
@@ -97,8 +100,8 @@ bool selectOnly(OptionSet& options, const std::string& name) {
 // As Start a clean runs it with shredding on: the progress window starts the worker and closes
 // itself at the end of the run; the main window's thread pumps messages meanwhile.
 double threadedRun(OptionSet& options, Cleaner& cleaner) {
-    const HWND mainWindow = ::CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 200,
-                                              nullptr, nullptr, nullptr, nullptr);
+    const HWND mainWindow = ::CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                              400, 200, nullptr, nullptr, nullptr, nullptr);
     AnswerProbe probe(mainWindow);
     probe.Start();
     probe.Resume();

@@ -25,9 +25,9 @@ namespace {
 
 constexpr int kPlaces = 100000;
 constexpr int kVisitsPerPlace = 3;
-constexpr int kHosts = 5000;        // one favicon per host
-constexpr int kBookmarkEvery = 50;  // bookmarked places keep their rows
-constexpr int kQueryPlaces = 20;    // "place:" entries, half of them bookmarked
+constexpr int kHosts = 5000;       // one favicon per host
+constexpr int kBookmarkEvery = 50; // bookmarked places keep their rows
+constexpr int kQueryPlaces = 20;   // "place:" entries, half of them bookmarked
 constexpr int kFaviconBytes = 700;
 
 const char kSchema[] = R"(
@@ -87,7 +87,9 @@ void check(sqlite3* db, int result, const char* what) {
 
 class Insert {
   public:
-    Insert(sqlite3* db, const char* sql) : db_(db) { check(db, sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr), sql); }
+    Insert(sqlite3* db, const char* sql) : db_(db) {
+        check(db, sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr), sql);
+    }
     ~Insert() { sqlite3_finalize(statement_); }
     Insert(const Insert&) = delete;
     Insert& operator=(const Insert&) = delete;
@@ -114,42 +116,69 @@ class Insert {
     sqlite3_stmt* statement_ = nullptr;
 };
 
-std::string host(int place) { return "www.site" + std::to_string(place % kHosts) + ".example"; }
+std::string host(int place) {
+    return "www.site" + std::to_string(place % kHosts) + ".example";
+}
 
 void fillPlaces(sqlite3* db) {
-    constexpr sqlite3_int64 kFirstVisit = 1262304000000000; // microseconds since 1970, as the browser keeps them
+    constexpr sqlite3_int64 kFirstVisit =
+        1262304000000000; // microseconds since 1970, as the browser keeps them
     const std::string icon(kFaviconBytes, '\x89');
-    Insert favicon(db, "INSERT INTO moz_favicons (id, url, data, mime_type, expiration) VALUES (?, ?, ?, 'image/png', ?)");
+    Insert favicon(
+        db,
+        "INSERT INTO moz_favicons (id, url, data, mime_type, expiration) VALUES (?, ?, ?, 'image/png', ?)");
     for (int h = 0; h < kHosts; ++h)
-        favicon.integer(1, h + 1).text(2, "http://www.site" + std::to_string(h) + ".example/favicon.ico")
-            .blob(3, icon).integer(4, kFirstVisit + h).run();
+        favicon.integer(1, h + 1)
+            .text(2, "http://www.site" + std::to_string(h) + ".example/favicon.ico")
+            .blob(3, icon)
+            .integer(4, kFirstVisit + h)
+            .run();
 
-    Insert place(db, "INSERT INTO moz_places (id, url, title, rev_host, visit_count, typed, favicon_id, frecency,"
-                     " last_visit_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    Insert visit(db, "INSERT INTO moz_historyvisits (id, from_visit, place_id, visit_date, visit_type, session)"
-                     " VALUES (?, ?, ?, ?, 1, ?)");
-    Insert bookmark(db, "INSERT INTO moz_bookmarks (type, fk, parent, position, title, dateAdded, lastModified)"
-                        " VALUES (1, ?, 2, ?, ?, ?, ?)");
+    Insert place(db,
+                 "INSERT INTO moz_places (id, url, title, rev_host, visit_count, typed, favicon_id, frecency,"
+                 " last_visit_date) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    Insert visit(db,
+                 "INSERT INTO moz_historyvisits (id, from_visit, place_id, visit_date, visit_type, session)"
+                 " VALUES (?, ?, ?, ?, 1, ?)");
+    Insert bookmark(db,
+                    "INSERT INTO moz_bookmarks (type, fk, parent, position, title, dateAdded, lastModified)"
+                    " VALUES (1, ?, 2, ?, ?, ?, ?)");
     int visitId = 0;
     int bookmarks = 0;
     for (int id = 1; id <= kPlaces; ++id) {
         const bool query = id <= kQueryPlaces;
         const std::string name = host(id);
-        const std::string url = query ? "place:folder=" + std::to_string(id) + "&queryType=1&sort=12&maxResults=10"
-                                      : "http://" + name + "/articles/" + std::to_string(id) + ".html?ref=home";
+        const std::string url =
+            query ? "place:folder=" + std::to_string(id) + "&queryType=1&sort=12&maxResults=10"
+                  : "http://" + name + "/articles/" + std::to_string(id) + ".html?ref=home";
         const std::string reversed(name.rbegin(), name.rend());
         const sqlite3_int64 lastVisit = kFirstVisit + sqlite3_int64(id) * 60000000;
-        place.integer(1, id).text(2, url).text(3, "Article " + std::to_string(id) + " - " + name)
-            .text(4, reversed + ".").integer(5, kVisitsPerPlace).integer(6, id % 7 == 0)
-            .integer(7, id % kHosts + 1).integer(8, 100 + id % 1000).integer(9, lastVisit).run();
+        place.integer(1, id)
+            .text(2, url)
+            .text(3, "Article " + std::to_string(id) + " - " + name)
+            .text(4, reversed + ".")
+            .integer(5, kVisitsPerPlace)
+            .integer(6, id % 7 == 0)
+            .integer(7, id % kHosts + 1)
+            .integer(8, 100 + id % 1000)
+            .integer(9, lastVisit)
+            .run();
         for (int v = 0; v < kVisitsPerPlace; ++v) {
             ++visitId;
-            visit.integer(1, visitId).integer(2, v == 0 ? 0 : visitId - 1).integer(3, id)
-                .integer(4, lastVisit - sqlite3_int64(kVisitsPerPlace - v) * 1000000).integer(5, id / 10 + 1).run();
+            visit.integer(1, visitId)
+                .integer(2, v == 0 ? 0 : visitId - 1)
+                .integer(3, id)
+                .integer(4, lastVisit - sqlite3_int64(kVisitsPerPlace - v) * 1000000)
+                .integer(5, id / 10 + 1)
+                .run();
         }
         if (id % kBookmarkEvery == 0 || (query && id % 2 == 0))
-            bookmark.integer(1, id).integer(2, bookmarks++).text(3, "Article " + std::to_string(id))
-                .integer(4, lastVisit).integer(5, lastVisit).run();
+            bookmark.integer(1, id)
+                .integer(2, bookmarks++)
+                .text(3, "Article " + std::to_string(id))
+                .integer(4, lastVisit)
+                .integer(5, lastVisit)
+                .run();
     }
 
     Insert input(db, "INSERT INTO moz_inputhistory (place_id, input, use_count) VALUES (?, ?, 1)");
@@ -159,16 +188,21 @@ void fillPlaces(sqlite3* db) {
         input.integer(1, id).text(2, host(id).substr(4, 6)).run();
         anno.integer(1, id).integer(2, kFirstVisit).integer(3, kFirstVisit).run();
     }
-    Insert itemAnno(db, "INSERT INTO moz_items_annos (item_id, anno_attribute_id, content, dateAdded, lastModified)"
-                        " VALUES (?, 1, ?, ?, ?)");
+    Insert itemAnno(
+        db, "INSERT INTO moz_items_annos (item_id, anno_attribute_id, content, dateAdded, lastModified)"
+            " VALUES (?, 1, ?, ?, ?)");
     for (int item = 6; item < 6 + bookmarks; item += 4)
-        itemAnno.integer(1, item).text(2, "Saved for later " + std::to_string(item)).integer(3, kFirstVisit)
-            .integer(4, kFirstVisit).run();
+        itemAnno.integer(1, item)
+            .text(2, "Saved for later " + std::to_string(item))
+            .integer(3, kFirstVisit)
+            .integer(4, kFirstVisit)
+            .run();
 }
 
 void createPlaces(const std::string& path) {
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     check(db, opened, path.c_str());
     check(db, sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), "BEGIN");
     check(db, sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr), "schema");
@@ -245,7 +279,8 @@ int main() {
         double last = 0;
         scrubSqliteStore(path, kFirefoxPlacesStatements, [&](std::size_t index, int result) {
             const double now = watch.seconds();
-            std::printf("statement %zu %.3f%s\n", index + 1, now - last, result == SQLITE_OK ? "" : " (failed)");
+            std::printf("statement %zu %.3f%s\n", index + 1, now - last,
+                        result == SQLITE_OK ? "" : " (failed)");
             last = now;
         });
         std::printf("commit %.3f\n", watch.seconds() - last);

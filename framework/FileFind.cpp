@@ -16,8 +16,8 @@ std::atomic<bool> fastListingRefused{false};
 
 HANDLE findFirst(const std::wstring& pattern, WIN32_FIND_DATAW& data) {
     if (!fastListingRefused) {
-        const HANDLE handle =
-            ::FindFirstFileExW(pattern.c_str(), kFindInfoBasic, &data, FindExSearchNameMatch, nullptr, kFindLargeFetch);
+        const HANDLE handle = ::FindFirstFileExW(pattern.c_str(), kFindInfoBasic, &data,
+                                                 FindExSearchNameMatch, nullptr, kFindLargeFetch);
         if (handle != INVALID_HANDLE_VALUE || ::GetLastError() != ERROR_INVALID_PARAMETER) return handle;
         fastListingRefused = true;
     }

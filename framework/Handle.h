@@ -6,7 +6,7 @@
 #include <utility>
 
 template <class Traits> class UniqueHandle {
-public:
+  public:
     using Type = typename Traits::Type;
 
     UniqueHandle() = default;
@@ -35,7 +35,7 @@ public:
         return &value_;
     }
 
-private:
+  private:
     Type value_ = Traits::invalid();
 };
 
@@ -86,7 +86,7 @@ using MemoryDc = UniqueHandle<MemoryDcTraits>;
 
 // A window's device context from GetDC (the screen's for no window), released to that window.
 class WindowDc {
-public:
+  public:
     explicit WindowDc(HWND window) : window_(window), dc_(::GetDC(window)) {}
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;
@@ -97,14 +97,14 @@ public:
     HDC get() const { return dc_; }
     bool valid() const { return dc_ != nullptr; }
 
-private:
+  private:
     HWND window_;
     HDC dc_;
 };
 
 // An object selected into a device context while in scope; the one it replaced goes back after.
 class SelectedObject {
-public:
+  public:
     SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), replaced_(::SelectObject(dc, object)) {}
     SelectedObject(const SelectedObject&) = delete;
     SelectedObject& operator=(const SelectedObject&) = delete;
@@ -112,7 +112,7 @@ public:
         if (replaced_ && replaced_ != HGDI_ERROR) ::SelectObject(dc_, replaced_);
     }
 
-private:
+  private:
     HDC dc_;
     HGDIOBJ replaced_;
 };

@@ -51,7 +51,8 @@ void ScrollArea::Show(HWND content, SIZE size) {
 }
 
 void ScrollArea::Place() const {
-    ::MoveWindow(content_, -offset_.x, -offset_.y, std::max(size_.cx, view_.cx), std::max(size_.cy, view_.cy), TRUE);
+    ::MoveWindow(content_, -offset_.x, -offset_.y, std::max(size_.cx, view_.cx), std::max(size_.cy, view_.cy),
+                 TRUE);
 }
 
 void ScrollArea::ScrollTo(int bar, int position) {
@@ -96,17 +97,30 @@ bool ScrollArea::OnMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result)
     info.cbSize = sizeof info;
     info.fMask = SIF_TRACKPOS;
     switch (LOWORD(wParam)) {
-    case SB_LINEUP: ScrollTo(bar, static_cast<int>(at - line)); break;
-    case SB_LINEDOWN: ScrollTo(bar, static_cast<int>(at + line)); break;
-    case SB_PAGEUP: ScrollTo(bar, static_cast<int>(at - page)); break;
-    case SB_PAGEDOWN: ScrollTo(bar, static_cast<int>(at + page)); break;
-    case SB_TOP: ScrollTo(bar, 0); break;
-    case SB_BOTTOM: ScrollTo(bar, INT_MAX); break;
+    case SB_LINEUP:
+        ScrollTo(bar, static_cast<int>(at - line));
+        break;
+    case SB_LINEDOWN:
+        ScrollTo(bar, static_cast<int>(at + line));
+        break;
+    case SB_PAGEUP:
+        ScrollTo(bar, static_cast<int>(at - page));
+        break;
+    case SB_PAGEDOWN:
+        ScrollTo(bar, static_cast<int>(at + page));
+        break;
+    case SB_TOP:
+        ScrollTo(bar, 0);
+        break;
+    case SB_BOTTOM:
+        ScrollTo(bar, INT_MAX);
+        break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION:
         if (::GetScrollInfo(area_, bar, &info)) ScrollTo(bar, info.nTrackPos);
         break;
-    default: break;
+    default:
+        break;
     }
     return true;
 }

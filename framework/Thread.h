@@ -10,7 +10,7 @@
 #include <atomic>
 
 class Thread {
-public:
+  public:
     Thread();
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;
@@ -36,12 +36,12 @@ public:
     HANDLE handle() const { return thread_.get(); }
     DWORD id() const { return id_; }
 
-protected:
+  protected:
     virtual void Run() = 0;
     // Called by the worker between steps: returns at once unless paused, then when continued.
     void CheckPoint() { gate_.CheckPoint(); }
 
-private:
+  private:
     static unsigned __stdcall entry(void* self);
 
     KernelHandle thread_;

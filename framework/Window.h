@@ -8,7 +8,7 @@
 #include <string>
 
 class Window {
-public:
+  public:
     Window() = default;
     explicit Window(HWND handle) : handle_(handle) {}
     Window(const Window&) = delete;
@@ -56,7 +56,7 @@ public:
     bool CreateEx(DWORD exStyle, const wchar_t* className, const std::string& title, DWORD style, int x,
                   int y, int width, int height, HWND parent, int idOrZero = 0);
 
-protected:
+  protected:
     // True when handled, with the answer in result; otherwise the default procedure runs.
     virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
@@ -66,7 +66,7 @@ protected:
     // Runs OnMessage with exceptions stopped at the procedure; false when not handled or thrown.
     bool Deliver(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) noexcept;
 
-private:
+  private:
     static LRESULT CALLBACK WindowProcedure(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND handle_ = nullptr;

@@ -30,11 +30,13 @@ std::string applyRule(const std::string& text, const std::optional<Span>& span) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
 
-    for (const std::string& key : downloadFolderKeys()) applyRule(text, downloadFolderRule(key)(text));
+    for (const std::string& key : downloadFolderKeys())
+        applyRule(text, downloadFolderRule(key)(text));
     applyRule(text, urlBarHistoryRule()(text));
     customCacheParent(text);
     applyRule(text, typedUrlsSection(text));
-    for (const char* key : {"Save Dir", "Open Dir"}) applyRule(text, operaKeyLineSpan(text, key));
+    for (const char* key : {"Save Dir", "Open Dir"})
+        applyRule(text, operaKeyLineSpan(text, key));
     applyRule(text, plistValueSpan(text, "<key>DownloadPath</key>", "<string></string>"));
 
     const std::optional<Span> dialled = lastDialedNumbersSpan(text);

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (report.hasUpgradeNote) {
         check(report.replacesStatus);
-        check(report.upgradeNote.find('\n') == std::string::npos && report.upgradeNote.find(';') == std::string::npos);
+        check(report.upgradeNote.find('\n') == std::string::npos &&
+              report.upgradeNote.find(';') == std::string::npos);
         check(answer.find(report.upgradeNote) != std::string::npos);
     }
     if (!hasHeaderEnd) check(report.text.rfind("Failed\r\n", 0) == 0);

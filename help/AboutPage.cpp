@@ -50,15 +50,15 @@ LRESULT CWindowHelpAbout::OnSetCursor(WPARAM, LPARAM) {
 LRESULT CWindowHelpAbout::OnPaint(WPARAM, LPARAM) {
     PAINTSTRUCT paint;
     HDC dc = ::BeginPaint(handle(), &paint);
-    GdiObject picture(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_ABOUT_PICTURE), IMAGE_BITMAP,
-                                   0, 0, LR_CREATEDIBSECTION));
+    GdiObject picture(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_ABOUT_PICTURE),
+                                   IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
     if (dc && picture) {
         BITMAP size = {};
         ::GetObjectW(picture.get(), sizeof size, &size);
         HDC memory = ::CreateCompatibleDC(dc);
         HGDIOBJ old = ::SelectObject(memory, picture.get());
-        ::TransparentBlt(dc, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight, memory, 0, 0, size.bmWidth,
-                         size.bmHeight, kPictureTransparent);
+        ::TransparentBlt(dc, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight, memory, 0, 0,
+                         size.bmWidth, size.bmHeight, kPictureTransparent);
         ::SelectObject(memory, old);
         ::DeleteDC(memory);
     }

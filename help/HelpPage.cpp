@@ -47,14 +47,16 @@ bool CWindowHelp::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT&
 void CWindowHelp::OpenHelp() {
     library_ = ::LoadLibraryW(L"hhctrl.ocx");
     if (library_)
-        htmlHelp_ = reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(::GetProcAddress(library_, "HtmlHelpA")));
+        htmlHelp_ =
+            reinterpret_cast<HtmlHelpFn>(reinterpret_cast<void*>(::GetProcAddress(library_, "HtmlHelpA")));
     if (!htmlHelp_) return;
 
     HH_WINTYPE type = {};
     type.cbStruct = sizeof type;
     type.pszType = kWindowType;
-    type.fsValidMembers = HHWIN_PARAM_PROPERTIES | HHWIN_PARAM_STYLES | HHWIN_PARAM_EXSTYLES | HHWIN_PARAM_RECT |
-                          HHWIN_PARAM_SHOWSTATE | HHWIN_PARAM_TB_FLAGS | HHWIN_PARAM_EXPANSION | HHWIN_PARAM_TABPOS;
+    type.fsValidMembers = HHWIN_PARAM_PROPERTIES | HHWIN_PARAM_STYLES | HHWIN_PARAM_EXSTYLES |
+                          HHWIN_PARAM_RECT | HHWIN_PARAM_SHOWSTATE | HHWIN_PARAM_TB_FLAGS |
+                          HHWIN_PARAM_EXPANSION | HHWIN_PARAM_TABPOS;
     type.fsWinProperties = HHWIN_PROP_NOTITLEBAR | HHWIN_PROP_NODEF_STYLES | HHWIN_PROP_TRI_PANE;
     type.dwStyles = WS_CHILD;
     type.dwExStyles = 0;
@@ -78,7 +80,8 @@ void CWindowHelp::OpenHelp() {
 
 void CWindowHelp::RefreshHelpWindow(const SIZE* size) const {
     HH_WINTYPE* type = nullptr;
-    const HWND found = htmlHelp_(handle(), kHelpFileAndType, HH_GET_WIN_TYPE, reinterpret_cast<DWORD_PTR>(&type));
+    const HWND found =
+        htmlHelp_(handle(), kHelpFileAndType, HH_GET_WIN_TYPE, reinterpret_cast<DWORD_PTR>(&type));
     if (!found || found == reinterpret_cast<HWND>(-1) || !type) return;
     if (size && type->hwndHelp) ::MoveWindow(type->hwndHelp, 0, 0, size->cx, size->cy, FALSE);
     const UINT redraw = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;

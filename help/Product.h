@@ -13,9 +13,9 @@ constexpr int kVersionMinor = 7;
 constexpr char kSiteAddress[] = "http://www.tandrel.example";
 
 struct UpdateServer {
-    std::string host;       // the name resolved and connected to
+    std::string host; // the name resolved and connected to
     unsigned short port;
-    std::string fileUrl;    // as written in the request line
+    std::string fileUrl; // as written in the request line
     std::string hostHeader;
 };
 

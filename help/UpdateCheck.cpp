@@ -59,7 +59,8 @@ struct Lookup {
         if (session.started()) {
             if (const hostent* entry = ::gethostbyname(lookup.host.c_str())) {
                 int count = 0;
-                while (entry->h_addr_list[count]) ++count;
+                while (entry->h_addr_list[count])
+                    ++count;
                 // Of several addresses, the last is used.
                 if (count > 0 && entry->h_length == sizeof(in_addr)) {
                     memcpy(&lookup.address, entry->h_addr_list[count - 1], sizeof(in_addr));

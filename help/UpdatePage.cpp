@@ -46,7 +46,8 @@ void CWindowHelpCheckUpdates::SetIdle(bool idle) const {
 void CWindowHelpCheckUpdates::OnCheck() {
     if (check_) return;
     SetIdle(false);
-    check_ = std::make_shared<UpdateCheck>(handle(), ++checks_, kApplicationTitle, Version{kVersionMajor, kVersionMinor});
+    check_ = std::make_shared<UpdateCheck>(handle(), ++checks_, kApplicationTitle,
+                                           Version{kVersionMajor, kVersionMinor});
     if (!check_->Start()) {
         check_.reset();
         SetIdle(true);

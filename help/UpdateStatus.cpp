@@ -9,7 +9,8 @@ const char kSendError[] = "Error\r\n";
 namespace {
 
 const char kCannotConnect[] = "Cannot connect to Tandrel\r\n";
-const char kCheckConnection[] = "Please check your internet connection, firewall and Windows firewall settings\r\n";
+const char kCheckConnection[] =
+    "Please check your internet connection, firewall and Windows firewall settings\r\n";
 
 std::string pleaseVisit(const std::string& site) {
     return "Please visit " + site + " to download the latest version\r\n";

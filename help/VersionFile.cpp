@@ -67,7 +67,8 @@ bool parseVersionFile(const std::string& body, VersionFile& file) {
     for (const std::string& line : pieces(body.substr(newsEnd + 2), '\n')) {
         const std::vector<std::string> fields = pieces(line, ';');
         if (fields.size() < 2 || !isVersionText(fields[0]) || !isVersionText(fields[1])) continue;
-        file.lines.push_back({parseVersion(fields[0]), parseVersion(fields[1]), fields.size() > 2 ? fields[2] : ""});
+        file.lines.push_back(
+            {parseVersion(fields[0]), parseVersion(fields[1]), fields.size() > 2 ? fields[2] : ""});
     }
     return true;
 }

@@ -26,7 +26,7 @@ bool watchCtrlV = false;
 bool watchShiftInsert = false;
 
 // Only touched on the hook thread.
-DWORD pasteKeyDown = 0; // the virtual key of a paste in progress, 0 for none
+DWORD pasteKeyDown = 0;  // the virtual key of a paste in progress, 0 for none
 DWORD pasteSequence = 0; // the clipboard's sequence number when that key went down
 UINT_PTR emptyTimer = 0;
 int retriesLeft = 0;

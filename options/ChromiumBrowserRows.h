@@ -8,12 +8,12 @@
 // category words' next free bit.
 #pragma once
 
-#define QV_CHROMIUM_BROWSERS(ROW)                                                                       \
-    ROW("chrome", "Google Chrome", "Chrome", "chrome.exe", "\\Google\\Chrome\\User Data", 0x100, 366, 163, \
-        1033, 1035, 1037, 1038, 1039)                                                                   \
-    ROW("edge", "Microsoft Edge", "Microsoft Edge", "msedge.exe", "\\Microsoft\\Edge\\User Data", 0x200,    \
-        367, 181, 1160, 1161, 1162, 1163, 1164)                                                         \
-    ROW("brave", "Brave", "Brave", "brave.exe", "\\BraveSoftware\\Brave-Browser\\User Data", 0x400, 368,    \
-        182, 1165, 1166, 1167, 1168, 1169)                                                              \
-    ROW("vivaldi", "Vivaldi", "Vivaldi", "vivaldi.exe", "\\Vivaldi\\User Data", 0x800, 369, 183, 1170,      \
-        1171, 1172, 1173, 1174)
+#define QV_CHROMIUM_BROWSERS(ROW)                                                                            \
+    ROW("chrome", "Google Chrome", "Chrome", "chrome.exe", "\\Google\\Chrome\\User Data", 0x100, 366, 163,   \
+        1033, 1035, 1037, 1038, 1039)                                                                        \
+    ROW("edge", "Microsoft Edge", "Microsoft Edge", "msedge.exe", "\\Microsoft\\Edge\\User Data", 0x200,     \
+        367, 181, 1160, 1161, 1162, 1163, 1164)                                                              \
+    ROW("brave", "Brave", "Brave", "brave.exe", "\\BraveSoftware\\Brave-Browser\\User Data", 0x400, 368,     \
+        182, 1165, 1166, 1167, 1168, 1169)                                                                   \
+    ROW("vivaldi", "Vivaldi", "Vivaldi", "vivaldi.exe", "\\Vivaldi\\User Data", 0x800, 369, 183, 1170, 1171, \
+        1172, 1173, 1174)

@@ -29,13 +29,15 @@ struct ChromiumBrowser {
     std::string option(ChromiumItem item) const;
 };
 
-#define QV_CHROMIUM_BROWSER_ROW(scope, pageLabel, programName, executable, userData, bit, pageId, dialogId, history, \
-                                cache, cookies, passwords, downloads)                                            \
-    ChromiumBrowser{scope, pageLabel, programName, executable, userData, bit, pageId, dialogId,                  \
-                    {history, cache, cookies, passwords, downloads}},
+#define QV_CHROMIUM_BROWSER_ROW(scope, pageLabel, programName, executable, userData, bit, pageId, dialogId,  \
+                                history, cache, cookies, passwords, downloads)                               \
+    ChromiumBrowser{scope,      pageLabel, programName,                                                      \
+                    executable, userData,  bit,                                                              \
+                    pageId,     dialogId,  {history, cache, cookies, passwords, downloads}},
 inline constexpr ChromiumBrowser kChromiumBrowsers[] = {QV_CHROMIUM_BROWSERS(QV_CHROMIUM_BROWSER_ROW)};
 #undef QV_CHROMIUM_BROWSER_ROW
-constexpr int kChromiumBrowserCount = static_cast<int>(sizeof(kChromiumBrowsers) / sizeof(kChromiumBrowsers[0]));
+constexpr int kChromiumBrowserCount =
+    static_cast<int>(sizeof(kChromiumBrowsers) / sizeof(kChromiumBrowsers[0]));
 
 // The item's word in option names: "history", "cache", "cookies", "passwords", "downloads".
 const char* chromiumItemName(ChromiumItem item);

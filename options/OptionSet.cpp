@@ -47,7 +47,8 @@ void OptionSet::resetRunState() {
     shredMethodIndex = 0;
     // Only the entry at index 0 is ever used, so one entry is kept however often this runs.
     shredMethods.clear();
-    shredMethods.push_back(ShredMethod{"U.S. DoD 5220.22-M (E)", 3, 0, 0, {"Random", "Complement", "Random"}});
+    shredMethods.push_back(
+        ShredMethod{"U.S. DoD 5220.22-M (E)", 3, 0, 0, {"Random", "Complement", "Random"}});
 }
 
 std::string toUpperHex(const unsigned char* bytes, std::size_t count) {

@@ -47,7 +47,12 @@ struct ShredMethod {
 constexpr std::uint32_t makeHotKeyWord(std::uint32_t virtualKey, std::uint32_t modifiers) {
     return virtualKey * 65536u + modifiers;
 }
-enum HotKeyModifier : std::uint32_t { kHotKeyShift = 1, kHotKeyCtrl = 2, kHotKeyAlt = 4, kHotKeyExtended = 8 };
+enum HotKeyModifier : std::uint32_t {
+    kHotKeyShift = 1,
+    kHotKeyCtrl = 2,
+    kHotKeyAlt = 4,
+    kHotKeyExtended = 8
+};
 
 class CWindowProgressDelete; // the threaded run's window; only referenced here
 

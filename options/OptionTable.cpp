@@ -81,7 +81,8 @@ std::vector<OptionRef> makeTable() {
     static std::uint32_t BrowserWords::*const words[] = {kHistory, kCache, kCookies, kPasswords, kDownloads};
     for (const FiveOptions& b : browsers)
         for (int i = 0; i < 5; ++i)
-            t.push_back(bitOption(std::string(b.scope) + "." + items[i], b.dialog, b.controls[i], words[i], b.bit));
+            t.push_back(
+                bitOption(std::string(b.scope) + "." + items[i], b.dialog, b.controls[i], words[i], b.bit));
     for (const ChromiumBrowser& b : kChromiumBrowsers)
         for (int i = 0; i < kChromiumItemCount; ++i)
             t.push_back(bitOption(b.option(static_cast<ChromiumItem>(i)), b.dialogId, b.controls[i], words[i],
@@ -121,7 +122,8 @@ std::vector<OptionRef> makeTable() {
 
         flagOption("general.askCloseBrowser", kDlgWhatToClear, 1031, QV_FLAG(general.askCloseBrowser)),
         flagOption("general.confirmAfterClear", kDlgWhatToClear, 1032, QV_FLAG(general.confirmAfterClear)),
-        flagOption("general.clearOnBrowserClose", kDlgWhatToClear, 1040, QV_FLAG(general.clearOnBrowserClose)),
+        flagOption("general.clearOnBrowserClose", kDlgWhatToClear, 1040,
+                   QV_FLAG(general.clearOnBrowserClose)),
 
         flagOption("settings.autoRun", kDlgSettings, 694, QV_FLAG(settings.autoRun)),
         flagOption("settings.invisibleMode", kDlgSettings, 703, QV_FLAG(settings.invisibleMode)),
@@ -129,7 +131,8 @@ std::vector<OptionRef> makeTable() {
         flagOption("settings.clearOnExit", kDlgSettings, 925, QV_FLAG(settings.clearOnExit)),
         flagOption("settings.clearOnStart", kDlgSettings, 942, QV_FLAG(settings.clearOnStart)),
         flagOption("settings.clearClipboardCtrlV", kDlgSettings, 948, QV_FLAG(settings.clearClipboardCtrlV)),
-        flagOption("settings.clearClipboardShiftIns", kDlgSettings, 951, QV_FLAG(settings.clearClipboardShiftIns)),
+        flagOption("settings.clearClipboardShiftIns", kDlgSettings, 951,
+                   QV_FLAG(settings.clearClipboardShiftIns)),
         flagOption("settings.scheduleEnabled", kDlgSettings, 696, QV_FLAG(settings.scheduleEnabled)),
     };
     t.insert(t.end(), flags.begin(), flags.end());

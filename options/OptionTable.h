@@ -7,12 +7,12 @@
 #include <vector>
 
 struct OptionRef {
-    std::string name;   // "scope.item"
-    int dialogId;       // the page template that shows it
-    int controlId;      // its check box on that page
+    std::string name;                  // "scope.item"
+    int dialogId;                      // the page template that shows it
+    int controlId;                     // its check box on that page
     std::uint32_t BrowserWords::*word; // browser options: a bit of a category word
     std::uint32_t bit;
-    Flag& (*flag)(OptionSet&);         // other options: a flag of the record
+    Flag& (*flag)(OptionSet&); // other options: a flag of the record
 };
 
 bool isOn(const OptionSet& options, const OptionRef& option);

@@ -19,7 +19,8 @@ std::string sha256UpperHex(const std::string& text) {
     if (::CryptCreateHash(provider, CALG_SHA_256, 0, 0, &hash)) {
         BYTE digest[32];
         DWORD size = sizeof digest;
-        if (::CryptHashData(hash, reinterpret_cast<const BYTE*>(text.data()), static_cast<DWORD>(text.size()), 0) &&
+        if (::CryptHashData(hash, reinterpret_cast<const BYTE*>(text.data()), static_cast<DWORD>(text.size()),
+                            0) &&
             ::CryptGetHashParam(hash, HP_HASHVAL, digest, &size, 0) && size == sizeof digest)
             hex = toUpperHex(digest, size);
         ::CryptDestroyHash(hash);

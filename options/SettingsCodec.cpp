@@ -77,14 +77,15 @@ template <class Io, class Options> void visitFields(Io& io, Options& o) {
 }
 
 class Reader {
-public:
+  public:
     Reader(const std::uint8_t* data, std::size_t size) : data_(data), left_(size) {}
     bool failed() const { return failed_; }
 
     template <class Int> void word(Int& value) {
         std::uint32_t v = 0;
         if (!take(4)) return;
-        for (int i = 3; i >= 0; --i) v = (v << 8) | data_[i];
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | data_[i];
         data_ += 4;
         value = static_cast<Int>(v);
     }
@@ -104,7 +105,7 @@ public:
         if (take(count)) data_ += count;
     }
 
-private:
+  private:
     bool take(std::size_t count) {
         if (failed_ || count > left_) {
             failed_ = true;
@@ -120,12 +121,13 @@ private:
 };
 
 class Writer {
-public:
+  public:
     explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
 
     template <class Int> void word(const Int& value) {
         const std::uint32_t v = static_cast<std::uint32_t>(value);
-        for (int i = 0; i < 4; ++i) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i)
+            out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
     }
     void flag(const Flag& value) { out_.push_back(value); }
     void text(const std::string& value) {
@@ -133,7 +135,7 @@ public:
         out_.insert(out_.end(), value.begin(), value.end());
     }
 
-private:
+  private:
     std::vector<std::uint8_t>& out_;
 };
 

@@ -78,7 +78,8 @@ bool saveSettings(OptionSet& options) {
     // A read-only settings.dat (or a folder of that name) is not to be replaced. Windows refuses
     // such a replace by itself; Wine's MoveFileEx does not, so ask first.
     const DWORD existing = ::GetFileAttributesW(path.c_str());
-    if (existing != INVALID_FILE_ATTRIBUTES && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+    if (existing != INVALID_FILE_ATTRIBUTES &&
+        (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
         showFileError(ERROR_ACCESS_DENIED);
         return false;
     }
@@ -91,8 +92,8 @@ bool saveSettings(OptionSet& options) {
     const bool written = file.write(bytes.data(), static_cast<DWORD>(bytes.size())) && file.flush();
     const DWORD writeError = file.lastError();
     file.close();
-    if (!written || !::MoveFileExW(temporary.c_str(), path.c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!written ||
+        !::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = written ? ::GetLastError() : writeError;
         ::DeleteFileW(temporary.c_str());
         showFileError(error);

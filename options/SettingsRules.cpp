@@ -11,7 +11,8 @@ const std::uint32_t kControlShift = 0x01, kControlCtrl = 0x02, kControlAlt = 0x0
 const char kOpenLine[] = "open=QuillonvastrenePortable\\vorn.exe";
 
 std::string lowerAscii(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 

@@ -10,7 +10,7 @@
 enum SystemHotKeyModifier : std::uint32_t { kModAlt = 1, kModControl = 2, kModShift = 4 };
 
 struct SystemHotKey {
-    std::uint32_t modifiers; // kMod* flags
+    std::uint32_t modifiers;  // kMod* flags
     std::uint32_t virtualKey; // 0: no hot key
 };
 // The hot-key word's key and modifiers turned into the system's. The extended-key flag only says
@@ -30,15 +30,15 @@ std::uint32_t schedulerPeriodMs(std::uint32_t hours, std::uint32_t minutes);
 
 // What Apply does with the scheduler timer.
 struct SchedulerChange {
-    bool stop = false;          // kill the running timer
-    std::uint32_t startMs = 0;  // then start it with this period (0: leave it stopped)
+    bool stop = false;         // kill the running timer
+    std::uint32_t startMs = 0; // then start it with this period (0: leave it stopped)
     bool runningAfter = false;
 };
 struct SchedulerState {
-    bool enabled;              // "Clear every" as ticked on the page
+    bool enabled;                             // "Clear every" as ticked on the page
     std::uint32_t hours, minutes;             // as on the page
     std::uint32_t storedHours, storedMinutes; // as in the option set
-    bool running;              // the timer runs now
+    bool running;                             // the timer runs now
 };
 SchedulerChange schedulerChange(const SchedulerState& state);
 

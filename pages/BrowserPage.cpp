@@ -35,13 +35,12 @@ bool inScope(CleanStep step, const std::string& scope) {
 } // namespace
 
 void performSteps(Cleaner& cleaner, const std::vector<CleanStep>& steps, HWND clipboardOwner) {
-    for (CleanStep step : steps) cleaner.perform(step, clipboardOwner);
+    for (CleanStep step : steps)
+        cleaner.perform(step, clipboardOwner);
 }
 
 CBrowserPage::CBrowserPage(const PageContext& context, const BrowserPageSpec& spec)
-    : COptionPage(context, {spec.templateId, IDC_BROWSER_APPLY,
-                            IDC_BROWSER_RESET}),
-      spec_(spec) {}
+    : COptionPage(context, {spec.templateId, IDC_BROWSER_APPLY, IDC_BROWSER_RESET}), spec_(spec) {}
 
 bool CBrowserPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     return dispatchMessageMap(*this, message, wParam, lParam, result) ||
@@ -73,14 +72,16 @@ bool CBrowserPage::QuickSelect() {
 void CBrowserPage::OnClear() {
     RunPageClear({spec_.resetDirtyFirst, true,
                   [this] {
-                      for (const auto& [name, executable] : spec_.programs) guard_.AskToCloseProgram(name, executable);
+                      for (const auto& [name, executable] : spec_.programs)
+                          guard_.AskToCloseProgram(name, executable);
                   },
                   [this] {
                       // The browser's own share of the direct clean, in its order, by the applied options.
                       std::vector<CleanStep> steps = directBrowserSteps(OptionSetGates(options_));
-                      steps.erase(std::remove_if(steps.begin(), steps.end(),
-                                                 [this](CleanStep step) { return !inScope(step, spec_.scope); }),
-                                  steps.end());
+                      steps.erase(
+                          std::remove_if(steps.begin(), steps.end(),
+                                         [this](CleanStep step) { return !inScope(step, spec_.scope); }),
+                          steps.end());
                       performSteps(cleaner_, steps, handle());
                   }});
 }

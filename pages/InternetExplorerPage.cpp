@@ -30,7 +30,9 @@ bool scanInteger(const std::wstring& text, long& value) {
 } // namespace
 
 CWindowBrowserIE::CWindowBrowserIE(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_IE, "ie", true,
+    : CBrowserPage(context, {IDD_PAGE_IE,
+                             "ie",
+                             true,
                              {{"Internet Explorer", "iexplore.exe"},
                               {"MSN Explorer", "msn6.exe"},
                               {"AOL Explorer", "aexplore.exe"},
@@ -43,7 +45,8 @@ bool CWindowBrowserIE::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
 
 // Deleting index.dat files at Windows startup is never offered: the boxes stay hidden and off.
 void CWindowBrowserIE::TurnStartupBoxesOff() {
-    for (const char* name : kStartupOptions) setValue(name, false);
+    for (const char* name : kStartupOptions)
+        setValue(name, false);
 }
 
 void CWindowBrowserIE::OnOpen() {

@@ -66,7 +66,8 @@ int COptionPage::controlOf(const std::string& optionName) const {
 void COptionPage::TickQuickSelectShare() {
     for (const QuickSelectShare& share : quickSelectSet())
         if (share.dialogId == templateId())
-            for (const char* name : share.optionNames) setValue(name, true);
+            for (const char* name : share.optionNames)
+                setValue(name, true);
 }
 
 void COptionPage::SelectShareAndApply() {
@@ -76,7 +77,8 @@ void COptionPage::SelectShareAndApply() {
 }
 
 void COptionPage::LoadValues() {
-    for (auto& [name, on] : values_) on = isOn(options_, *findOption(name));
+    for (auto& [name, on] : values_)
+        on = isOn(options_, *findOption(name));
 }
 
 void COptionPage::ShowValues() const {
@@ -85,11 +87,13 @@ void COptionPage::ShowValues() const {
 }
 
 void COptionPage::ReadValues() {
-    for (auto& [name, on] : values_) on = ::IsDlgButtonChecked(handle(), controlOf(name)) == BST_CHECKED;
+    for (auto& [name, on] : values_)
+        on = ::IsDlgButtonChecked(handle(), controlOf(name)) == BST_CHECKED;
 }
 
 void COptionPage::WriteValues() {
-    for (const auto& [name, on] : values_) setOn(options_, *findOption(name), on);
+    for (const auto& [name, on] : values_)
+        setOn(options_, *findOption(name), on);
 }
 
 void COptionPage::MarkDirty() {

@@ -97,7 +97,8 @@ class COptionPage : public Dialog {
 // The held values of a set of pages, falling back to the option set for options no page holds.
 class PageGates : public GateValues {
   public:
-    PageGates(const OptionSet& options, const std::vector<COptionPage*>& pages) : options_(options), pages_(pages) {}
+    PageGates(const OptionSet& options, const std::vector<COptionPage*>& pages)
+        : options_(options), pages_(pages) {}
     bool isOn(const std::string& optionName) const override;
 
   private:

@@ -16,7 +16,8 @@ std::string systemMessage(LSTATUS error) {
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ' ||
                                 message.back() == '.'))
         message.pop_back();
-    return message.empty() ? "error " + std::to_string(error) : message + " (error " + std::to_string(error) + ")";
+    return message.empty() ? "error " + std::to_string(error)
+                           : message + " (error " + std::to_string(error) + ")";
 }
 
 } // namespace

@@ -24,8 +24,8 @@ WINDOWPLACEMENT lastPlacement = {};
 
 class PreviewCollector : public Thread {
   public:
-    PreviewCollector(OptionSet& options, const GateValues& values, PreviewProgress& progress, EffectReport& report,
-                     HWND window)
+    PreviewCollector(OptionSet& options, const GateValues& values, PreviewProgress& progress,
+                     EffectReport& report, HWND window)
         : options_(options), values_(values), progress_(progress), report_(report), window_(window) {}
 
   protected:
@@ -63,9 +63,12 @@ void CPreviewWindow::TakeAnchors() {
     const RECT client = ClientRect();
     templateClient_ = {client.right, client.bottom};
     anchors_ = {
-        {IDC_PREVIEW_STATUS, false, true, false, false, {}},      {IDC_PREVIEW_TREE, false, true, false, true, {}},
-        {IDC_PREVIEW_TOTAL, false, true, true, false, {}},        {IDC_PREVIEW_COPY, false, false, true, false, {}},
-        {IDC_PREVIEW_SAVE, false, false, true, false, {}},        {IDC_PREVIEW_LAST_CLEAN, false, false, true, false, {}},
+        {IDC_PREVIEW_STATUS, false, true, false, false, {}},
+        {IDC_PREVIEW_TREE, false, true, false, true, {}},
+        {IDC_PREVIEW_TOTAL, false, true, true, false, {}},
+        {IDC_PREVIEW_COPY, false, false, true, false, {}},
+        {IDC_PREVIEW_SAVE, false, false, true, false, {}},
+        {IDC_PREVIEW_LAST_CLEAN, false, false, true, false, {}},
         {IDCANCEL, true, false, true, false, {}},
     };
     for (Anchor& anchor : anchors_) {
@@ -82,7 +85,8 @@ void CPreviewWindow::Layout() {
     for (const Anchor& anchor : anchors_) {
         const RECT& at = anchor.at;
         ::MoveWindow(GetItem(anchor.id), at.left + (anchor.right ? dx : 0), at.top + (anchor.down ? dy : 0),
-                     at.right - at.left + (anchor.widens ? dx : 0), at.bottom - at.top + (anchor.taller ? dy : 0), TRUE);
+                     at.right - at.left + (anchor.widens ? dx : 0),
+                     at.bottom - at.top + (anchor.taller ? dy : 0), TRUE);
     }
     ::InvalidateRect(handle(), nullptr, TRUE);
 }
@@ -111,7 +115,8 @@ void CPreviewWindow::OnOpen() {
         if (placement.showCmd != SW_SHOWMAXIMIZED) placement.showCmd = SW_SHOWNORMAL;
         ::SetWindowPlacement(handle(), &placement);
     }
-    for (int id : {IDC_PREVIEW_COPY, IDC_PREVIEW_SAVE, IDC_PREVIEW_LAST_CLEAN}) Window(GetItem(id)).Enable(false);
+    for (int id : {IDC_PREVIEW_COPY, IDC_PREVIEW_SAVE, IDC_PREVIEW_LAST_CLEAN})
+        Window(GetItem(id)).Enable(false);
     SetItemText(IDC_PREVIEW_STATUS, "Collecting what a clean of the selected items would remove...");
     collector_.reset(new PreviewCollector(options_, values_, progress_, preview_, handle()));
     if (!collector_->Start(THREAD_PRIORITY_BELOW_NORMAL)) {
@@ -143,7 +148,8 @@ LRESULT CPreviewWindow::OnCollected(WPARAM, LPARAM) {
         return 0;
     }
     SetItemText(IDCANCEL, "Close");
-    for (int id : {IDC_PREVIEW_COPY, IDC_PREVIEW_SAVE}) Window(GetItem(id)).Enable(true);
+    for (int id : {IDC_PREVIEW_COPY, IDC_PREVIEW_SAVE})
+        Window(GetItem(id)).Enable(true);
     Window(GetItem(IDC_PREVIEW_LAST_CLEAN)).Enable(!lastClean_.options().empty());
     ShowReport(preview_, kPreviewReportHeading);
     return 0;
@@ -206,9 +212,11 @@ LRESULT CPreviewWindow::OnItemExpanding(NMHDR* header) {
         insert.item.pszText = const_cast<wchar_t*>(text.c_str());
         ::SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
     };
-    for (std::size_t i = 0; i < items.size() && i < kMaxRowsShown; ++i) addRow(describeItem(items[i]));
+    for (std::size_t i = 0; i < items.size() && i < kMaxRowsShown; ++i)
+        addRow(describeItem(items[i]));
     if (items.size() > kMaxRowsShown)
-        addRow("... and " + std::to_string(items.size() - kMaxRowsShown) + " more: Copy or Save lists them all");
+        addRow("... and " + std::to_string(items.size() - kMaxRowsShown) +
+               " more: Copy or Save lists them all");
     ::SendMessageW(tree, WM_SETREDRAW, TRUE, 0);
     return FALSE;
 }

@@ -23,7 +23,6 @@ class CWindowProgressDelete : public Dialog {
     // From the start of a run until its end has been handled here.
     bool IsOpen() const { return handle() != nullptr; }
 
-
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 

@@ -51,7 +51,8 @@ const size_t kAutoRunJudgedBytes = 65536;
 
 bool holdsOwnAutoRun(File& file) {
     std::string content;
-    return file.readWhole(content) == File::WholeRead::read && isOwnAutoRun(content.substr(0, kAutoRunJudgedBytes));
+    return file.readWhole(content) == File::WholeRead::read &&
+           isOwnAutoRun(content.substr(0, kAutoRunJudgedBytes));
 }
 
 // An existing AutoRun.inf may be written over only when it is the program's own and has no other
@@ -86,8 +87,10 @@ void CWindowProxySettings::OnOpen() {
     Window recentDocuments(GetItem(IDC_SETTINGS_RECENT_DOCUMENTS));
     recentDocuments.Show(SW_HIDE);
     recentDocuments.Enable(false);
-    SendItemMessage(IDC_SETTINGS_HOURS_SPIN, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetItem(IDC_SETTINGS_HOURS)));
-    SendItemMessage(IDC_SETTINGS_MINUTES_SPIN, UDM_SETBUDDY, reinterpret_cast<WPARAM>(GetItem(IDC_SETTINGS_MINUTES)));
+    SendItemMessage(IDC_SETTINGS_HOURS_SPIN, UDM_SETBUDDY,
+                    reinterpret_cast<WPARAM>(GetItem(IDC_SETTINGS_HOURS)));
+    SendItemMessage(IDC_SETTINGS_MINUTES_SPIN, UDM_SETBUDDY,
+                    reinterpret_cast<WPARAM>(GetItem(IDC_SETTINGS_MINUTES)));
     SendItemMessage(IDC_SETTINGS_HOURS_SPIN, UDM_SETRANGE, 0, MAKELPARAM(kMaxScheduleHours, 0));
     SendItemMessage(IDC_SETTINGS_MINUTES_SPIN, UDM_SETRANGE, 0, MAKELPARAM(kMaxScheduleMinutes, 0));
     schedulerRunning_ = false;
@@ -112,7 +115,8 @@ void CWindowProxySettings::LoadOthers() {
 void CWindowProxySettings::ShowPasswordPlaceholder() {
     const bool was = loading_;
     loading_ = true;
-    const std::string shown = options_.settings.passwordProtect ? passwordPlaceholder(options_.settings.passwordHash) : "";
+    const std::string shown =
+        options_.settings.passwordProtect ? passwordPlaceholder(options_.settings.passwordHash) : "";
     SetItemText(IDC_SETTINGS_PASSWORD, shown);
     SetItemText(IDC_SETTINGS_CONFIRMATION, shown);
     loading_ = was;
@@ -123,7 +127,8 @@ void CWindowProxySettings::EnableByRules() const {
     Window(GetItem(IDC_SETTINGS_PASSWORD)).Enable(protect);
     Window(GetItem(IDC_SETTINGS_CONFIRMATION)).Enable(protect);
     const bool every = ::IsDlgButtonChecked(handle(), IDC_SETTINGS_CLEAR_EVERY) == BST_CHECKED;
-    for (int id : {IDC_SETTINGS_HOURS, IDC_SETTINGS_HOURS_SPIN, IDC_SETTINGS_MINUTES, IDC_SETTINGS_MINUTES_SPIN})
+    for (int id :
+         {IDC_SETTINGS_HOURS, IDC_SETTINGS_HOURS_SPIN, IDC_SETTINGS_MINUTES, IDC_SETTINGS_MINUTES_SPIN})
         Window(GetItem(id)).Enable(every);
 }
 
@@ -191,7 +196,8 @@ void CWindowProxySettings::Apply() {
             return;
         }
         if (password != confirmation) {
-            ShowMessage(handle(), "Warning", "", "The confirmation password is wrong. Please try again.", IDI_MESSAGE);
+            ShowMessage(handle(), "Warning", "", "The confirmation password is wrong. Please try again.",
+                        IDI_MESSAGE);
             return;
         }
     }
@@ -209,8 +215,8 @@ void CWindowProxySettings::Apply() {
     ClampSchedule(IDC_SETTINGS_MINUTES, kMaxScheduleMinutes);
     const auto hours = static_cast<std::uint32_t>(ReadSchedule(IDC_SETTINGS_HOURS, kMaxScheduleHours));
     const auto minutes = static_cast<std::uint32_t>(ReadSchedule(IDC_SETTINGS_MINUTES, kMaxScheduleMinutes));
-    const SchedulerChange change =
-        schedulerChange({value(kScheduleEnabled), hours, minutes, s.scheduleHours, s.scheduleMinutes, schedulerRunning_});
+    const SchedulerChange change = schedulerChange(
+        {value(kScheduleEnabled), hours, minutes, s.scheduleHours, s.scheduleMinutes, schedulerRunning_});
     if (change.stop) ::KillTimer(mainWindow_, kSchedulerTimerId);
     if (change.startMs) ::SetTimer(mainWindow_, kSchedulerTimerId, change.startMs, nullptr);
     schedulerRunning_ = change.runningAfter;
@@ -221,10 +227,12 @@ void CWindowProxySettings::Apply() {
     s.clearOnExit = value(kClearOnExit);
     s.clearOnStart = value(kClearOnStart);
 
-    if (value(kCtrlV) != (s.clearClipboardCtrlV != 0) || value(kShiftIns) != (s.clearClipboardShiftIns != 0)) {
+    if (value(kCtrlV) != (s.clearClipboardCtrlV != 0) ||
+        value(kShiftIns) != (s.clearClipboardShiftIns != 0)) {
         s.clearClipboardCtrlV = value(kCtrlV);
         s.clearClipboardShiftIns = value(kShiftIns);
-        ShowMessage(handle(), "Attention", "", "You need to restart the program to apply changes!", IDI_MESSAGE);
+        ShowMessage(handle(), "Attention", "", "You need to restart the program to apply changes!",
+                    IDI_MESSAGE);
     }
 
     WriteAutoRun();
@@ -258,7 +266,8 @@ void CWindowProxySettings::WriteAutoRun() const {
     // Opened once to read and write, so that what is judged is what gets written over.
     bool existed = false;
     if (!file.openOrCreate(path, existed)) {
-        ::MessageBoxW(handle(), L"Couldn't create the file \"AutoRun.inf\"!", L"Quillonvastrene Portable", MB_OK);
+        ::MessageBoxW(handle(), L"Couldn't create the file \"AutoRun.inf\"!", L"Quillonvastrene Portable",
+                      MB_OK);
         return;
     }
     if (existed && !isOwnAutoRunFile(file)) {
@@ -267,10 +276,12 @@ void CWindowProxySettings::WriteAutoRun() const {
         return;
     }
     const std::string& text = autoRunText();
-    const bool written = file.seek(0) && file.write(text.data(), static_cast<DWORD>(text.size())) && file.truncate();
+    const bool written =
+        file.seek(0) && file.write(text.data(), static_cast<DWORD>(text.size())) && file.truncate();
     file.close();
     if (!written)
-        ::MessageBoxW(handle(), L"Couldn't create the file \"AutoRun.inf\"!", L"Quillonvastrene Portable", MB_OK);
+        ::MessageBoxW(handle(), L"Couldn't create the file \"AutoRun.inf\"!", L"Quillonvastrene Portable",
+                      MB_OK);
 }
 
 void CWindowProxySettings::ApplyHotKeys() {

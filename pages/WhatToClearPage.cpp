@@ -28,7 +28,8 @@ void CWindowSecurityHistory::OnCheckBox(int controlId) {
     for (const OptionRef& option : checkboxOptions()) {
         if (option.dialogId != templateId() || option.controlId != controlId) continue;
         setOn(options_, option, value(option.name));
-        if (option.name == kClearOnBrowserClose) ::PostMessageW(mainWindow_, WM_COMMAND, kCmdBrowserCloseWatch, 0);
+        if (option.name == kClearOnBrowserClose)
+            ::PostMessageW(mainWindow_, WM_COMMAND, kCmdBrowserCloseWatch, 0);
     }
 }
 

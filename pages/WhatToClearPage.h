@@ -14,7 +14,6 @@ class CWindowSecurityHistory : public COptionPage {
     // The browsers' share of a clean without shredding, with the browser pages' values.
     void ClearAllNow();
 
-
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     void OnCheckBox(int controlId) override;

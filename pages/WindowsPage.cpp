@@ -24,7 +24,8 @@ void CWindowWindowsHistory::Apply() {
     // wiped while Windows was never told must hear of it.
     const LSTATUS status = writeClearPageFileAtShutdown(options_.windows.pageFileAtShutdown != 0);
     SetApplied();
-    if (status != ERROR_SUCCESS) ShowMessage(handle(), "Warning", "", pageFileSettingFailure(status), IDI_MESSAGE);
+    if (status != ERROR_SUCCESS)
+        ShowMessage(handle(), "Warning", "", pageFileSettingFailure(status), IDI_MESSAGE);
 }
 
 bool CWindowWindowsHistory::QuickSelect() {

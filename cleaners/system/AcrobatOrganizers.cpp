@@ -39,7 +39,8 @@ void scrubAcrobatOrganizers(Cleaner& cleaner, const std::string& folder,
     // Listed in full first: a scrub creates and removes journal files beside its database.
     std::vector<FileFindEntry> entries;
     FileFind find(folder);
-    for (FileFindEntry entry; find.next(entry);) entries.push_back(entry);
+    for (FileFindEntry entry; find.next(entry);)
+        entries.push_back(entry);
     for (const FileFindEntry& entry : entries) {
         if (entry.isReparsePoint()) continue; // links lead outside the folder
         if (entry.isDirectory())

@@ -6,15 +6,30 @@ namespace {
 const std::string kBlank = "\"" + std::string(32, ' ') + "\"";
 
 const char* const kOfficeDialogs[] = {
-    "Add Custom Dictionary", "Add Template", "Answer", "Attach Template", "Browse", "Create custom dictionary",
-    "Change Source", "File New Database", "Insert File", "Insert Picture", "Insert Subdocument",
-    "Merge Revisions", "Modify Location", "New from Existing Document", "Open", "Open Data Source", "Save As",
-    "Save As HTML", "Select File to Compare With Current Document",
+    "Add Custom Dictionary",
+    "Add Template",
+    "Answer",
+    "Attach Template",
+    "Browse",
+    "Create custom dictionary",
+    "Change Source",
+    "File New Database",
+    "Insert File",
+    "Insert Picture",
+    "Insert Subdocument",
+    "Merge Revisions",
+    "Modify Location",
+    "New from Existing Document",
+    "Open",
+    "Open Data Source",
+    "Save As",
+    "Save As HTML",
+    "Select File to Compare With Current Document",
 };
 const char* const kOfficeHistories[] = {"File Name MRU", "Any Text MRU"};
 
 struct OfficeProduct {
-    const char* dialogSettings; // below the Office key
+    const char* dialogSettings;        // below the Office key
     std::vector<const char*> ownLists; // below each Office key
     std::vector<const char*> ownKeys;  // whole keys of the current user
 };
@@ -40,7 +55,8 @@ std::vector<OfficeRegistryStep> officeRegistrySteps() {
         {"Word", {"Word\\Data", "Word\\Recent Templates", "Word\\File MRU", "Word\\Place MRU"}, {}},
         {"Excel",
          {"Excel\\Recent File List", "Excel\\Recent Files", "Excel\\Recent Templates", "Excel\\File MRU",
-          "Excel\\Place MRU"}, {}},
+          "Excel\\Place MRU"},
+         {}},
         {"FrontPage",
          {},
          {"Software\\Microsoft\\FrontPage\\Explorer\\FrontPage Explorer\\Recent File List",
@@ -50,20 +66,26 @@ std::vector<OfficeRegistryStep> officeRegistrySteps() {
           "Software\\Microsoft\\FrontPage\\Editor\\Recently Used URLs"}},
         {"PowerPoint",
          {"PowerPoint\\Recent File List", "PowerPoint\\Recent File", "PowerPoint\\Recent Templates",
-          "PowerPoint\\File MRU", "PowerPoint\\Place MRU"}, {}},
+          "PowerPoint\\File MRU", "PowerPoint\\Place MRU"},
+         {}},
         {"Access", {"Access\\Settings"}, {}},
         {"Document Imaging", {"Publisher\\Recent File List"}, {}},
     };
     for (const OfficeProduct& product : products) {
-        const std::string settings = std::string("Common\\Open Find\\Microsoft ") + product.dialogSettings + "\\Settings";
+        const std::string settings =
+            std::string("Common\\Open Find\\Microsoft ") + product.dialogSettings + "\\Settings";
         for (const char* dialog : kOfficeDialogs)
             for (const char* history : kOfficeHistories)
                 steps.push_back({true, settings + "\\" + dialog + "\\" + history});
-        for (const char* list : product.ownLists) steps.push_back({true, list});
-        for (const char* key : product.ownKeys) steps.push_back({false, key});
+        for (const char* list : product.ownLists)
+            steps.push_back({true, list});
+        for (const char* key : product.ownKeys)
+            steps.push_back({false, key});
     }
-    steps.push_back({false, "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Paint\\Recent File List"});
-    steps.push_back({false, "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Wordpad\\Recent File List"});
+    steps.push_back(
+        {false, "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Paint\\Recent File List"});
+    steps.push_back(
+        {false, "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Wordpad\\Recent File List"});
     return steps;
 }
 
@@ -116,9 +138,11 @@ bool isAcrobatOrganizerName(const std::string& fileName) {
 std::string acrobatFolderFromAppData(const std::string& appData) {
     const std::string roaming = "Roaming";
     bool hasComponent = false;
-    for (std::size_t at = appData.find(roaming); at != std::string::npos; at = appData.find(roaming, at + 1)) {
+    for (std::size_t at = appData.find(roaming); at != std::string::npos;
+         at = appData.find(roaming, at + 1)) {
         const std::size_t end = at + roaming.size();
-        if (at > 0 && appData[at - 1] == '\\' && (end == appData.size() || appData[end] == '\\')) hasComponent = true;
+        if (at > 0 && appData[at - 1] == '\\' && (end == appData.size() || appData[end] == '\\'))
+            hasComponent = true;
     }
     if (!hasComponent) return "";
     std::string folder;

@@ -23,10 +23,11 @@ Pass askForEachRunningProgram() {
     for (const std::string& program : googleDesktopPrograms()) {
         if (!hasWindowOf(program)) continue;
         pass = Pass::kSomeRunning;
-        if (!AskYesNo(nullptr, "Try again...", "",
-                      "Google Desktop is running!\nTo clear Google Desktop history, please close it and click "
-                      "'Yes'. Otherwise click 'No'.",
-                      IDI_ASK))
+        if (!AskYesNo(
+                nullptr, "Try again...", "",
+                "Google Desktop is running!\nTo clear Google Desktop history, please close it and click "
+                "'Yes'. Otherwise click 'No'.",
+                IDI_ASK))
             return Pass::kDeclined;
     }
     return pass;

@@ -25,7 +25,8 @@ void deleteUnderEachSubkey(Cleaner& cleaner, const std::string& keyPath, const s
     // Only a key the user may change is emptied; the deletions themselves open the sub-keys anew.
     RegKey writable;
     if (openKey(HKEY_CURRENT_USER, keyPath, KEY_WRITE, writable) != ERROR_SUCCESS) return;
-    for (const std::string& path : paths) cleaner.effects().deleteKeyTree(HKEY_CURRENT_USER, path);
+    for (const std::string& path : paths)
+        cleaner.effects().deleteKeyTree(HKEY_CURRENT_USER, path);
 }
 
 } // namespace

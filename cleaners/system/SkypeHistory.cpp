@@ -39,7 +39,8 @@ void appsSkypeCalls(Cleaner& cleaner) {
 void appsSkypeChats(Cleaner& cleaner) {
     const FolderList folders = skypeProfileFolders(cleaner);
     // A link there leads outside the profile: the walk leaves it alone, like every link it meets.
-    for (const std::string& folder : folders) cleaner.clearFolderTree(folder + "\\chatsync", true);
+    for (const std::string& folder : folders)
+        cleaner.clearFolderTree(folder + "\\chatsync", true);
     for (const char* name : {"chat512.dbb", "chatmember256.dbb", "chatmsg256.dbb", "chat256.dbb"})
         cleaner.removeFileInFolders(name, folders);
     scrubMainDatabases(cleaner, folders, skypeChatStatements());

@@ -104,8 +104,8 @@ EffectItem textEditItem(const std::string& path, std::uint64_t bytesCut) {
 }
 
 EffectItem recycleBinItem(std::uint64_t items, std::uint64_t bytes) {
-    return item(EffectKind::Other, "the Recycle Bin (" + std::to_string(items) + (items == 1 ? " item)" : " items)"),
-                bytes);
+    return item(EffectKind::Other,
+                "the Recycle Bin (" + std::to_string(items) + (items == 1 ? " item)" : " items)"), bytes);
 }
 
 EffectItem shellRecentDocumentsItem() {

@@ -9,7 +9,8 @@ namespace {
 // Registry paths compare without regard to case, as the registry does.
 std::string lowered(const std::string& text) {
     std::string result = text;
-    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : result)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return result;
 }
 
@@ -36,16 +37,26 @@ void EffectTotals::add(const EffectItem& item) {
         ++files;
         fileBytes += item.bytes;
         break;
-    case EffectKind::Folder: ++folders; break;
+    case EffectKind::Folder:
+        ++folders;
+        break;
     case EffectKind::Key:
         keys += item.count;
         values += item.values;
         break;
-    case EffectKind::Value: values += item.count; break;
-    case EffectKind::DatabaseRows: rows += item.count; break;
-    case EffectKind::CacheEntry: cacheEntries += item.count; break;
+    case EffectKind::Value:
+        values += item.count;
+        break;
+    case EffectKind::DatabaseRows:
+        rows += item.count;
+        break;
+    case EffectKind::CacheEntry:
+        cacheEntries += item.count;
+        break;
     case EffectKind::TextEdit:
-    case EffectKind::Other: others += item.count; break;
+    case EffectKind::Other:
+        others += item.count;
+        break;
     }
 }
 
@@ -104,8 +115,8 @@ void EffectReport::clear() {
 void EffectReport::listedBelow(const std::string& keyPath, std::uint64_t& keys, std::uint64_t& values) const {
     keys = values = 0;
     const std::string inside = lowered(keyPath) + "\\";
-    for (auto at = keyTrees_.lower_bound(inside); at != keyTrees_.end() && at->first.compare(0, inside.size(), inside) == 0;
-         ++at) {
+    for (auto at = keyTrees_.lower_bound(inside);
+         at != keyTrees_.end() && at->first.compare(0, inside.size(), inside) == 0; ++at) {
         keys += at->second.first;
         values += at->second.second;
     }
@@ -113,7 +124,8 @@ void EffectReport::listedBelow(const std::string& keyPath, std::uint64_t& keys, 
 
 EffectTotals EffectReport::total() const {
     EffectTotals totals;
-    for (const OptionEffects& option : options_) totals.add(option.totals);
+    for (const OptionEffects& option : options_)
+        totals.add(option.totals);
     return totals;
 }
 
@@ -148,16 +160,28 @@ std::string describeTotals(const EffectTotals& totals) {
 std::string describeItem(const EffectItem& item) {
     std::string figures;
     switch (item.kind) {
-    case EffectKind::File: figures = describeBytes(item.bytes); break;
-    case EffectKind::Folder: figures = "folder"; break;
+    case EffectKind::File:
+        figures = describeBytes(item.bytes);
+        break;
+    case EffectKind::Folder:
+        figures = "folder";
+        break;
     case EffectKind::Key:
         appendFigure(figures, item.count, "key", "keys");
         appendFigure(figures, item.values, "value", "values");
         break;
-    case EffectKind::Value: figures = "value"; break;
-    case EffectKind::DatabaseRows: appendFigure(figures, item.count, "row", "rows"); break;
-    case EffectKind::CacheEntry: figures = "cache entry"; break;
-    case EffectKind::TextEdit: figures = describeBytes(item.bytes) + " of text"; break;
+    case EffectKind::Value:
+        figures = "value";
+        break;
+    case EffectKind::DatabaseRows:
+        appendFigure(figures, item.count, "row", "rows");
+        break;
+    case EffectKind::CacheEntry:
+        figures = "cache entry";
+        break;
+    case EffectKind::TextEdit:
+        figures = describeBytes(item.bytes) + " of text";
+        break;
     case EffectKind::Other:
         if (item.bytes != 0) figures = describeBytes(item.bytes);
         break;
@@ -166,7 +190,8 @@ std::string describeItem(const EffectItem& item) {
     return figures.empty() ? item.what : item.what + " (" + figures + ")";
 }
 
-const char kPreviewReportHeading[] = "What a clean of the selected items would remove (nothing has been changed):";
+const char kPreviewReportHeading[] =
+    "What a clean of the selected items would remove (nothing has been changed):";
 const char kLastCleanReportHeading[] = "What the last clean removed:";
 
 std::vector<ReportRow> reportRows(const EffectReport& report, const OptionNaming& naming) {
@@ -179,11 +204,14 @@ std::vector<ReportRow> reportRows(const EffectReport& report, const OptionNaming
         places.push_back(naming.place(options[i].option));
     }
     std::vector<std::size_t> order(rows.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return places[a] < places[b]; });
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return places[a] < places[b]; });
     std::vector<ReportRow> sorted;
     sorted.reserve(rows.size());
-    for (std::size_t i : order) sorted.push_back(std::move(rows[i]));
+    for (std::size_t i : order)
+        sorted.push_back(std::move(rows[i]));
     return sorted;
 }
 
@@ -192,7 +220,8 @@ std::string reportText(const EffectReport& report, const std::string& heading, c
     for (const ReportRow& row : reportRows(report, naming)) {
         const OptionEffects& option = report.options()[row.option];
         text += row.name + ": " + describeTotals(option.totals) + "\r\n";
-        for (const EffectItem& item : option.items) text += "    " + describeItem(item) + "\r\n";
+        for (const EffectItem& item : option.items)
+            text += "    " + describeItem(item) + "\r\n";
     }
     text += "\r\nTotal: " + describeTotals(report.total()) + "\r\n";
     return text;

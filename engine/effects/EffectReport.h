@@ -67,7 +67,7 @@ class EffectReport {
 
   private:
     std::vector<OptionEffects> options_;
-    std::set<std::string> seen_;     // kind and path of every item listed so far
+    std::set<std::string> seen_; // kind and path of every item listed so far
     // The key trees listed so far by lower-case path, with their keys and values.
     std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> keyTrees_;
     std::size_t current_ = 0;

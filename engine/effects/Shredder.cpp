@@ -46,7 +46,8 @@ bool SystemEffects::stopRequested() {
 const ShredMethod* SystemEffects::selectedMethod() const {
     if (options_.shredMethods.empty()) return nullptr;
     // An index beyond the list (it is never saved, but nothing stops a caller) means the first method.
-    const std::size_t index = options_.shredMethodIndex < options_.shredMethods.size() ? options_.shredMethodIndex : 0;
+    const std::size_t index =
+        options_.shredMethodIndex < options_.shredMethods.size() ? options_.shredMethodIndex : 0;
     return &options_.shredMethods[index];
 }
 
@@ -75,7 +76,8 @@ void SystemEffects::shredOrDeleteFile(const std::string& path) {
 bool SystemEffects::shredFile(const std::string& path) {
     const ShredMethod* method = selectedMethod();
     if (!method) return false;
-    const std::size_t passes = passBytes_.size() < method->passNames.size() ? passBytes_.size() : method->passNames.size();
+    const std::size_t passes =
+        passBytes_.size() < method->passNames.size() ? passBytes_.size() : method->passNames.size();
     // A file not overwritten as the method asks is not deleted as if it had been: it stays, and
     // the report says so.
     auto stays = [&](const char* reason) {

@@ -22,7 +22,8 @@ std::uint8_t passLiteral(const std::string& name) {
     if (name.size() == 1) return static_cast<std::uint8_t>(name[0]);
     unsigned value = 0;
     if (isBinary(name)) {
-        for (char c : name) value = value * 2 + static_cast<unsigned>(c - '0');
+        for (char c : name)
+            value = value * 2 + static_cast<unsigned>(c - '0');
         return static_cast<std::uint8_t>(value);
     }
     // A leading "0x" and trailing text are tolerated; only the low byte counts.

@@ -78,7 +78,8 @@ int readInto(sqlite3* copy, const char* name, const std::string& path) {
 } // namespace
 
 PreviewDatabases::~PreviewDatabases() {
-    for (auto& entry : copies_) sqlite3_close(entry.second);
+    for (auto& entry : copies_)
+        sqlite3_close(entry.second);
 }
 
 sqlite3* PreviewDatabases::copyOf(const std::string& path, const std::vector<AttachedStore>& attached,

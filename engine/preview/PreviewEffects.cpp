@@ -13,7 +13,6 @@
 
 #include <sqlite3.h>
 
-
 namespace {
 
 EffectItem stays(EffectItem item, const std::string& reason) {
@@ -155,7 +154,8 @@ void PreviewEffects::scrubSqliteStore(const std::string& path, const std::vector
             record(inUse(rowsItem(path, "(the whole database)", 0)));
         return;
     }
-    for (const std::string& other : attachedInUse) record(inUse(rowsItem(other, "(the whole database)", 0)));
+    for (const std::string& other : attachedInUse)
+        record(inUse(rowsItem(other, "(the whole database)", 0)));
     const std::vector<bool> reported = reportedStatements(statements);
     // The statements run on the copy as the scrub runs them on the file; a compaction is not run,
     // only the free space it would give back is measured where it stands.
@@ -172,7 +172,8 @@ void PreviewEffects::scrubSqliteStore(const std::string& path, const std::vector
         checkCancel();
         runUpTo(i);
         first = i + 1;
-        const sqlite3_int64 freeBytes = pragmaValue(copy, "PRAGMA freelist_count") * pragmaValue(copy, "PRAGMA page_size");
+        const sqlite3_int64 freeBytes =
+            pragmaValue(copy, "PRAGMA freelist_count") * pragmaValue(copy, "PRAGMA page_size");
         record(compactItem(path, static_cast<std::uint64_t>(freeBytes)));
     }
     runUpTo(statements.size());
@@ -182,7 +183,8 @@ bool PreviewEffects::editTextStore(const std::string& path, const SpanRule& rule
     checkCancel();
     // The clean opens the file for writing: a read-only file, or one held open, ends its step.
     const DWORD attributes = fileAttributes(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
         return false;
     std::uint64_t size = 0;
     if (fileSize(path, size) && size > kMaxWholeFileBytes) {

@@ -18,7 +18,8 @@ class PreviewEffects : public CleanEffects {
   public:
     // The preview stops at the next effect once `cancel` is set; `found`, when given, counts the
     // items listed so far for another thread to read.
-    explicit PreviewEffects(const std::atomic<bool>* cancel = nullptr, std::atomic<std::uint64_t>* found = nullptr)
+    explicit PreviewEffects(const std::atomic<bool>* cancel = nullptr,
+                            std::atomic<std::uint64_t>* found = nullptr)
         : cancel_(cancel), found_(found) {}
 
     bool mayAsk() const override { return false; }

@@ -31,4 +31,5 @@ class GateSnapshot : public GateValues {
 // Lists in `report` what the direct clean would remove with these values: the browser, Windows
 // and applications steps, the Skype steps included (the clean asks first to quit Skype; the
 // preview asks nothing). False when cancelled; the report then holds what was found so far.
-bool runPreview(OptionSet& options, const GateValues& values, PreviewProgress& progress, EffectReport& report);
+bool runPreview(OptionSet& options, const GateValues& values, PreviewProgress& progress,
+                EffectReport& report);

@@ -100,10 +100,12 @@ const char* browserTitleSuffix(const std::string& title) {
     return nullptr;
 }
 
-bool isBrowserWindow(const std::string& title, const std::string& className, const std::string& executablePath) {
+bool isBrowserWindow(const std::string& title, const std::string& className,
+                     const std::string& executablePath) {
     if (browserTitleSuffix(title)) return true;
     for (const GuardedProgram& browser : browserTable())
-        if (browser.windowClass && className == browser.windowClass && matchesExecutable(executablePath, browser.executable))
+        if (browser.windowClass && className == browser.windowClass &&
+            matchesExecutable(executablePath, browser.executable))
             return true;
     return false;
 }
@@ -142,7 +144,8 @@ std::vector<int> browserRowsSelectedBy(const GateValues& values) {
 std::vector<int> browserRowsHolding(const std::string& option) {
     std::vector<int> rows;
     if (option == "apps.toolbarSearch") {
-        for (int row = 0; row < kBrowserCount; ++row) rows.push_back(row);
+        for (int row = 0; row < kBrowserCount; ++row)
+            rows.push_back(row);
         return rows;
     }
     for (const std::string& scope : browserScopes())

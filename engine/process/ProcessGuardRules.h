@@ -51,7 +51,8 @@ const char* browserTitleSuffix(const std::string& title);
 
 // Whether the hidden hot keys and "Close All Browsers" act on this window: its title ends in a
 // browser suffix, or its executable and class are those of a browser of the table.
-bool isBrowserWindow(const std::string& title, const std::string& className, const std::string& executablePath);
+bool isBrowserWindow(const std::string& title, const std::string& className,
+                     const std::string& executablePath);
 
 // The recording rules of the window lists: a window is recorded when it has a title, is not the
 // shell's own window, has a title not yet recorded and an executable path. The caller hands in

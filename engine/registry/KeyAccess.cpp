@@ -75,7 +75,8 @@ bool setKeyAccessList(HKEY root, const std::string& subKey, PSECURITY_DESCRIPTOR
     if (!recursive) return true;
 
     DWORD count = 0;
-    if (openKey(root, subKey, KEY_READ, key) != ERROR_SUCCESS || subkeyCount(key.get(), count) != ERROR_SUCCESS)
+    if (openKey(root, subKey, KEY_READ, key) != ERROR_SUCCESS ||
+        subkeyCount(key.get(), count) != ERROR_SUCCESS)
         return false;
     std::string name;
     for (DWORD index = 0; index < count; ++index) {
@@ -116,7 +117,8 @@ bool ProtectedUserKey::open(const std::string& relative, bool recursive) {
     // A key opened a second time already holds the open list: the list to put back is the first.
     for (SavedAccessList& saved : before) {
         bool known = false;
-        for (const SavedAccessList& earlier : widened_) known = known || earlier.subKey == saved.subKey;
+        for (const SavedAccessList& earlier : widened_)
+            known = known || earlier.subKey == saved.subKey;
         if (!known) widened_.push_back(std::move(saved));
     }
     return opened;

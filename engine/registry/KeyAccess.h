@@ -27,14 +27,14 @@ bool getKeyAccessList(HKEY root, const std::string& subKey, std::vector<BYTE>& s
 // Two entries with full key access, inherited by sub-keys: the user's and Local System's. The
 // descriptor points into the list's own buffer, hence neither copies nor moves.
 class OpenAccessList {
-public:
+  public:
     OpenAccessList() = default;
     OpenAccessList(const OpenAccessList&) = delete;
     OpenAccessList& operator=(const OpenAccessList&) = delete;
 
     PSECURITY_DESCRIPTOR descriptor() { return &descriptor_; }
 
-private:
+  private:
     friend bool buildOpenAccessList(const std::vector<BYTE>& userSid, OpenAccessList& list);
     std::vector<BYTE> acl_;
     SECURITY_DESCRIPTOR descriptor_ = {};
@@ -59,7 +59,7 @@ bool setKeyAccessList(HKEY root, const std::string& subKey, PSECURITY_DESCRIPTOR
 // to the user while the object lives. Every key it opens, the user's key and any below it, gets its
 // own list back when the object goes, on every path out.
 class ProtectedUserKey {
-public:
+  public:
     // Does nothing on systems without access lists or when the user's SID is unknown.
     ProtectedUserKey(HKEY root, const std::string& protectedKey);
     ~ProtectedUserKey();
@@ -74,7 +74,7 @@ public:
     // Gives the open list to the user's key (relative empty) or to a key below it.
     bool open(const std::string& relative, bool recursive);
 
-private:
+  private:
     HKEY root_;
     std::string path_;
     std::vector<BYTE> saved_;

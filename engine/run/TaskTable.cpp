@@ -8,27 +8,68 @@ namespace {
 // The names of the steps before CleanStep::ChromiumFirst; the Chromium browsers' are made from
 // their rows.
 const char* const kStepNames[] = {
-    "ie.history", "ie.historyIndexDat", "firefox.history", "safari.history", "opera.history",
-    "mozilla.history", "netscape.history",
-    "ie.cache", "ie.cacheIndexDat", "firefox.cache", "safari.cache", "opera.cache", "mozilla.cache",
+    "ie.history",
+    "ie.historyIndexDat",
+    "firefox.history",
+    "safari.history",
+    "opera.history",
+    "mozilla.history",
+    "netscape.history",
+    "ie.cache",
+    "ie.cacheIndexDat",
+    "firefox.cache",
+    "safari.cache",
+    "opera.cache",
+    "mozilla.cache",
     "netscape.cache",
-    "ie.cookies", "ie.cookiesIndexDat", "firefox.cookies", "safari.cookies", "opera.cookies",
-    "mozilla.cookies", "netscape.cookies",
-    "ie.passwords", "firefox.passwords", "safari.passwords", "opera.passwords", "mozilla.passwords",
+    "ie.cookies",
+    "ie.cookiesIndexDat",
+    "firefox.cookies",
+    "safari.cookies",
+    "opera.cookies",
+    "mozilla.cookies",
+    "netscape.cookies",
+    "ie.passwords",
+    "firefox.passwords",
+    "safari.passwords",
+    "opera.passwords",
+    "mozilla.passwords",
     "netscape.passwords",
-    "ie.downloads", "firefox.downloads", "safari.downloads", "opera.downloads", "mozilla.downloads",
+    "ie.downloads",
+    "firefox.downloads",
+    "safari.downloads",
+    "opera.downloads",
+    "mozilla.downloads",
     "netscape.downloads",
-    "ie.mostPopularSites", "ie.lastSession", "opera.speedDial",
-    "apps.toolbarSearch", "apps.officeMru", "apps.mediaPlayer", "apps.googleDesktop", "apps.skypeCalls",
-    "apps.skypeChats", "apps.acrobatReaderRecent", "apps.acrobatRecent", "apps.acrobatHistory",
-    "apps.acrobatCollections", "apps.acrobatHistory+apps.acrobatCollections",
+    "ie.mostPopularSites",
+    "ie.lastSession",
+    "opera.speedDial",
+    "apps.toolbarSearch",
+    "apps.officeMru",
+    "apps.mediaPlayer",
+    "apps.googleDesktop",
+    "apps.skypeCalls",
+    "apps.skypeChats",
+    "apps.acrobatReaderRecent",
+    "apps.acrobatRecent",
+    "apps.acrobatHistory",
+    "apps.acrobatCollections",
+    "apps.acrobatHistory+apps.acrobatCollections",
     "empty the Recycle Bin twice",
     "clear the shell's recent documents",
-    "windows.recentDocuments", "windows.recentItems",
+    "windows.recentDocuments",
+    "windows.recentItems",
     "empty the clipboard",
-    "windows.tempFolders", "windows.runHistory", "windows.searchFiles", "windows.searchComputers",
-    "windows.userAssist", "windows.streams", "windows.openSaveMru",
-    "ie.compatCacheIndexDat|ie.privacIEIndexDat", "firefox.purgeDeleted", "apps.skypePurge",
+    "windows.tempFolders",
+    "windows.runHistory",
+    "windows.searchFiles",
+    "windows.searchComputers",
+    "windows.userAssist",
+    "windows.streams",
+    "windows.openSaveMru",
+    "ie.compatCacheIndexDat|ie.privacIEIndexDat",
+    "firefox.purgeDeleted",
+    "apps.skypePurge",
 };
 static_assert(sizeof(kStepNames) / sizeof(kStepNames[0]) == static_cast<int>(CleanStep::ChromiumFirst),
               "a name for every step");
@@ -52,7 +93,8 @@ std::vector<TaskRow> makeRows() {
     const auto next = [&rows] { return static_cast<int>(rows.size()) + 1; };
     // Each category's rows: the browsers with steps of their own, then the Chromium browsers'.
     const auto category = [&](std::initializer_list<S> steps, ChromiumItem item) {
-        for (S step : steps) rows.push_back(task(next(), step));
+        for (S step : steps)
+            rows.push_back(task(next(), step));
         for (int browser = 0; browser < kChromiumBrowserCount; ++browser)
             rows.push_back(task(next(), chromiumStep(browser, item)));
     };
@@ -74,20 +116,23 @@ std::vector<TaskRow> makeRows() {
     // Chrome keeps no download list of its own: the row exists and does nothing. The browsers
     // built on the same engine have no row for theirs.
     rows.push_back(TaskRow{next(), "chrome.downloads", nullptr, {}, true});
-    for (S step : {S::IeMostPopularSites, S::IeLastSession, S::OperaSpeedDial, S::AppsToolbarSearch,
-                   S::AppsOfficeMru, S::AppsMediaPlayer, S::AppsGoogleDesktop, S::AppsSkypeCalls,
-                   S::AppsSkypeChats})
+    for (S step :
+         {S::IeMostPopularSites, S::IeLastSession, S::OperaSpeedDial, S::AppsToolbarSearch, S::AppsOfficeMru,
+          S::AppsMediaPlayer, S::AppsGoogleDesktop, S::AppsSkypeCalls, S::AppsSkypeChats})
         rows.push_back(task(next(), step));
     rows.push_back(TaskRow{next(), "apps.acrobatReaderRecent", nullptr, {S::AppsAcrobatReaderRecent}, false});
     rows.push_back(TaskRow{next(), "apps.acrobatRecent", nullptr, {S::AppsAcrobatRecent}, false});
     rows.push_back(TaskRow{next(), "apps.acrobatHistory", "apps.acrobatCollections", {}, false});
     rows.push_back(TaskRow{next(), "windows.recycleBin", nullptr, {S::EmptyRecycleBinTwice}, true});
-    rows.push_back(TaskRow{next(), "windows.recentDocuments", nullptr,
-                           {S::ClearShellRecentDocuments, S::WindowsRecentDocuments}, true});
+    rows.push_back(TaskRow{next(),
+                           "windows.recentDocuments",
+                           nullptr,
+                           {S::ClearShellRecentDocuments, S::WindowsRecentDocuments},
+                           true});
     rows.push_back(task(next(), S::WindowsRecentItems));
     rows.push_back(TaskRow{next(), "windows.clipboard", nullptr, {S::EmptyClipboard}, true});
-    for (S step : {S::WindowsTempFolders, S::WindowsRunHistory, S::WindowsSearchFiles, S::WindowsSearchComputers,
-                   S::WindowsUserAssist, S::WindowsStreams, S::WindowsOpenSaveMru})
+    for (S step : {S::WindowsTempFolders, S::WindowsRunHistory, S::WindowsSearchFiles,
+                   S::WindowsSearchComputers, S::WindowsUserAssist, S::WindowsStreams, S::WindowsOpenSaveMru})
         rows.push_back(task(next(), step));
     return rows;
 }
@@ -111,8 +156,8 @@ const char* cleanStepName(CleanStep step) {
 CleanStep chromiumStep(int browser, ChromiumItem item) {
     assert(browser >= 0 && browser < kChromiumBrowserCount);
     assert(static_cast<int>(item) < kChromiumTaskItemCount);
-    return static_cast<CleanStep>(static_cast<int>(CleanStep::ChromiumFirst) + browser * kChromiumTaskItemCount +
-                                  static_cast<int>(item));
+    return static_cast<CleanStep>(static_cast<int>(CleanStep::ChromiumFirst) +
+                                  browser * kChromiumTaskItemCount + static_cast<int>(item));
 }
 
 CleanStep chromiumStep(const std::string& scope, ChromiumItem item) {
@@ -154,7 +199,8 @@ std::vector<CleanStep> stepsOfRow(const TaskRow& row, const GateValues& values) 
 
 std::vector<CleanStep> stepsOfRows(int first, int last, const GateValues& values) {
     std::vector<CleanStep> steps;
-    for (int number = first; number <= last; ++number) append(steps, stepsOfRow(threadedRunRow(number), values));
+    for (int number = first; number <= last; ++number)
+        append(steps, stepsOfRow(threadedRunRow(number), values));
     return steps;
 }
 
@@ -180,7 +226,8 @@ bool wantsSkypeSteps(const GateValues& values) {
 }
 
 std::vector<CleanStep> directSkypeSteps(const GateValues& values) {
-    std::vector<CleanStep> steps = stepsOfRows(rowNumberOf("apps.skypeCalls"), rowNumberOf("apps.skypeChats"), values);
+    std::vector<CleanStep> steps =
+        stepsOfRows(rowNumberOf("apps.skypeCalls"), rowNumberOf("apps.skypeChats"), values);
     if (values.isOn("apps.skypePurge")) steps.push_back(CleanStep::AppsSkypePurge);
     return steps;
 }

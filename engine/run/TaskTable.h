@@ -8,27 +8,69 @@
 #include <vector>
 
 enum class CleanStep : int {
-    IeHistory, IeHistoryIndexDat, FirefoxHistory, SafariHistory, OperaHistory, MozillaHistory,
+    IeHistory,
+    IeHistoryIndexDat,
+    FirefoxHistory,
+    SafariHistory,
+    OperaHistory,
+    MozillaHistory,
     NetscapeHistory,
-    IeCache, IeCacheIndexDat, FirefoxCache, SafariCache, OperaCache, MozillaCache, NetscapeCache,
-    IeCookies, IeCookiesIndexDat, FirefoxCookies, SafariCookies, OperaCookies, MozillaCookies,
+    IeCache,
+    IeCacheIndexDat,
+    FirefoxCache,
+    SafariCache,
+    OperaCache,
+    MozillaCache,
+    NetscapeCache,
+    IeCookies,
+    IeCookiesIndexDat,
+    FirefoxCookies,
+    SafariCookies,
+    OperaCookies,
+    MozillaCookies,
     NetscapeCookies,
-    IePasswords, FirefoxPasswords, SafariPasswords, OperaPasswords, MozillaPasswords,
+    IePasswords,
+    FirefoxPasswords,
+    SafariPasswords,
+    OperaPasswords,
+    MozillaPasswords,
     NetscapePasswords,
-    IeDownloads, FirefoxDownloads, SafariDownloads, OperaDownloads, MozillaDownloads,
+    IeDownloads,
+    FirefoxDownloads,
+    SafariDownloads,
+    OperaDownloads,
+    MozillaDownloads,
     NetscapeDownloads,
-    IeMostPopularSites, IeLastSession, OperaSpeedDial,
-    AppsToolbarSearch, AppsOfficeMru, AppsMediaPlayer, AppsGoogleDesktop, AppsSkypeCalls,
-    AppsSkypeChats, AppsAcrobatReaderRecent, AppsAcrobatRecent, AppsAcrobatHistory,
-    AppsAcrobatCollections, AppsAcrobatHistoryAndCollections,
-    EmptyRecycleBinTwice,       // direct action
-    ClearShellRecentDocuments,  // direct action
-    WindowsRecentDocuments, WindowsRecentItems,
-    EmptyClipboard,             // direct action
-    WindowsTempFolders, WindowsRunHistory, WindowsSearchFiles, WindowsSearchComputers,
-    WindowsUserAssist, WindowsStreams, WindowsOpenSaveMru,
+    IeMostPopularSites,
+    IeLastSession,
+    OperaSpeedDial,
+    AppsToolbarSearch,
+    AppsOfficeMru,
+    AppsMediaPlayer,
+    AppsGoogleDesktop,
+    AppsSkypeCalls,
+    AppsSkypeChats,
+    AppsAcrobatReaderRecent,
+    AppsAcrobatRecent,
+    AppsAcrobatHistory,
+    AppsAcrobatCollections,
+    AppsAcrobatHistoryAndCollections,
+    EmptyRecycleBinTwice,      // direct action
+    ClearShellRecentDocuments, // direct action
+    WindowsRecentDocuments,
+    WindowsRecentItems,
+    EmptyClipboard, // direct action
+    WindowsTempFolders,
+    WindowsRunHistory,
+    WindowsSearchFiles,
+    WindowsSearchComputers,
+    WindowsUserAssist,
+    WindowsStreams,
+    WindowsOpenSaveMru,
     // Steps of the direct clean only.
-    IeExtraIndexDatFiles, FirefoxPurgeDeleted, AppsSkypePurge,
+    IeExtraIndexDatFiles,
+    FirefoxPurgeDeleted,
+    AppsSkypePurge,
     // The Chromium browsers' steps follow, one per row and task item (chromiumStep).
     ChromiumFirst,
     Count = ChromiumFirst + kChromiumBrowserCount * kChromiumTaskItemCount
@@ -51,11 +93,11 @@ class GateValues {
 };
 
 struct TaskRow {
-    int number;             // from 1, in table order
+    int number; // from 1, in table order
     const char* gate;
     const char* secondGate; // the Acrobat history row only: the Acrobat collections option
     std::vector<CleanStep> steps;
-    bool stopTestBefore;    // the three Acrobat rows follow the Skype chats row without a test
+    bool stopTestBefore; // the three Acrobat rows follow the Skype chats row without a test
 };
 
 // The rows of the threaded run, in order: each category's browser rows (the Chromium browsers'

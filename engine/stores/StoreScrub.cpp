@@ -66,7 +66,8 @@ void attach(sqlite3* db, const AttachedStore& store) {
 std::int64_t pragmaValue(sqlite3* db, const char* pragma) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_int64 value = 0;
-    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
         value = sqlite3_column_int64(statement, 0);
     sqlite3_finalize(statement);
     return value;
@@ -103,7 +104,8 @@ int scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& 
     const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (opened == SQLITE_OK) {
         prepareConnection(db);
-        for (const AttachedStore& store : attached) attach(db, store);
+        for (const AttachedStore& store : attached)
+            attach(db, store);
         runScrubStatements(db, statements, observer, rowObserver);
     }
     // A failed open may still have allocated a handle, which only sqlite3_close releases.

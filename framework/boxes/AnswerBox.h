@@ -6,10 +6,10 @@
 #include "framework/boxes/MessageBoxIds.h"
 
 class CAnswerBox : public Dialog {
-public:
+  public:
     CAnswerBox(std::string caption, std::string label, std::string text, int iconId);
 
-private:
+  private:
     LRESULT OnInitDialog(WPARAM, LPARAM);
     void OnYes();
     void OnNo();
@@ -17,7 +17,7 @@ private:
 
     BoxBody body_;
 
-public:
+  public:
     static constexpr MessageEntry<CAnswerBox> kMessages[] = {{WM_INITDIALOG, &CAnswerBox::OnInitDialog}};
     static constexpr CommandEntry<CAnswerBox> kCommands[] = {
         {IDC_ANSWER_YES, BN_CLICKED, &CAnswerBox::OnYes},

@@ -8,7 +8,7 @@
 #include <string>
 
 class BoxBody {
-public:
+  public:
     static constexpr int kButtonWidth = 100;
     static constexpr int kButtonHeight = 20;
     // The buttons' top edge, below the frame.
@@ -22,7 +22,7 @@ public:
     void Fit(Window& box, int textHeight) const;
     HFONT font() const { return font_.get(); }
 
-private:
+  private:
     HWND createText(Window& box, int width, int height, DWORD extraStyle) const;
 
     struct IconTraits {

@@ -6,17 +6,17 @@
 #include "framework/boxes/MessageBoxIds.h"
 
 class CMessageBox : public Dialog {
-public:
+  public:
     CMessageBox(std::string caption, std::string label, std::string text, int iconId);
 
-private:
+  private:
     LRESULT OnInitDialog(WPARAM, LPARAM);
     void OnOk();
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
     BoxBody body_;
 
-public:
+  public:
     static constexpr MessageEntry<CMessageBox> kMessages[] = {{WM_INITDIALOG, &CMessageBox::OnInitDialog}};
     static constexpr CommandEntry<CMessageBox> kCommands[] = {
         {IDC_MESSAGE_OK, BN_CLICKED, &CMessageBox::OnOk}};

@@ -46,7 +46,6 @@ class Automation : public ShellTest {
         DWORD_PTR ignored = 0;
         ::SendMessageTimeoutW(window, message, wParam, 0, SMTO_NORMAL, 120000, &ignored);
     }
-
 };
 
 // The Chromium browsers, known by executable and window class, with their History held open as a
@@ -62,7 +61,8 @@ const ChromiumStandIn kChromiumStandIns[] = {
     {"brave.exe", "New Tab - Brave", L"\\BraveSoftware\\Brave-Browser\\User Data\\Default"},
     {"vivaldi.exe", "Vivaldi", L"\\Vivaldi\\User Data\\Default"},
 };
-const wchar_t* const kChromiumVendorFolders[] = {L"\\Google", L"\\Microsoft\\Edge", L"\\BraveSoftware", L"\\Vivaldi"};
+const wchar_t* const kChromiumVendorFolders[] = {L"\\Google", L"\\Microsoft\\Edge", L"\\BraveSoftware",
+                                                 L"\\Vivaldi"};
 
 TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) {
     options.browser.history |= kBitIe;
@@ -75,7 +75,8 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
 
     const char* const title = "Quillonvastrene Portable";
     ASSERT_TRUE(putClipboardText(kSecret));
-    EXPECT_TRUE(pressHotKey(title, "ctrl+shift+c", [] { return clipboardText().empty(); })) << "Ctrl+Shift+C cleared";
+    EXPECT_TRUE(pressHotKey(title, "ctrl+shift+c", [] { return clipboardText().empty(); }))
+        << "Ctrl+Shift+C cleared";
 
     FakeApps apps;
     std::vector<HWND> browsers = {apps.start("iexplore.exe", "Start - Windows Internet Explorer")};
@@ -84,10 +85,11 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
         const std::wstring profile = local + b.profile;
         writeTestFile(profile + L"\\History", "visited");
         writeTestFile(profile + L"\\Bookmarks", "{\"roots\": {}}");
-        browsers.push_back(apps.start(b.executable, b.title,
-                                      "--class Chrome_WidgetWin_1 --lock \"" + narrow(profile) + "\\History\""));
+        browsers.push_back(apps.start(
+            b.executable, b.title, "--class Chrome_WidgetWin_1 --lock \"" + narrow(profile) + "\\History\""));
     }
-    for (HWND browser : browsers) ASSERT_TRUE(browser);
+    for (HWND browser : browsers)
+        ASSERT_TRUE(browser);
     makeValue(HKEY_CURRENT_USER, kTypedUrls, "url1", "http://typed.example/");
     ASSERT_TRUE(putClipboardText(kSecret));
     const auto allClosed = [&] {
@@ -98,7 +100,8 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
     const bool closed = pressHotKey(title, "ctrl+shift+e", allClosed);
     EXPECT_TRUE(closed) << "Ctrl+Shift+E closed every browser";
     if (closed) {
-        for (HWND browser : browsers) EXPECT_TRUE(apps.waitExited(browser));
+        for (HWND browser : browsers)
+            EXPECT_TRUE(apps.waitExited(browser));
     }
     EXPECT_TRUE(waitUntil([] { return clipboardText().empty(); })) << "and then cleared";
     EXPECT_TRUE(waitUntil([] { return !keyExists(HKEY_CURRENT_USER, kTypedUrls); }));
@@ -110,7 +113,8 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
     }
     answerer.finish();
     EXPECT_TRUE(answerer.seen().empty()) << answerer.seen()[0].text;
-    for (const wchar_t* folder : kChromiumVendorFolders) removeTestTree(local + folder);
+    for (const wchar_t* folder : kChromiumVendorFolders)
+        removeTestTree(local + folder);
 }
 
 // The other four keys come with the Settings page's Apply; each acts on the browsers at once.
@@ -131,10 +135,12 @@ TEST_F(Automation, HiddenHotKeysActOnTheBrowsersOnceApplied) {
     const auto press = [](const char* keys, const std::function<bool()>& done) {
         return pressHotKey("Quillonvastrene Portable", keys, done);
     };
-    EXPECT_TRUE(press("ctrl+shift+h", [&] { return !::IsWindowVisible(browser) && !::IsWindowVisible(chrome); }))
-        << "hidden";
-    EXPECT_TRUE(press("ctrl+shift+s", [&] { return ::IsWindowVisible(browser) && ::IsWindowVisible(chrome); }))
-        << "shown again";
+    EXPECT_TRUE(press("ctrl+shift+h", [&] {
+        return !::IsWindowVisible(browser) && !::IsWindowVisible(chrome);
+    })) << "hidden";
+    EXPECT_TRUE(press("ctrl+shift+s", [&] {
+        return ::IsWindowVisible(browser) && ::IsWindowVisible(chrome);
+    })) << "shown again";
     EXPECT_TRUE(press("ctrl+shift+m", [&] { return ::IsIconic(browser) != FALSE; })) << "minimised";
     const bool closed = press("ctrl+shift+q", [&] { return !::IsWindow(browser) && !::IsWindow(chrome); });
     EXPECT_TRUE(closed) << "closed";
@@ -190,10 +196,12 @@ TEST_F(Automation, TicksDoNotPileUpWarningsBehindAnOpenOne) {
     ASSERT_TRUE(main);
     ::PostMessageW(main, WM_TIMER, kSchedulerTimer, 0);
     HWND warning = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (warning = ProgramUnderTest::findWindow(program.processId(), "Warning")) != nullptr; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return (warning = ProgramUnderTest::findWindow(program.processId(), "Warning")) != nullptr; }));
     DWORD_PTR ignored = 0;
     // Returns at once unless the tick opened a box of its own inside the open one.
-    const bool handled = ::SendMessageTimeoutW(main, WM_TIMER, kSchedulerTimer, 0, SMTO_NORMAL, 10000, &ignored) != 0;
+    const bool handled =
+        ::SendMessageTimeoutW(main, WM_TIMER, kSchedulerTimer, 0, SMTO_NORMAL, 10000, &ignored) != 0;
     BoxAnswerer answerer(Answer::button, 1, {}, program.processId());
     EXPECT_TRUE(answerer.waitFor(1));
     settle(main);
@@ -211,7 +219,8 @@ TEST_F(Automation, HotKeyDuringTheExitDoesNothing) {
     ASSERT_TRUE(putClipboardText(kSecret));
     program.command(kCmdExit);
     HWND box = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (box = ProgramUnderTest::findWindow(program.processId(), "Error")) != nullptr; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return (box = ProgramUnderTest::findWindow(program.processId(), "Error")) != nullptr; }));
     deliver(main, WM_HOTKEY, kHotKeyClear);
     EXPECT_EQ(clipboardText(), kSecret);
     BoxAnswerer answerer(Answer::button, 1, {}, program.processId());
@@ -252,7 +261,8 @@ TEST_F(Automation, BrowserCloseWatchClearsOnlyTheChromiumBrowserThatClosed) {
     const std::wstring edgeHistory = local + L"\\Microsoft\\Edge\\User Data\\Default\\History";
     const std::wstring braveHistory = local + L"\\BraveSoftware\\Brave-Browser\\User Data\\Default\\History";
     const std::wstring vivaldiHistory = local + L"\\Vivaldi\\User Data\\Default\\History";
-    for (const std::wstring& path : {edgeHistory, braveHistory, vivaldiHistory}) writeTestFile(path, "visited");
+    for (const std::wstring& path : {edgeHistory, braveHistory, vivaldiHistory})
+        writeTestFile(path, "visited");
     FakeApps apps;
     HWND edge = apps.start("msedge.exe", "New tab - Microsoft Edge");
     HWND brave = apps.start("brave.exe", "New tab - Brave");
@@ -268,7 +278,8 @@ TEST_F(Automation, BrowserCloseWatchClearsOnlyTheChromiumBrowserThatClosed) {
     tick(main, kBrowserCloseTimer);
     EXPECT_TRUE(pathExists(edgeHistory)) << "Edge still runs";
     EXPECT_TRUE(pathExists(vivaldiHistory)) << "Vivaldi still runs";
-    for (const wchar_t* folder : {L"\\Microsoft\\Edge", L"\\BraveSoftware", L"\\Vivaldi"}) removeTestTree(local + folder);
+    for (const wchar_t* folder : {L"\\Microsoft\\Edge", L"\\BraveSoftware", L"\\Vivaldi"})
+        removeTestTree(local + folder);
 }
 
 TEST_F(Automation, SkypeQuitWatchRunsTheSkypeTasksAfterSkypeQuits) {
@@ -326,7 +337,8 @@ TEST_F(Automation, PasteIntoAnotherProgramEmptiesTheClipboardOnlyWhenAsked) {
         ASSERT_TRUE(focusWindowTitled("Editor")) << c.name;
         ASSERT_TRUE(putClipboardText(kSecret)) << c.name;
         ASSERT_TRUE(typeKeys(c.keys)) << c.name;
-        EXPECT_TRUE(waitUntil([&] { return textOfWindow(edit) == kSecret; })) << c.name << ": the paste arrived";
+        EXPECT_TRUE(waitUntil([&] { return textOfWindow(edit) == kSecret; }))
+            << c.name << ": the paste arrived";
         if (c.emptied) {
             EXPECT_TRUE(waitUntil([] { return clipboardText().empty(); })) << c.name;
         } else {

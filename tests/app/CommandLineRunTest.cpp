@@ -206,8 +206,9 @@ TEST_F(CommandLine, RunningBrowserStaysUnlessClosedFirst) {
     EXPECT_EQ(left.exitCode, 2u);
     const std::string report = readTestFile(reportPath(L"left.txt"));
     // Each of the browser's options says so, named as its page names it.
-    const std::pair<const char*, const char*> options[] = {{"chrome.history", "Google Chrome: Clear Browsing History"},
-                                                           {"chrome.cache", "Google Chrome: Clear Cache"}};
+    const std::pair<const char*, const char*> options[] = {
+        {"chrome.history", "Google Chrome: Clear Browsing History"},
+        {"chrome.cache", "Google Chrome: Clear Cache"}};
     for (const auto& [option, row] : options)
         EXPECT_TRUE(contains(report, std::string(row) +
                                          ": 1 item stays (not removed)\r\n    Chrome is running: " + option +

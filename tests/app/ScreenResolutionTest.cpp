@@ -87,9 +87,10 @@ void expectEveryControlReachable(HWND main, int controlId, const std::string& at
             ::GetWindowRect(child, &rect);
             const bool seen = nearEdges ? rect.left >= view.left && rect.top >= view.top
                                         : rect.right <= view.right && rect.bottom <= view.bottom;
-            EXPECT_TRUE(seen) << at << ", bars at their " << where << ": control " << ::GetDlgCtrlID(child) << " at "
-                              << rect.left << "," << rect.top << "-" << rect.right << "," << rect.bottom << " in "
-                              << view.left << "," << view.top << "-" << view.right << "," << view.bottom;
+            EXPECT_TRUE(seen) << at << ", bars at their " << where << ": control " << ::GetDlgCtrlID(child)
+                              << " at " << rect.left << "," << rect.top << "-" << rect.right << ","
+                              << rect.bottom << " in " << view.left << "," << view.top << "-" << view.right
+                              << "," << view.bottom;
         }
     };
     expectEdges("start", true);
@@ -122,7 +123,8 @@ void expectTabBringsControlsIntoView(HWND main, int firstBox, const std::string&
             const RECT view = clientOnScreen(panel);
             return rect.top >= view.top && rect.bottom <= view.bottom;
         };
-        EXPECT_TRUE(waitUntil(inView)) << at << ": control " << ::GetDlgCtrlID(focus) << " has the focus out of view";
+        EXPECT_TRUE(waitUntil(inView))
+            << at << ": control " << ::GetDlgCtrlID(focus) << " has the focus out of view";
         RECT placed = {};
         ::GetWindowRect(::GetParent(focus), &placed);
         reachedHidden = rect.bottom - (placed.top - startView.top) > startView.bottom;

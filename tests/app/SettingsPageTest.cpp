@@ -61,7 +61,8 @@ class SettingsPage : public ShellTest {
         ASSERT_TRUE(tree);
         auto item = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
         for (; item && !::IsWindowVisible(page);
-             item = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item))))
+             item = reinterpret_cast<HTREEITEM>(
+                 ::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item))))
             ::SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(item));
         ASSERT_TRUE(::IsWindowVisible(page));
     }
@@ -75,8 +76,8 @@ class SettingsPage : public ShellTest {
     std::vector<SeenBox> press(int id) {
         BoxAnswerer answerer(Answer::button, 1, {}, run->processId());
         DWORD_PTR ignored = 0;
-        ::SendMessageTimeoutW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(item(id)),
-                              SMTO_NORMAL, 120000, &ignored);
+        ::SendMessageTimeoutW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                              reinterpret_cast<LPARAM>(item(id)), SMTO_NORMAL, 120000, &ignored);
         answerer.finish();
         return answerer.seen();
     }
@@ -107,7 +108,8 @@ TEST_F(SettingsPage, PasswordIsStoredAsItsHashShownAsAPlaceholderAndErasedWhenUn
 
     const std::string hash = expectedHash("secret");
     ASSERT_EQ(hash.size(), 64u);
-    for (char c : hash) EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F')) << hash;
+    for (char c : hash)
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F')) << hash;
     OptionSet::Settings stored = saved();
     EXPECT_EQ(stored.passwordProtect, 1);
     EXPECT_EQ(stored.passwordHash, hash);
@@ -176,7 +178,8 @@ TEST_F(SettingsPage, SchedulerValuesAreBroughtIntoRange) {
     EXPECT_TRUE(::IsWindowEnabled(item(kMinutes)));
     EXPECT_TRUE(::IsWindowEnabled(item(kHours)));
     type(kMinutes, "75");
-    ::SendMessageW(page, WM_COMMAND, MAKEWPARAM(kMinutes, EN_KILLFOCUS), reinterpret_cast<LPARAM>(item(kMinutes)));
+    ::SendMessageW(page, WM_COMMAND, MAKEWPARAM(kMinutes, EN_KILLFOCUS),
+                   reinterpret_cast<LPARAM>(item(kMinutes)));
     EXPECT_EQ(textOfWindow(item(kMinutes)), "59");
     EXPECT_EQ(LOWORD(::SendMessageW(item(kMinutesSpin), UDM_GETPOS, 0, 0)), 59);
 
@@ -225,7 +228,8 @@ TEST_F(SettingsPage, EveryKeyTypedIntoTheScheduleBoxesArrivesAndLeavingClampsThe
     for (const Typed& c : cases) {
         type(c.box, "");
         clickInto(item(c.box));
-        for (const char* key = c.keys; *key; ++key) sendKey(static_cast<WORD>(*key));
+        for (const char* key = c.keys; *key; ++key)
+            sendKey(static_cast<WORD>(*key));
         EXPECT_TRUE(waitUntil([&] { return textOfWindow(item(c.box)) == c.keys; }))
             << c.keys << ": every key arrives, not only " << textOfWindow(item(c.box));
         sendKey(VK_TAB);
@@ -243,9 +247,9 @@ TEST_F(SettingsPage, ClipboardCaptionShowsWhole) {
     EXPECT_EQ(caption, "Clear Clipboard (buffer) after paste with:");
     // The page's font: "MS Shell Dlg" at 8 points, as the shell font of a DS_SHELLFONT dialog.
     HDC dc = ::GetDC(nullptr);
-    HFONT own = ::CreateFontW(-::MulDiv(8, ::GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                              DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg 2");
+    HFONT own = ::CreateFontW(-::MulDiv(8, ::GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE,
+                              FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Shell Dlg 2");
     HGDIOBJ old = ::SelectObject(dc, own);
     SIZE text = {};
     const std::wstring wide = widen(caption);
@@ -382,8 +386,9 @@ TEST_F(SettingsPage, AutoRunFileIsWrittenExactlyAndOnlyTheProgramsOwnIsDeletedOr
             }
             ASSERT_EQ(boxes.size(), 1u) << c.name;
             EXPECT_EQ(boxes.front().caption, "Warning");
-            EXPECT_EQ(boxes.front().text, "The file \"AutoRun.inf\" at the root of this drive belongs to another "
-                                          "program. It was left as it is.");
+            EXPECT_EQ(boxes.front().text,
+                      "The file \"AutoRun.inf\" at the root of this drive belongs to another "
+                      "program. It was left as it is.");
             EXPECT_EQ(readTestFile(kAutoRunPath), c.content) << c.name;
         }
     }
@@ -457,10 +462,12 @@ TEST_F(SettingsPage, ApplyRegistersTheHiddenHotKeysToo) {
     open();
     EXPECT_TRUE(heldByAnotherProgram('C')) << "registered at start";
     EXPECT_TRUE(heldByAnotherProgram('E')) << "registered at start";
-    for (UINT key : {'M', 'Q', 'H', 'S'}) EXPECT_FALSE(heldByAnotherProgram(key)) << static_cast<char>(key);
+    for (UINT key : {'M', 'Q', 'H', 'S'})
+        EXPECT_FALSE(heldByAnotherProgram(key)) << static_cast<char>(key);
     click(kClearOnStart);
     EXPECT_TRUE(press(kApply).empty());
-    for (UINT key : {'C', 'E', 'M', 'Q', 'H', 'S'}) EXPECT_TRUE(heldByAnotherProgram(key)) << static_cast<char>(key);
+    for (UINT key : {'C', 'E', 'M', 'Q', 'H', 'S'})
+        EXPECT_TRUE(heldByAnotherProgram(key)) << static_cast<char>(key);
     const OptionSet::Settings stored = saved();
     EXPECT_EQ(stored.hotKeyMinimizeAll, options.settings.hotKeyMinimizeAll) << "kept as loaded";
     EXPECT_EQ(stored.hotKeyShowBrowsers, options.settings.hotKeyShowBrowsers);

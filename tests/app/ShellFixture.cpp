@@ -62,7 +62,8 @@ HWND treeOf(HWND mainWindow) {
 std::string textOfWindow(HWND window) {
     wchar_t text[512] = {};
     DWORD_PTR ignored = 0;
-    ::SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 120000, &ignored);
+    ::SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 120000,
+                          &ignored);
     return narrow(text);
 }
 
@@ -104,7 +105,8 @@ bool runXdotool(const std::string& arguments) {
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
-    if (!::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+    if (!::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &info))
         return false;
     ::CloseHandle(info.hThread);
     ::WaitForSingleObject(info.hProcess, 60000);

@@ -65,9 +65,10 @@ class ShellTest : public ::testing::Test {
 
     // Runs an action while the program's boxes are answered with a button; returns what was seen.
     template <class Action>
-    std::vector<SeenBox> answering(int buttonId, size_t count, Action action, const std::string& screenshot = {},
-                                   DWORD processId = 0) {
-        BoxAnswerer answerer(Answer::button, buttonId, screenshot, processId ? processId : program.processId());
+    std::vector<SeenBox> answering(int buttonId, size_t count, Action action,
+                                   const std::string& screenshot = {}, DWORD processId = 0) {
+        BoxAnswerer answerer(Answer::button, buttonId, screenshot,
+                             processId ? processId : program.processId());
         action();
         EXPECT_TRUE(answerer.waitFor(count));
         return answerer.seen();

@@ -13,7 +13,8 @@ const char kNothingSelected[] = "Please select items you want to clear in 'What 
 HTREEITEM rootItem(HWND tree, int index) {
     HTREEITEM item = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
     for (int i = 0; i < index && item; ++i)
-        item = reinterpret_cast<HTREEITEM>(::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)));
+        item = reinterpret_cast<HTREEITEM>(
+            ::SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item)));
     return item;
 }
 
@@ -52,18 +53,21 @@ TEST_F(ShellTest, PasswordPromptGuardsTheHiddenWindow) {
 
     const DWORD second = program.startSecond();
     HWND prompt = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (prompt = ProgramUnderTest::findWindow(second, "Enter password")) != nullptr; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return (prompt = ProgramUnderTest::findWindow(second, "Enter password")) != nullptr; }));
     settle(prompt);
     saveScreenshot(prompt, "password-prompt");
     HWND ok = ::GetDlgItem(prompt, IDOK);
 
-    std::vector<SeenBox> seen = answering(1, 1, [&] { ::PostMessageW(ok, BM_CLICK, 0, 0); }, "password-empty", second);
+    std::vector<SeenBox> seen = answering(
+        1, 1, [&] { ::PostMessageW(ok, BM_CLICK, 0, 0); }, "password-empty", second);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, "Error");
     EXPECT_EQ(seen[0].text, "Please enter password.");
 
     ::SetDlgItemTextW(prompt, 1023, L"wrong");
-    seen = answering(1, 1, [&] { ::PostMessageW(ok, BM_CLICK, 0, 0); }, {}, second);
+    seen = answering(
+        1, 1, [&] { ::PostMessageW(ok, BM_CLICK, 0, 0); }, {}, second);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "Wrong password.");
     settle(prompt);
@@ -75,7 +79,8 @@ TEST_F(ShellTest, PasswordPromptGuardsTheHiddenWindow) {
     EXPECT_FALSE(::IsWindowVisible(main)) << "Cancel leaves the window hidden";
 
     const DWORD third = program.startSecond();
-    ASSERT_TRUE(waitUntil([&] { return (prompt = ProgramUnderTest::findWindow(third, "Enter password")) != nullptr; }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return (prompt = ProgramUnderTest::findWindow(third, "Enter password")) != nullptr; }));
     ::SetDlgItemTextW(prompt, 1023, L"secret");
     ::PostMessageW(::GetDlgItem(prompt, IDOK), BM_CLICK, 0, 0);
     EXPECT_TRUE(waitUntil([&] { return ::IsWindowVisible(main) != FALSE; }));
@@ -108,7 +113,8 @@ TEST_F(ShellTest, CleanWithNothingSelectedWarnsAndPageFileAloneStillConfirms) {
     options.general.confirmAfterClear = 1;
     HWND main = startWith(options);
     ASSERT_TRUE(main);
-    std::vector<SeenBox> seen = answering(1, 1, [&] { program.command(kCmdClearAll); }, "nothing-selected");
+    std::vector<SeenBox> seen = answering(
+        1, 1, [&] { program.command(kCmdClearAll); }, "nothing-selected");
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, "Warning");
     EXPECT_EQ(seen[0].text, kNothingSelected);
@@ -157,7 +163,8 @@ TEST_F(ShellTest, RefusedPageSwitchKeepsThePageAndItsUnappliedChanges) {
     EXPECT_EQ(seen[0].text, "You didn't apply any changes. Do you want to reset them?");
     EXPECT_EQ(selectedItem(tree), shredder);
     EXPECT_TRUE(::IsWindowVisible(page));
-    EXPECT_EQ(::IsDlgButtonChecked(page, 1029), static_cast<UINT>(BST_CHECKED)) << "the unapplied change stays";
+    EXPECT_EQ(::IsDlgButtonChecked(page, 1029), static_cast<UINT>(BST_CHECKED))
+        << "the unapplied change stays";
 
     seen = answering(1, 1, [&] {
         ::SendMessageW(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(whatToClear));

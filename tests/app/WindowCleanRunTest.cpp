@@ -43,7 +43,8 @@ int progressWindows(DWORD processId) {
 
 // Message boxes of the process on the screen (the boxes hold their text in control 151).
 int openBoxes(DWORD processId) {
-    return windowsOf(processId, [](HWND window) { return ::IsWindowVisible(window) && ::GetDlgItem(window, 151); });
+    return windowsOf(processId,
+                     [](HWND window) { return ::IsWindowVisible(window) && ::GetDlgItem(window, 151); });
 }
 
 // The files of a run with shredding on and two steps selected: a file in Chrome's cache far too
@@ -109,9 +110,8 @@ class CleanRunTest : public ShellTest {
 
     // Presses Cancel and answers the question; returns the boxes seen.
     std::vector<SeenBox> cancel(HWND progress, int answer) {
-        return answering(answer, 1, [&] {
-            ::PostMessageW(::GetDlgItem(progress, kProgressCancel), BM_CLICK, 0, 0);
-        });
+        return answering(answer, 1,
+                         [&] { ::PostMessageW(::GetDlgItem(progress, kProgressCancel), BM_CLICK, 0, 0); });
     }
 
     bool waitForRunEnd() {

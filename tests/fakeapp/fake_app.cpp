@@ -128,15 +128,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     windowClass.lpszClassName = settings.className.c_str();
     if (!::RegisterClassW(&windowClass)) return 1;
     const HWND window =
-        ::CreateWindowExW(0, settings.className.c_str(), settings.title.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                          CW_USEDEFAULT, 320, 200, nullptr, nullptr, instance, nullptr);
+        ::CreateWindowExW(0, settings.className.c_str(), settings.title.c_str(), WS_OVERLAPPEDWINDOW,
+                          CW_USEDEFAULT, CW_USEDEFAULT, 320, 200, nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
     if (!settings.hidden) ::ShowWindow(window, SW_SHOWNORMAL);
     if (settings.edit) {
         RECT client = {};
         ::GetClientRect(window, &client);
-        const HWND edit = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, client.right,
-                                            client.bottom, window, reinterpret_cast<HMENU>(100), instance, nullptr);
+        const HWND edit =
+            ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, client.right,
+                              client.bottom, window, reinterpret_cast<HMENU>(100), instance, nullptr);
         ::SetForegroundWindow(window);
         ::SetFocus(edit);
     }

@@ -13,11 +13,11 @@ const UINT kAsk = WM_APP + 10;
 
 // Clicks one of its buttons as soon as it opens.
 class SelfClosingDialog : public Dialog {
-public:
+  public:
     explicit SelfClosingDialog(int commandAtStart)
         : Dialog(IDD_TEST_MODAL), commandAtStart_(commandAtStart) {}
 
-private:
+  private:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
         return dispatchMessageMap(*this, message, wParam, lParam, result) ||
                Dialog::OnMessage(message, wParam, lParam, result);
@@ -30,7 +30,7 @@ private:
 
     int commandAtStart_;
 
-public:
+  public:
     static constexpr MessageEntry<SelfClosingDialog> kMessages[] = {
         {WM_INITDIALOG, &SelfClosingDialog::OnInitDialog}};
     static constexpr CommandEntry<SelfClosingDialog> kCommands[] = {
@@ -38,11 +38,11 @@ public:
 };
 
 class TestPage : public Dialog {
-public:
+  public:
     TestPage() : Dialog(IDD_TEST_PAGE) {}
     std::vector<std::string> calls;
 
-private:
+  private:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
         return dispatchMessageMap(*this, message, wParam, lParam, result) ||
                Dialog::OnMessage(message, wParam, lParam, result);
@@ -55,7 +55,7 @@ private:
     void OnButton() { calls.push_back("button"); }
     void OnEditChanged() { calls.push_back("edit " + GetItemText(IDC_TEST_PAGE_EDIT)); }
 
-public:
+  public:
     static constexpr MessageEntry<TestPage> kMessages[] = {
         {WM_INITDIALOG, &TestPage::OnInitDialog},
         {kAsk, &TestPage::OnAsk},

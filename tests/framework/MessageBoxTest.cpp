@@ -35,7 +35,7 @@ const SeenButton* button(const SeenBox& box, int id) {
 }
 
 class MessageBoxTest : public ::testing::Test {
-protected:
+  protected:
     TestWindow owner{300, 200, 600, 400};
 
     void SetUp() override { owner.Show(); }

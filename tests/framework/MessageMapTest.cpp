@@ -21,7 +21,7 @@ const int kLastPreset = 209;
 const int kTree = 300;
 
 class MappedWindow : public Window {
-public:
+  public:
     MappedWindow() { CreateEx(0, testWindowClass(), "Mapped", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr); }
     ~MappedWindow() override {
         if (handle() && !keepWindow) Destroy();
@@ -30,7 +30,7 @@ public:
     std::vector<std::string> calls;
     bool keepWindow = false;
 
-private:
+  private:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
         return dispatchMessageMap(*this, message, wParam, lParam, result);
     }
@@ -48,7 +48,7 @@ private:
         return 7;
     }
 
-public:
+  public:
     static constexpr MessageEntry<MappedWindow> kMessages[] = {
         {kPing, &MappedWindow::OnPing},
         {kThrow, &MappedWindow::OnThrow},

@@ -24,12 +24,12 @@ bool waitFor(const KernelHandle& event) {
 }
 
 class OwnerReader : public Thread {
-public:
+  public:
     int owner = 0;
     std::atomic<int> ownerSeen{-1};
     KernelHandle ran = makeEvent();
 
-private:
+  private:
     void Run() override {
         ownerSeen = owner;
         ::SetEvent(ran.get());
@@ -38,13 +38,13 @@ private:
 
 // One step per round: a checkpoint, a count, then it waits to be let on.
 class Stepper : public Thread {
-public:
+  public:
     static const int kSteps = 3;
     std::atomic<int> steps{0};
     KernelHandle stepped = makeEvent();
     KernelHandle next = makeEvent();
 
-private:
+  private:
     void Run() override {
         for (int i = 0; i < kSteps; ++i) {
             CheckPoint();
@@ -122,11 +122,11 @@ TEST(Thread, PausedBeforeItsFirstStepItDoesNothing) {
 
 // Join pumps messages: a worker that sends to a window of the joining thread can finish.
 class Sender : public Thread {
-public:
+  public:
     HWND target = nullptr;
     std::atomic<LRESULT> answer{0};
 
-private:
+  private:
     void Run() override { answer = ::SendMessageW(target, WM_GETTEXTLENGTH, 0, 0); }
 };
 

@@ -109,19 +109,20 @@ class HelpPageTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        ASSERT_TRUE(::CopyFileW(widen(QV_FAKE_HHCTRL).c_str(), (program.folder() + L"\\hhctrl.ocx").c_str(), FALSE));
-        ASSERT_TRUE(::CopyFileW((builtFolder() + L"\\vorn.chm").c_str(), (program.folder() + L"\\vorn.chm").c_str(),
-                                FALSE));
+        ASSERT_TRUE(
+            ::CopyFileW(widen(QV_FAKE_HHCTRL).c_str(), (program.folder() + L"\\hhctrl.ocx").c_str(), FALSE));
+        ASSERT_TRUE(::CopyFileW((builtFolder() + L"\\vorn.chm").c_str(),
+                                (program.folder() + L"\\vorn.chm").c_str(), FALSE));
         // Wine prefers its own library of that name unless told otherwise, per program.
         HKEY key = nullptr;
-        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kOverridesKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                                    nullptr),
+        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, kOverridesKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                                    &key, nullptr),
                   ERROR_SUCCESS);
         ::RegCloseKey(key);
         override_ = std::make_unique<SavedRegistryValue>(kOverridesKey, L"hhctrl.ocx");
         const wchar_t native[] = L"native";
-        ASSERT_EQ(::RegSetValueExW(override_->key(), L"hhctrl.ocx", 0, REG_SZ, reinterpret_cast<const BYTE*>(native),
-                                   sizeof native),
+        ASSERT_EQ(::RegSetValueExW(override_->key(), L"hhctrl.ocx", 0, REG_SZ,
+                                   reinterpret_cast<const BYTE*>(native), sizeof native),
                   ERROR_SUCCESS);
     }
     void TearDown() override { override_.reset(); }
@@ -152,20 +153,23 @@ TEST_F(HelpPageTest, HelpWindowIsMadeFromTheRecordAndKeptAtThePageSize) {
     const std::vector<std::string> opening = calls();
     ASSERT_GE(opening.size(), 3u);
     EXPECT_EQ(opening[0], "call 4 vorn.chm");
-    EXPECT_EQ(opening[1],
-              "record size=" + std::to_string(sizeof(HH_WINTYPE)) +
-                  " unicode=0 type=QuillonvastrenePortable Help valid=0x75e properties=0x2c caption=(null) "
-                  "styles=0x40000000 exstyles=0x0 rect=0,0,400,400 show=5 navwidth=250 "
-                  "toc=vorn.chm::/Table of Contents.hhc index=(null) "
-                  "file=vorn.chm::/Introduction/introduction.html home=vorn.chm::/Introduction/introduction.html "
-                  "toolbar=0x2044 notexpanded=0 navtype=3 tabpos=0");
+    EXPECT_EQ(
+        opening[1],
+        "record size=" + std::to_string(sizeof(HH_WINTYPE)) +
+            " unicode=0 type=QuillonvastrenePortable Help valid=0x75e properties=0x2c caption=(null) "
+            "styles=0x40000000 exstyles=0x0 rect=0,0,400,400 show=5 navwidth=250 "
+            "toc=vorn.chm::/Table of Contents.hhc index=(null) "
+            "file=vorn.chm::/Introduction/introduction.html home=vorn.chm::/Introduction/introduction.html "
+            "toolbar=0x2044 notexpanded=0 navtype=3 tabpos=0");
     EXPECT_EQ(opening[2], "call 1 vorn.chm>QuillonvastrenePortable Help");
-    for (size_t i = 3; i < opening.size(); ++i) EXPECT_EQ(opening[i], "call 5 vorn.chm>QuillonvastrenePortable Help");
+    for (size_t i = 3; i < opening.size(); ++i)
+        EXPECT_EQ(opening[i], "call 5 vorn.chm>QuillonvastrenePortable Help");
 
     // A bigger window makes a bigger page, and the help window follows it.
     const SIZE before = clientSize(page);
     ::SetWindowPos(main, nullptr, 0, 0, 900, 700, SWP_NOMOVE | SWP_NOZORDER);
-    ASSERT_TRUE(waitUntil([&] { return clientSize(page).cx > before.cx && clientSize(page).cy > before.cy; }));
+    ASSERT_TRUE(
+        waitUntil([&] { return clientSize(page).cx > before.cx && clientSize(page).cy > before.cy; }));
     settle(main);
     EXPECT_TRUE(windowSize(help) == clientSize(page));
 
@@ -176,7 +180,8 @@ TEST_F(HelpPageTest, HelpWindowIsMadeFromTheRecordAndKeptAtThePageSize) {
 }
 
 TEST_F(ShellTest, HelpPageUnderWineHelpLibraryKeepsTheProgramRunning) {
-    ASSERT_TRUE(::CopyFileW((builtFolder() + L"\\vorn.chm").c_str(), (program.folder() + L"\\vorn.chm").c_str(), FALSE));
+    ASSERT_TRUE(::CopyFileW((builtFolder() + L"\\vorn.chm").c_str(),
+                            (program.folder() + L"\\vorn.chm").c_str(), FALSE));
     HWND main = startWith(options);
     ASSERT_TRUE(main);
     program.command(kCmdHelp);

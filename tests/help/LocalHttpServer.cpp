@@ -165,6 +165,7 @@ FullListener::FullListener() {
 }
 
 FullListener::~FullListener() {
-    for (SOCKET filler : fillers_) ::closesocket(filler);
+    for (SOCKET filler : fillers_)
+        ::closesocket(filler);
     if (listener_ != INVALID_SOCKET) ::closesocket(listener_);
 }

@@ -20,14 +20,17 @@ const std::string kConnected = kConnecting + "Connected\r\nGetting information\r
 const std::string kInformationFailed = "Getting information failed.\r\nWe recommend you to visit " + kSite +
                                        ", to download and install the latest version\r\n";
 const std::string kFailed = "Failed\r\nPlease visit " + kSite + " to download the latest version\r\n";
-const std::string kCannotConnect = "Cannot connect to Tandrel\r\n"
-                                   "Please check your internet connection, firewall and Windows firewall settings\r\n"
-                                   "Please visit " + kSite + " to download the latest version\r\n";
+const std::string kCannotConnect =
+    "Cannot connect to Tandrel\r\n"
+    "Please check your internet connection, firewall and Windows firewall settings\r\n"
+    "Please visit " +
+    kSite + " to download the latest version\r\n";
 // What a network that wants a sign-in first answers in place of the version file: status 200, an
 // empty line and lines with semicolons.
-const std::string kPortalPage = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html><head><style>\n"
-                                "body{margin:0;padding:0}\n\np{color:#333;font:12px sans-serif;}\n</style></head>"
-                                "<body><p>Sign in&nbsp;to use this network</p></body></html>\n";
+const std::string kPortalPage =
+    "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html><head><style>\n"
+    "body{margin:0;padding:0}\n\np{color:#333;font:12px sans-serif;}\n</style></head>"
+    "<body><p>Sign in&nbsp;to use this network</p></body></html>\n";
 const std::string kNormalAnswer = kHeader + "Spring release\n\n7.9;7.7;Upgrade from 7.7\n";
 const std::string kNormalStatus =
     "Spring release\r\n\r\n\r\nThe latest version of Quillonvastrene Portable is 7.9\r\n";
@@ -74,7 +77,8 @@ class UpdateCheckTest : public ShellTest {
 
     // Cancel, and Yes to the question; the question as it was seen.
     SeenBox abortCheck(const std::string& screenshot = {}) {
-        const std::vector<SeenBox> seen = answering(kYes, 1, [&] { click(cancel); }, screenshot);
+        const std::vector<SeenBox> seen = answering(
+            kYes, 1, [&] { click(cancel); }, screenshot);
         return seen.empty() ? SeenBox{} : seen.front();
     }
 
@@ -94,7 +98,8 @@ TEST_F(UpdateCheckTest, EachAnswerOfTheServerEndsInItsOwnStatus) {
         std::string status;
     } cases[] = {
         {"a normal version file", kNormalAnswer, kNormalStatus},
-        {"lines ended by CR LF", kHeader + "Spring release\r\n\r\n7.9;7.7;x\r\n", kConnected + kInformationFailed},
+        {"lines ended by CR LF", kHeader + "Spring release\r\n\r\n7.9;7.7;x\r\n",
+         kConnected + kInformationFailed},
         {"only 7.7", kHeader + "\n\n7.7;7.6;x\n",
          "The latest version of Quillonvastrene Portable is 7.7\r\nYou have the latest version\r\n"},
         {"a version 7 without minor", kHeader + "\n\n7;6.5;x\n",
@@ -102,7 +107,8 @@ TEST_F(UpdateCheckTest, EachAnswerOfTheServerEndsInItsOwnStatus) {
         {"no end of the header", "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n", kConnected + kFailed},
         {"newer, nothing meant for 7.7", kHeader + "\n\n8.1;8.0;x\n",
          "The latest version of Quillonvastrene Portable is 8.1\r\nYou have Quillonvastrene Portable 7.7\r\n"
-         "We recommend you to visit " + kSite + ", to download and install the latest version\r\n\r\n"},
+         "We recommend you to visit " +
+             kSite + ", to download and install the latest version\r\n\r\n"},
         {"a 404 whose body holds an empty line", "HTTP/1.0 404 Not Found\r\n\r\nNot found\n\n",
          kConnected + kFailed},
         {"a portal's sign-in page", kPortalPage, kConnected + kInformationFailed},
@@ -120,9 +126,10 @@ TEST_F(UpdateCheckTest, EachAnswerOfTheServerEndsInItsOwnStatus) {
 
     const std::vector<std::string> requests = server.requests();
     ASSERT_EQ(requests.size(), std::size(cases));
-    EXPECT_EQ(requests.front(), "GET http://www.tandrel.example/Version.Txt HTTP/1.0\r\n"
-                                "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"
-                                "User-Agent: Mozilla/4.0\r\nHost: www.tandrel.example\r\nPragma: no-cache\r\n\r\n");
+    EXPECT_EQ(requests.front(),
+              "GET http://www.tandrel.example/Version.Txt HTTP/1.0\r\n"
+              "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, */*\r\n"
+              "User-Agent: Mozilla/4.0\r\nHost: www.tandrel.example\r\nPragma: no-cache\r\n\r\n");
 }
 
 TEST_F(UpdateCheckTest, ARefusedConnectionSaysSo) {

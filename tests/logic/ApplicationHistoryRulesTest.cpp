@@ -19,7 +19,8 @@ std::vector<std::string> quotedTexts(const std::string& statement) {
 }
 
 std::size_t indexOf(const std::vector<OfficeRegistryStep>& steps, const std::string& path) {
-    return std::find_if(steps.begin(), steps.end(), [&](const OfficeRegistryStep& s) { return s.path == path; }) -
+    return std::find_if(steps.begin(), steps.end(),
+                        [&](const OfficeRegistryStep& s) { return s.path == path; }) -
            steps.begin();
 }
 
@@ -116,7 +117,8 @@ TEST(ApplicationHistoryRules, OfficeStepsGoProductByProductWithEveryDialogAndHis
         "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Wordpad\\Recent File List",
     };
     for (std::size_t i = 1; i < order.size(); ++i)
-        EXPECT_LT(indexOf(steps, order[i - 1]), indexOf(steps, order[i])) << order[i - 1] << " before " << order[i];
+        EXPECT_LT(indexOf(steps, order[i - 1]), indexOf(steps, order[i]))
+            << order[i - 1] << " before " << order[i];
     EXPECT_EQ(steps.size() - 1, indexOf(steps, order.back()));
 
     // Only FrontPage's, Paint's and WordPad's lists are whole keys; everything else lies below
@@ -135,7 +137,7 @@ TEST(ApplicationHistoryRules, DialledNumbersAreCutLeavingTheElementEmpty) {
         {"<c><LastDialedNumbers>1</LastDialedNumbers><LastDialedNumbers>2</LastDialedNumbers>", 22, 1},
         {"<config><LastDialedNumbers></LastDialedNumbers></config>", 0, 0}, // already empty
         {"<config><LastDialedNumbers/></config>", 0, 0},
-        {"<config><LastDialedNumbers>+123</config>", 0, 0},              // never closed
+        {"<config><LastDialedNumbers>+123</config>", 0, 0},                  // never closed
         {"<config></LastDialedNumbers><LastDialedNumbers>1</config>", 0, 0}, // closing tag only before
         {"<config>+123</config>", 0, 0},
         {"<LastDialedNumbers>+123</LastDialedNumbers>", 0, 0}, // a tag at the very start is not taken
@@ -171,7 +173,8 @@ TEST(ApplicationHistoryRules, AcrobatFolderOnlyFromARoamingFolder) {
         {"Roaming", ""},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.acrobat, acrobatFolderFromAppData(c.appData)) << c.appData;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.acrobat, acrobatFolderFromAppData(c.appData)) << c.appData;
 }
 
 TEST(ApplicationHistoryRules, OrganizerDatabasesByTheirNamesFirstNineCharacters) {

@@ -71,11 +71,13 @@ TEST(AutoRunFile, OnlyTheProgramsOwnOpenLineMakesItOurs) {
         {"other letter case", "[autorun]\r\nOPEN=QUILLONVASTRENEPORTABLE\\VORN.EXE\r\n", true},
         {"line feeds only", "[AutoRun]\nopen=QuillonvastrenePortable\\vorn.exe\n", true},
         {"an installer's", "[AutoRun]\r\nopen=setup.exe\r\nicon=setup.ico\r\n", false},
-        {"our name inside another line", "[AutoRun]\r\nopen=QuillonvastrenePortable\\vorn.exe.bak\r\n", false},
+        {"our name inside another line", "[AutoRun]\r\nopen=QuillonvastrenePortable\\vorn.exe.bak\r\n",
+         false},
         {"only mentioned", "[AutoRun]\r\nlabel=QuillonvastrenePortable\\vorn.exe\r\n", false},
         {"empty", "", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(isOwnAutoRun(c.content), c.own) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(isOwnAutoRun(c.content), c.own) << c.name;
 }
 
 class OnOptions : public GateValues {
@@ -89,23 +91,25 @@ class OnOptions : public GateValues {
 
 std::vector<std::string> names(const std::vector<CleanStep>& steps) {
     std::vector<std::string> out;
-    for (CleanStep step : steps) out.push_back(cleanStepName(step));
+    for (CleanStep step : steps)
+        out.push_back(cleanStepName(step));
     return out;
 }
 
 // Rows: 0-3 the Internet Explorer family, 4 Firefox, 5 Opera, 6 Mozilla, 7 Netscape, 8 Safari, 9 Chrome,
 // 10 Edge, 11 Brave, 12 Vivaldi.
 TEST(BrowserCloseWatch, RunsTheGroupsOfTheBrowsersThatClosed) {
-    const OnOptions values({"ie.history", "ie.cookies", "chrome.history", "firefox.history", "firefox.purgeDeleted",
-                            "safari.cache", "opera.speedDial", "edge.cache", "brave.passwords",
-                            "vivaldi.history", "vivaldi.downloads"});
+    const OnOptions values({"ie.history", "ie.cookies", "chrome.history", "firefox.history",
+                            "firefox.purgeDeleted", "safari.cache", "opera.speedDial", "edge.cache",
+                            "brave.passwords", "vivaldi.history", "vivaldi.downloads"});
     BrowserFlags before = {};
     BrowserFlags after = {};
     EXPECT_TRUE(browserCloseSteps(before, after, values).empty()) << "nothing ran";
 
     before[0] = before[3] = true;
     after[0] = true;
-    EXPECT_EQ(names(browserCloseSteps(before, after, values)), (std::vector<std::string>{"ie.history", "ie.cookies"}))
+    EXPECT_EQ(names(browserCloseSteps(before, after, values)),
+              (std::vector<std::string>{"ie.history", "ie.cookies"}))
         << "Maxthon closed while Internet Explorer stays: the family's tasks";
 
     before = {};
@@ -115,8 +119,9 @@ TEST(BrowserCloseWatch, RunsTheGroupsOfTheBrowsersThatClosed) {
 
     before[9] = before[8] = before[5] = before[4] = true;
     after = {};
-    EXPECT_EQ(names(browserCloseSteps(before, after, values)),
-              (std::vector<std::string>{"firefox.history", "safari.cache", "opera.speedDial", "chrome.history"}))
+    EXPECT_EQ(
+        names(browserCloseSteps(before, after, values)),
+        (std::vector<std::string>{"firefox.history", "safari.cache", "opera.speedDial", "chrome.history"}))
         << "groups in their order; firefox.purgeDeleted is never run here";
 
     before = {};

@@ -54,7 +54,8 @@ TEST(EffectReport, ListsEachThingOnceUnderTheOptionThatRemovesItFirst) {
     ASSERT_EQ(report.options().size(), 2u);
     EXPECT_EQ(report.options()[0].items.size(), 2u);
     EXPECT_EQ(report.options()[1].items.size(), 2u);
-    EXPECT_EQ(describeTotals(report.total()), "2 files (3.0 KB), 3 registry keys, 1 item stays (not removed)");
+    EXPECT_EQ(describeTotals(report.total()),
+              "2 files (3.0 KB), 3 registry keys, 1 item stays (not removed)");
     EXPECT_EQ(describeTotals(EffectTotals()), "nothing");
 
     std::uint64_t keys = 0, values = 0;
@@ -75,14 +76,18 @@ TEST(EffectReport, RowsAreNamedAndOrderedByTheNaming) {
     EffectReport report;
     for (const char* option : {"x.first", "w.first", "x.empty", "x.second", "w.second"}) {
         report.beginOption(option);
-        if (std::string(option) != "x.empty") report.add(item(EffectKind::File, std::string("C:\\") + option, 1, 3));
+        if (std::string(option) != "x.empty")
+            report.add(item(EffectKind::File, std::string("C:\\") + option, 1, 3));
     }
     std::vector<std::string> rows;
     for (const ReportRow& row : reportRows(report, Naming())) {
         rows.push_back(row.name);
         EXPECT_EQ(report.options()[row.option].option, row.name.substr(6));
     }
-    EXPECT_EQ(rows, (std::vector<std::string>{"Page: w.first", "Page: w.second", "Page: x.first", "Page: x.second"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"Page: w.first", "Page: w.second", "Page: x.first",
+                                              "Page: x.second"}));
     const std::string text = reportText(report, "Heading:", Naming());
-    EXPECT_EQ(text.find("Heading:\r\n\r\nPage: w.first: 1 file (3 bytes)\r\n    C:\\w.first (3 bytes)\r\n"), 0u) << text;
+    EXPECT_EQ(text.find("Heading:\r\n\r\nPage: w.first: 1 file (3 bytes)\r\n    C:\\w.first (3 bytes)\r\n"),
+              0u)
+        << text;
 }

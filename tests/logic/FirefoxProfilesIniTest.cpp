@@ -6,7 +6,8 @@ namespace {
 
 std::string described(const std::vector<ProfilesIniEntry>& entries) {
     std::string text;
-    for (const ProfilesIniEntry& entry : entries) text += (entry.relative ? "relative " : "full ") + entry.path + ";";
+    for (const ProfilesIniEntry& entry : entries)
+        text += (entry.relative ? "relative " : "full ") + entry.path + ";";
     return text;
 }
 
@@ -65,6 +66,7 @@ TEST(FirefoxProfilesIni, ARelativePathStaysBelowItsBase) {
         {"", ""},
         {"Profiles\\\\x", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(profileFolderBelow(base, c.path), c.folder) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(profileFolderBelow(base, c.path), c.folder) << c.path;
     EXPECT_EQ(profileFolderBelow("", "Profiles\\x"), "");
 }

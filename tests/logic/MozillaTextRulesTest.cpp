@@ -31,15 +31,19 @@ TEST(MozillaTextRules, DownloadFolderValuesAreEmptiedAndNothingElse) {
          std::string(kHeader) + "user_pref(\"browser.open.dir\", \"\");"},
         // Only the first setting of that name.
         {"browser.open.dir",
-         std::string(kHeader) + "user_pref(\"browser.open.dir\", \"a\");\nuser_pref(\"browser.open.dir\", \"b\");\n",
-         std::string(kHeader) + "user_pref(\"browser.open.dir\", \"\");\nuser_pref(\"browser.open.dir\", \"b\");\n"},
+         std::string(kHeader) +
+             "user_pref(\"browser.open.dir\", \"a\");\nuser_pref(\"browser.open.dir\", \"b\");\n",
+         std::string(kHeader) +
+             "user_pref(\"browser.open.dir\", \"\");\nuser_pref(\"browser.open.dir\", \"b\");\n"},
         // Already empty: nothing to cut, the file is not rewritten.
         {"browser.download.dir", std::string(kHeader) + "user_pref(\"browser.download.dir\", \"\");\n",
          "unchanged"},
-        {"browser.download.dir", std::string(kHeader) + "user_pref(\"browser.other\", \"x\");\n", "unchanged"},
+        {"browser.download.dir", std::string(kHeader) + "user_pref(\"browser.other\", \"x\");\n",
+         "unchanged"},
         // The key at the very start is not taken, nor a value without its end.
         {"browser.download.dir", "browser.download.dir\", \"x\");", "unchanged"},
-        {"browser.download.dir", std::string(kHeader) + "user_pref(\"browser.download.dir\", \"C:\\\\x", "unchanged"},
+        {"browser.download.dir", std::string(kHeader) + "user_pref(\"browser.download.dir\", \"C:\\\\x",
+         "unchanged"},
         // A longer name that starts with the key is another setting: without a text value its
         // line would otherwise be cut up to the next text setting's end.
         {"browser.download.lastDir",
@@ -64,8 +68,9 @@ TEST(MozillaTextRules, UrlBarHistorySequenceIsEmptiedWhereverItStands) {
     const std::string history = "  <RDF:Seq RDF:about=\"nc:urlbar-history\">\n"
                                 "    <RDF:li>http://visited.example/</RDF:li>\n  </RDF:Seq>\n";
     const std::string emptied = "  <RDF:Seq RDF:about=\"nc:urlbar-history\"></RDF:Seq>\n";
-    const std::string reference = "  <RDF:Description RDF:about=\"x\"><NC:child RDF:resource=\"nc:urlbar-history\"/>"
-                                  "</RDF:Description>\n";
+    const std::string reference =
+        "  <RDF:Description RDF:about=\"x\"><NC:child RDF:resource=\"nc:urlbar-history\"/>"
+        "</RDF:Description>\n";
     const std::string close = "</RDF:RDF>\n";
     const struct {
         std::string text, expected;
@@ -79,18 +84,21 @@ TEST(MozillaTextRules, UrlBarHistorySequenceIsEmptiedWhereverItStands) {
         {open + emptied + close, "unchanged"},
         {open + "  <RDF:Seq RDF:about=\"nc:urlbar-history\">\n    <RDF:li>x</RDF:li>\n", "unchanged"},
     };
-    for (const auto& c : cases) EXPECT_EQ(after(urlBarHistoryRule(), c.text), c.expected) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(after(urlBarHistoryRule(), c.text), c.expected) << c.text;
 }
 
 TEST(MozillaTextRules, CustomCacheParentIsTakenAsWritten) {
     const std::string marker = "user_pref(\"browser.cache.disk.parent_directory\", \"";
-    EXPECT_EQ(customCacheParent(std::string(kHeader) + marker + "D:\\\\Cache Parent\");\n"), "D:\\\\Cache Parent");
+    EXPECT_EQ(customCacheParent(std::string(kHeader) + marker + "D:\\\\Cache Parent\");\n"),
+              "D:\\\\Cache Parent");
     EXPECT_EQ(customCacheParent(marker + "\");"), "");
     EXPECT_EQ(customCacheParent(marker + "D:\\\\unterminated"), "");
     const char endsInNul[] = "C:\\\\Users\\\\me\\\\thesis.docx\0\");\n";
     EXPECT_EQ(customCacheParent(marker + std::string(endsInNul, sizeof endsInNul - 1)), "");
     EXPECT_EQ(customCacheParent(marker), "");
-    EXPECT_EQ(customCacheParent(std::string(kHeader) + "user_pref(\"browser.cache.disk.capacity\", 50000);\n"), "");
+    EXPECT_EQ(
+        customCacheParent(std::string(kHeader) + "user_pref(\"browser.cache.disk.capacity\", 50000);\n"), "");
     // The space after the comma belongs to the marker.
     EXPECT_EQ(customCacheParent("user_pref(\"browser.cache.disk.parent_directory\",\"D:\\\\x\");"), "");
 }

@@ -109,12 +109,12 @@ TEST_F(FreshOptions, QuickSelectLeavesItsExceptionsAlone) {
     OptionSet fresh;
     fresh.resetToDefaults();
     applyQuickSelect(fresh);
-    for (const char* untouched : {"shredder.shred", "shredder.showProgress", "opera.speedDial", "firefox.bookmarks",
-                                  "chrome.downloads", "apps.acrobatCollections", "ie.historyIndexDatAtStartup",
-                                  "ie.cacheIndexDatAtStartup", "ie.cookiesIndexDatAtStartup", "settings.autoRun",
-                                  "settings.invisibleMode", "settings.passwordProtect", "settings.clearOnStart",
-                                  "settings.clearClipboardCtrlV", "settings.clearClipboardShiftIns",
-                                  "settings.scheduleEnabled"}) {
+    for (const char* untouched :
+         {"shredder.shred", "shredder.showProgress", "opera.speedDial", "firefox.bookmarks",
+          "chrome.downloads", "apps.acrobatCollections", "ie.historyIndexDatAtStartup",
+          "ie.cacheIndexDatAtStartup", "ie.cookiesIndexDatAtStartup", "settings.autoRun",
+          "settings.invisibleMode", "settings.passwordProtect", "settings.clearOnStart",
+          "settings.clearClipboardCtrlV", "settings.clearClipboardShiftIns", "settings.scheduleEnabled"}) {
         const OptionRef* option = findOption(untouched);
         ASSERT_NE(nullptr, option) << untouched;
         EXPECT_FALSE(isOn(fresh, *option)) << untouched;

@@ -66,7 +66,7 @@ TEST(ProcessGuardRules, BrowserWindowsAreKnownByTitleEndingOrByExecutableAndClas
         {"New tab - Microsoft Edge", "Chrome_WidgetWin_1", "C:\\Edge\\msedge.exe", true},
         {"Start Page - Brave", "Chrome_WidgetWin_1", "C:\\Brave\\brave.exe", true},
         {"Vivaldi", "Chrome_WidgetWin_1", "vivaldi.exe", true},
-        {"Save As", "#32770", "C:\\Chrome\\chrome.exe", false},          // the browser's dialog
+        {"Save As", "#32770", "C:\\Chrome\\chrome.exe", false},         // the browser's dialog
         {"Slack", "Chrome_WidgetWin_1", "C:\\Slack\\slack.exe", false}, // another program of the same class
         {"Chat", "Chrome_WidgetWin_1", "C:\\Old\\chrome.exe.bak", false},
         {"Home", "IEFrame", "C:\\IE\\iexplore.exe", false}, // no class is listed for the older ones
@@ -148,5 +148,6 @@ TEST(ProcessGuardRules, RowsHoldingAnOptionsData) {
         {"firefox.purgeDeleted", {4}}, {"apps.toolbarSearch", everyRow},
         {"firefox.bookmarks", {}},     {"windows.recentItems", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(browserRowsHolding(c.option), c.rows) << c.option;
+    for (const auto& c : cases)
+        EXPECT_EQ(browserRowsHolding(c.option), c.rows) << c.option;
 }

@@ -13,7 +13,8 @@ std::uint32_t wordAt(const Bytes& b, std::size_t offset) {
     return b[offset] | (b[offset + 1] << 8) | (b[offset + 2] << 16) | (std::uint32_t(b[offset + 3]) << 24);
 }
 void putWord(Bytes& b, std::size_t offset, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 Bytes defaultsFile() {
@@ -168,10 +169,10 @@ TEST(SettingsCodec, DefaultsFileHoldsTheDefaults) {
 
 TEST(SettingsCodec, NonzeroFlagBytesAndReservedValuesSurvive) {
     Bytes file = defaultsFile();
-    file[77] = 0x7F;                  // windows.recycleBin
-    putWord(file, 112, 0xDEADBEEF);   // reserved value 1
-    putWord(file, 142, 0x12345678);   // reserved value 2
-    putWord(file, 84, 0x200);         // a bit no browser uses
+    file[77] = 0x7F;                // windows.recycleBin
+    putWord(file, 112, 0xDEADBEEF); // reserved value 1
+    putWord(file, 142, 0x12345678); // reserved value 2
+    putWord(file, 84, 0x200);       // a bit no browser uses
     OptionSet options;
     ASSERT_EQ(SettingsDecodeResult::ok, decodeSettings(file.data(), file.size(), options));
     EXPECT_EQ(0x7F, options.windows.recycleBin);

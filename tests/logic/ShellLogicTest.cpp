@@ -58,9 +58,9 @@ TEST(NothingSelected, OnlyTheListedOptionsCount) {
     for (const char* counted : {"ie.privacIEIndexDat", "chrome.passwords", "edge.history", "brave.cache",
                                 "vivaldi.cookies", "windows.pageFileAtShutdown", "apps.mediaPlayer"})
         EXPECT_TRUE(anythingSelected(OnlyThese({counted}))) << counted;
-    for (const char* ignored : {"apps.googleDesktop", "ie.mostPopularSites", "opera.speedDial", "apps.skypeCalls",
-                                "apps.acrobatRecent", "chrome.downloads", "edge.downloads", "vivaldi.downloads",
-                                "firefox.bookmarks", "shredder.shred"})
+    for (const char* ignored : {"apps.googleDesktop", "ie.mostPopularSites", "opera.speedDial",
+                                "apps.skypeCalls", "apps.acrobatRecent", "chrome.downloads", "edge.downloads",
+                                "vivaldi.downloads", "firefox.bookmarks", "shredder.shred"})
         EXPECT_FALSE(anythingSelected(OnlyThese({ignored}))) << ignored;
 }
 

@@ -49,12 +49,14 @@ TEST(PassBytes, LiteralPassNames) {
         const char* name;
         int byte;
     } cases[] = {
-        {"A", 'A'}, {"0", '0'}, {"01010101", 0x55}, {"11111111", 0xFF}, {"FF", 0xFF}, {"0x1b", 0x1B},
-        {"7", '7'}, {"100", 0x00}, {"zz", 0},
+        {"A", 'A'},     {"0", '0'}, {"01010101", 0x55}, {"11111111", 0xFF}, {"FF", 0xFF},
+        {"0x1b", 0x1B}, {"7", '7'}, {"100", 0x00},      {"zz", 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.byte, passLiteral(c.name)) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.byte, passLiteral(c.name)) << c.name;
 
     RandomGenerator random;
-    EXPECT_EQ((std::vector<std::uint8_t>{0x55, 0xAA, 0x55}), passBytes({"01010101", "Complement", "Complement"}, random));
+    EXPECT_EQ((std::vector<std::uint8_t>{0x55, 0xAA, 0x55}),
+              passBytes({"01010101", "Complement", "Complement"}, random));
     EXPECT_EQ((std::vector<std::uint8_t>{255, 0}), passBytes({"Complement", "Complement"}, random));
 }

@@ -26,7 +26,8 @@ class NamedGates : public GateValues {
 
 std::vector<std::string> namesOf(const std::vector<CleanStep>& steps) {
     std::vector<std::string> names;
-    for (CleanStep step : steps) names.push_back(cleanStepName(step));
+    for (CleanStep step : steps)
+        names.push_back(cleanStepName(step));
     return names;
 }
 
@@ -137,7 +138,8 @@ TEST(TaskTable, EachRowIsGatedByItsOwnOptionAlone) {
                 expected.insert(expected.end(), steps.begin(), steps.end());
             }
         EXPECT_EQ(namesOf(expected), namesOf(stepsOfRows(1, last, allButThis))) << "row " << row.number;
-        EXPECT_EQ(namesOf(row.steps), namesOf(stepsOfRow(row, NamedGates({row.gate})))) << "row " << row.number;
+        EXPECT_EQ(namesOf(row.steps), namesOf(stepsOfRow(row, NamedGates({row.gate}))))
+            << "row " << row.number;
     }
     EXPECT_TRUE(stepsOfRow(threadedRunRow(rowNumberOf("chrome.downloads")), NamedGates({"chrome.downloads"}))
                     .empty());
@@ -159,13 +161,15 @@ TEST(TaskTable, DirectCleanRoutinesAddTheirOwnStepsInPlace) {
     const NamedGates all({"*"});
     std::vector<std::string> browser = namesOf(stepsOfRows(1, rowNumberOf("chrome.downloads"), all));
     browser.push_back("ie.compatCacheIndexDat|ie.privacIEIndexDat");
-    browser.insert(browser.end(), {"ie.mostPopularSites", "ie.lastSession", "opera.speedDial", "firefox.purgeDeleted"});
+    browser.insert(browser.end(),
+                   {"ie.mostPopularSites", "ie.lastSession", "opera.speedDial", "firefox.purgeDeleted"});
     EXPECT_EQ(browser, namesOf(directBrowserSteps(all)));
 
     // Either index.dat option brings the extra step; neither leaves it out.
     const auto hasExtra = [](const NamedGates& gates) {
         const std::vector<std::string> names = namesOf(directBrowserSteps(gates));
-        return std::find(names.begin(), names.end(), "ie.compatCacheIndexDat|ie.privacIEIndexDat") != names.end();
+        return std::find(names.begin(), names.end(), "ie.compatCacheIndexDat|ie.privacIEIndexDat") !=
+               names.end();
     };
     EXPECT_TRUE(hasExtra(NamedGates({"ie.compatCacheIndexDat"})));
     EXPECT_TRUE(hasExtra(NamedGates({"ie.privacIEIndexDat"})));
@@ -185,7 +189,8 @@ TEST(TaskTable, DirectCleanRoutinesAddTheirOwnStepsInPlace) {
     for (const char* skype : {"apps.skypeCalls", "apps.skypeChats", "apps.skypePurge"})
         EXPECT_TRUE(wantsSkypeSteps(NamedGates({skype}))) << skype;
     EXPECT_FALSE(wantsSkypeSteps(NamedGates({"apps.skypeOnQuit", "apps.officeMru"})));
-    EXPECT_EQ((std::vector<std::string>{"apps.skypePurge"}), namesOf(directSkypeSteps(NamedGates({"apps.skypePurge"}))));
+    EXPECT_EQ((std::vector<std::string>{"apps.skypePurge"}),
+              namesOf(directSkypeSteps(NamedGates({"apps.skypePurge"}))));
 }
 
 TEST(TaskTable, EveryGateTheRoutinesAskIsAnOption) {
@@ -196,5 +201,6 @@ TEST(TaskTable, EveryGateTheRoutinesAskIsAnOption) {
     wantsSkypeSteps(all);
     directSkypeSteps(all);
     directApplicationStepsAfterSkype(all);
-    for (const std::string& name : all.asked) EXPECT_NE(nullptr, findOption(name)) << name;
+    for (const std::string& name : all.asked)
+        EXPECT_NE(nullptr, findOption(name)) << name;
 }

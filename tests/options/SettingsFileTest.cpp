@@ -20,21 +20,23 @@ using Bytes = std::vector<std::uint8_t>;
 std::vector<std::string> boxTexts(BoxAnswerer& answerer, std::size_t expected) {
     answerer.waitFor(expected);
     std::vector<std::string> texts;
-    for (const SeenBox& box : answerer.seen()) texts.push_back(box.caption + "|" + box.text);
+    for (const SeenBox& box : answerer.seen())
+        texts.push_back(box.caption + "|" + box.text);
     return texts;
 }
 
 // A program folder of its own per test, removed afterwards.
 class SettingsFile : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { makeFolder(u8"QvSettings"); }
     void TearDown() override { removeTree(widen(folder_)); }
 
     void makeFolder(const std::string& leaf) {
         wchar_t temp[MAX_PATH];
         ::GetTempPathW(MAX_PATH, temp);
-        std::wstring path = std::wstring(temp) + widen(leaf) + L"-" + std::to_wstring(::GetCurrentProcessId()) +
-                            L"-" + widen(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::wstring path = std::wstring(temp) + widen(leaf) + L"-" +
+                            std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                            widen(::testing::UnitTest::GetInstance()->current_test_info()->name());
         ::CreateDirectoryW(path.c_str(), nullptr);
         folder_ = narrow(path);
         options.programFolder = folder_;
@@ -50,7 +52,9 @@ protected:
         std::ifstream in(settingsPath().c_str(), std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    bool exists(const std::wstring& path) const { return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+    bool exists(const std::wstring& path) const {
+        return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
 
     static void removeTree(const std::wstring& path) {
         WIN32_FIND_DATAW data;
@@ -159,11 +163,15 @@ TEST_F(SettingsFile, MalformedFilesGiveOneBoxAndTheDefaults) {
     hugePassword[69] = hugePassword[70] = hugePassword[71] = hugePassword[72] = 0xFF;
     Bytes random(188);
     std::mt19937 generator(42);
-    for (auto& b : random) b = static_cast<std::uint8_t>(generator());
+    for (auto& b : random)
+        b = static_cast<std::uint8_t>(generator());
 
     const std::pair<const char*, Bytes> cases[] = {
-        {"other version", otherVersion}, {"truncated", truncated}, {"password longer than the file", hugePassword},
-        {"random bytes", random},        {"empty", Bytes()},
+        {"other version", otherVersion},
+        {"truncated", truncated},
+        {"password longer than the file", hugePassword},
+        {"random bytes", random},
+        {"empty", Bytes()},
     };
     for (const auto& c : cases) {
         // No SCOPED_TRACE here: with the box watcher's thread it crashes the emulated 32-bit run.
@@ -189,8 +197,8 @@ TEST_F(SettingsFile, UnopenableFilesGiveTheFileErrorBoxAndTheDefaults) {
 
     // A file another program holds open without sharing.
     writeFile(customFile());
-    HANDLE locked = ::CreateFileW(settingsPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE locked = ::CreateFileW(settingsPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, locked);
     EXPECT_EQ(std::vector<std::string>{"Error|File open error 11"}, loadAndAnswer(loaded, 1));
     EXPECT_FALSE(loaded);

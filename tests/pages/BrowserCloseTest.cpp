@@ -32,7 +32,8 @@ TEST_F(PageTest, EachBrowserPageClearOffersToCloseItsBrowser) {
         settle(main);
         ASSERT_EQ(seen.size(), 3u) << c.executable;
         EXPECT_EQ(seen[0].text, kClearQuestion);
-        EXPECT_NE(seen[1].text.find(c.displayName), std::string::npos) << c.executable << ": " << seen[1].text;
+        EXPECT_NE(seen[1].text.find(c.displayName), std::string::npos)
+            << c.executable << ": " << seen[1].text;
         EXPECT_EQ(seen[2].text, "Done");
         EXPECT_TRUE(apps.waitExited(browser)) << c.executable << " closed on Yes";
     }
@@ -43,15 +44,17 @@ TEST_F(PageTest, EachBrowserPageClearOffersToCloseItsBrowser) {
 TEST_F(PageTest, DeclinedCloseLeavesTheFilesOfTheRunningBrowserAndEnds) {
     const std::wstring profile = specialFolder(CSIDL_LOCAL_APPDATA) + L"\\Vivaldi\\User Data\\Default";
     std::vector<std::wstring> held;
-    for (const wchar_t* name : {L"\\History", L"\\Cache\\Cache_Data\\data_0", L"\\Network\\Cookies", L"\\Login Data"}) {
+    for (const wchar_t* name :
+         {L"\\History", L"\\Cache\\Cache_Data\\data_0", L"\\Network\\Cookies", L"\\Login Data"}) {
         held.push_back(profile + name);
         writeTestFile(held.back(), "held by the browser");
     }
     std::vector<FileHandle> handles;
     for (const std::wstring& path : held) {
         // As the browser opens them: shared for reading and writing, never for deleting.
-        handles.emplace_back(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                           nullptr, OPEN_EXISTING, 0, nullptr));
+        handles.emplace_back(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                           nullptr));
         ASSERT_NE(handles.back().get(), INVALID_HANDLE_VALUE) << narrow(path);
     }
     selectNothing(options);
@@ -75,7 +78,8 @@ TEST_F(PageTest, DeclinedCloseLeavesTheFilesOfTheRunningBrowserAndEnds) {
     EXPECT_NE(seen[1].text.find("Vivaldi is open."), std::string::npos) << seen[1].text;
     EXPECT_EQ(seen[2].text, "Done");
     EXPECT_TRUE(::IsWindow(browser)) << "declined: the browser keeps running";
-    for (const std::wstring& path : held) EXPECT_EQ(readTestFile(path), "held by the browser") << narrow(path);
+    for (const std::wstring& path : held)
+        EXPECT_EQ(readTestFile(path), "held by the browser") << narrow(path);
     handles.clear();
     removeTestTree(specialFolder(CSIDL_LOCAL_APPDATA) + L"\\Vivaldi");
 }
@@ -106,7 +110,8 @@ TEST_F(PageTest, SkypeGuardRunsForThePurgeAloneAndNotAtExit) {
     answerer.finish();
     seen = answerer.seen();
     std::vector<std::string> captions;
-    for (const SeenBox& box : seen) captions.push_back(box.caption);
+    for (const SeenBox& box : seen)
+        captions.push_back(box.caption);
     EXPECT_EQ(captions, (std::vector<std::string>{"Try again...", "Warning"}));
 }
 

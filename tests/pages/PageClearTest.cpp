@@ -9,10 +9,12 @@ TEST_F(PageTest, EachPageClearRemovesItsOwnTracesAndKeepsTheOthers) {
     startProgram();
     for (const PageCase& page : pageCases()) {
         for (const PageCase& other : pageCases())
-            for (const Trace& trace : other.traces) trace.plant();
+            for (const Trace& trace : other.traces)
+                trace.plant();
         HWND window = showPage(page.pageId, page.uniqueControl);
         ASSERT_TRUE(window) << page.name;
-        const std::vector<SeenBox> seen = answering(kYes, page.asksFirst ? 2 : 1, [&] { press(window, page.clearId); });
+        const std::vector<SeenBox> seen =
+            answering(kYes, page.asksFirst ? 2 : 1, [&] { press(window, page.clearId); });
         settle(main);
         std::vector<std::string> expected = {"Done"};
         if (page.asksFirst) expected.insert(expected.begin(), kClearQuestion);
@@ -23,14 +25,16 @@ TEST_F(PageTest, EachPageClearRemovesItsOwnTracesAndKeepsTheOthers) {
                     << page.name << "'s CLEAR and the trace " << narrow(trace.path) << " of " << other.name;
     }
     for (const PageCase& page : pageCases())
-        for (const Trace& trace : page.traces) trace.remove();
+        for (const Trace& trace : page.traces)
+            trace.remove();
 }
 
 TEST_F(PageTest, ClearAllRemovesTheTracesOfEveryPage) {
     applyQuickSelect(options);
     options.windows.tempFolders = 0; // the test programs live in the temporary folder
     for (const PageCase& page : pageCases())
-        for (const Trace& trace : page.traces) trace.plant();
+        for (const Trace& trace : page.traces)
+            trace.plant();
     startProgram();
     const std::vector<SeenBox> seen = answering(kYes, 1, [&] { program.command(kCmdClearAll); });
     settle(main);

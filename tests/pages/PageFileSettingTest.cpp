@@ -12,16 +12,19 @@ class ReadOnlyPageFileKey {
         DWORD size = 0;
         ::RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, nullptr, &size);
         saved_.resize(size);
-        if (::RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, saved_.data(), &size) != ERROR_SUCCESS) saved_.clear();
+        if (::RegGetKeySecurity(key_, DACL_SECURITY_INFORMATION, saved_.data(), &size) != ERROR_SUCCESS)
+            saved_.clear();
         BYTE everyone[SECURITY_MAX_SID_SIZE] = {};
         DWORD sidSize = sizeof everyone;
         ::CreateWellKnownSid(WinWorldSid, nullptr, everyone, &sidSize);
         ::InitializeAcl(reinterpret_cast<ACL*>(acl_), sizeof acl_, ACL_REVISION);
-        ::AddAccessAllowedAce(reinterpret_cast<ACL*>(acl_), ACL_REVISION, KEY_READ | WRITE_DAC | READ_CONTROL, everyone);
+        ::AddAccessAllowedAce(reinterpret_cast<ACL*>(acl_), ACL_REVISION, KEY_READ | WRITE_DAC | READ_CONTROL,
+                              everyone);
         SECURITY_DESCRIPTOR descriptor;
         ::InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION);
         ::SetSecurityDescriptorDacl(&descriptor, TRUE, reinterpret_cast<ACL*>(acl_), FALSE);
-        changed_ = !saved_.empty() && ::RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, &descriptor) == ERROR_SUCCESS;
+        changed_ = !saved_.empty() &&
+                   ::RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, &descriptor) == ERROR_SUCCESS;
     }
     ~ReadOnlyPageFileKey() {
         if (changed_) ::RegSetKeySecurity(key_, DACL_SECURITY_INFORMATION, saved_.data());
@@ -65,11 +68,14 @@ TEST_F(PageTest, PageFileValueThatCannotBeWrittenIsReportedOnceAndTheOptionKept)
     ReadOnlyPageFileKey readOnly;
     ASSERT_TRUE(ReadOnlyPageFileKey::refusesWrites());
     click(page, 1134);
-    const std::vector<SeenBox> seen = answering(kYes, 1, [&] { press(page, kPageApply); }, "page-file-not-written");
+    const std::vector<SeenBox> seen = answering(
+        kYes, 1, [&] { press(page, kPageApply); }, "page-file-not-written");
     settle(main);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].caption, "Warning");
-    EXPECT_EQ(seen[0].text.rfind("The setting 'Clear Page File (swap file) at PC shutdown' could not be written", 0), 0u)
+    EXPECT_EQ(seen[0].text.rfind(
+                  "The setting 'Clear Page File (swap file) at PC shutdown' could not be written", 0),
+              0u)
         << seen[0].text;
     EXPECT_FALSE(enabled(page, kPageApply));
     DWORD type = 0, value = 0;

@@ -56,7 +56,8 @@ struct Trace {
             return;
         }
         HKEY key = nullptr;
-        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+        ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                                    nullptr),
                   ERROR_SUCCESS);
         const wchar_t data[] = L"a trace";
         ::RegSetValueExW(key, L"url1", 0, REG_SZ, reinterpret_cast<const BYTE*>(data), sizeof data);
@@ -65,7 +66,8 @@ struct Trace {
     bool present() const {
         if (!isKey) return pathExists(path);
         HKEY key = nullptr;
-        if (::RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) return false;
+        if (::RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+            return false;
         ::RegCloseKey(key);
         return true;
     }
@@ -101,16 +103,18 @@ class SavedPageFileValue {
             return;
         }
         HKEY key = nullptr;
-        if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kMemoryManagement, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS) return;
+        if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kMemoryManagement, 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+            return;
         ::RegDeleteValueW(key, kPageFileValue);
         ::RegCloseKey(key);
     }
     static void write(DWORD value) {
         HKEY key = nullptr;
-        ASSERT_EQ(::RegCreateKeyExW(HKEY_LOCAL_MACHINE, kMemoryManagement, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                                    nullptr),
+        ASSERT_EQ(::RegCreateKeyExW(HKEY_LOCAL_MACHINE, kMemoryManagement, 0, nullptr, 0, KEY_SET_VALUE,
+                                    nullptr, &key, nullptr),
                   ERROR_SUCCESS);
-        ::RegSetValueExW(key, kPageFileValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+        ::RegSetValueExW(key, kPageFileValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                         sizeof value);
         ::RegCloseKey(key);
     }
     // The value's type and data; false when it does not exist.
@@ -119,8 +123,8 @@ class SavedPageFileValue {
         if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, kMemoryManagement, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
             return false;
         DWORD size = sizeof value;
-        const bool found = ::RegQueryValueExW(key, kPageFileValue, nullptr, &type, reinterpret_cast<BYTE*>(&value),
-                                              &size) == ERROR_SUCCESS;
+        const bool found = ::RegQueryValueExW(key, kPageFileValue, nullptr, &type,
+                                              reinterpret_cast<BYTE*>(&value), &size) == ERROR_SUCCESS;
         ::RegCloseKey(key);
         return found;
     }
@@ -170,14 +174,16 @@ class PageTest : public ShellTest {
         options.windows.tempFolders = 0; // the test programs live in the temporary folder
         options.windows.clipboard = 0;   // the test reads the copied list from it
         for (const PageCase& page : pageCases())
-            for (const Trace& trace : page.traces) trace.plant();
+            for (const Trace& trace : page.traces)
+                trace.plant();
         startProgram();
     }
 
     static void click(HWND page, int id) { ::SendMessageW(::GetDlgItem(page, id), BM_CLICK, 0, 0); }
     // A button whose handler may show a box: posted, so that the test can answer it.
     static void press(HWND page, int id) {
-        ::PostMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(page, id)));
+        ::PostMessageW(page, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(page, id)));
     }
     static bool checked(HWND page, int id) { return ::IsDlgButtonChecked(page, id) == BST_CHECKED; }
     static bool enabled(HWND page, int id) { return ::IsWindowEnabled(::GetDlgItem(page, id)) != FALSE; }
@@ -197,7 +203,8 @@ class PageTest : public ShellTest {
 
     std::vector<std::string> textsOf(const std::vector<SeenBox>& boxes) {
         std::vector<std::string> texts;
-        for (const SeenBox& box : boxes) texts.push_back(box.text);
+        for (const SeenBox& box : boxes)
+            texts.push_back(box.text);
         return texts;
     }
 };

@@ -27,10 +27,14 @@ struct PageOnView {
     int uniqueControl;
 };
 const PageOnView kEveryPage[] = {
-    {"browser-hint", 345, 605}, {"settings", 349, 697},   {"shredder", 350, 1029},     {"internet-explorer", 360, 917},
-    {"firefox", 361, 940},      {"safari", 362, 968},     {"opera", 363, 920},         {"mozilla", 364, 922},
-    {"netscape", 365, 919},     {"chrome", 366, 1033},    {"edge", 367, 1160},         {"brave", 368, 1165},
-    {"vivaldi", 369, 1170},     {"what-to-clear", 372, 1003}, {"windows", 374, 1134}, {"applications", 375, 952},
+    {"browser-hint", 345, 605}, {"settings", 349, 697},
+    {"shredder", 350, 1029},    {"internet-explorer", 360, 917},
+    {"firefox", 361, 940},      {"safari", 362, 968},
+    {"opera", 363, 920},        {"mozilla", 364, 922},
+    {"netscape", 365, 919},     {"chrome", 366, 1033},
+    {"edge", 367, 1160},        {"brave", 368, 1165},
+    {"vivaldi", 369, 1170},     {"what-to-clear", 372, 1003},
+    {"windows", 374, 1134},     {"applications", 375, 952},
     {"about", 388, 550},        {"check-updates", 389, 1042},
 };
 
@@ -63,8 +67,10 @@ TEST_F(PageTest, EveryPageShowsWholeFromTheDefaultWindowSize) {
         RECT window = {};
         ::GetWindowRect(main, &window);
         EXPECT_EQ(sticksOut(window, work), "") << shown.name;
-        EXPECT_GE(window.right - window.left, largest.right - largest.left) << shown.name << ": never shrinks";
-        EXPECT_GE(window.bottom - window.top, largest.bottom - largest.top) << shown.name << ": never shrinks";
+        EXPECT_GE(window.right - window.left, largest.right - largest.left)
+            << shown.name << ": never shrinks";
+        EXPECT_GE(window.bottom - window.top, largest.bottom - largest.top)
+            << shown.name << ": never shrinks";
         largest = window;
         EXPECT_TRUE(saveScreenshot(main, std::string("fit-page-") + shown.name));
     }
@@ -76,7 +82,8 @@ TEST_F(PageTest, ALargerWindowTheUserChoseKeepsItsSize) {
     options.general.windowWidth = 1000;
     options.general.windowHeight = 760;
     startProgram();
-    for (const PageOnView& shown : kEveryPage) ASSERT_TRUE(showPage(shown.pageId, shown.uniqueControl)) << shown.name;
+    for (const PageOnView& shown : kEveryPage)
+        ASSERT_TRUE(showPage(shown.pageId, shown.uniqueControl)) << shown.name;
     RECT window = {};
     ::GetWindowRect(main, &window);
     EXPECT_EQ(window.right - window.left, 1000);
@@ -132,11 +139,13 @@ TEST_F(PageTest, ScreenshotsOfEveryPageTheBoxesAndTheTrayMenuWithVisualStyles) {
         EXPECT_TRUE(saveScreenshot(main, std::string("styled-page-") + shot.name));
     }
     HWND windows = showPage(374, 1134);
-    answering(kYes, 2, [&] { press(windows, kWindowsClear); }, "styled-box");
+    answering(
+        kYes, 2, [&] { press(windows, kWindowsClear); }, "styled-box");
     const UINT kMsgTrayIcon = 10001;
     ::PostMessageW(main, kMsgTrayIcon, 150, WM_RBUTTONDOWN);
     HWND menu = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (menu = ::FindWindowW(L"#32768", nullptr)) && ::IsWindowVisible(menu); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return (menu = ::FindWindowW(L"#32768", nullptr)) && ::IsWindowVisible(menu); }));
     settle(main);
     EXPECT_TRUE(saveScreenshot(menu, "styled-tray-menu"));
     ::PostMessageW(main, WM_CANCELMODE, 0, 0);

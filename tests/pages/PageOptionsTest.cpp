@@ -17,7 +17,7 @@ TEST_F(PageTest, IndexDatSizeBoxCorrectsWhatIsTypedWhenLeftAndMarksChanges) {
     ASSERT_TRUE(page);
     EXPECT_EQ(textOf(page, kSizeEdit), "10");
     const SizeCase cases[] = {
-        {L"abc", "0", "1", true}, {L"250", "250", "100", true}, {L"0", "0", "1", true},
+        {L"abc", "0", "1", true},  {L"250", "250", "100", true}, {L"0", "0", "1", true},
         {L"37", "37", "37", true}, {L"10", "10", "10", false},
     };
     for (const SizeCase& c : cases) {
@@ -29,7 +29,8 @@ TEST_F(PageTest, IndexDatSizeBoxCorrectsWhatIsTypedWhenLeftAndMarksChanges) {
         EXPECT_EQ(textOf(page, kSizeEdit), c.shownAfterLeaving) << typed;
         const LRESULT position = ::SendMessageW(::GetDlgItem(page, kSizeSpin), UDM_GETPOS, 0, 0);
         EXPECT_EQ(HIWORD(position), 0) << typed;
-        EXPECT_EQ(std::to_string(LOWORD(position)), c.shownAfterLeaving) << typed << ": the up-down control follows";
+        EXPECT_EQ(std::to_string(LOWORD(position)), c.shownAfterLeaving)
+            << typed << ": the up-down control follows";
         click(page, kBrowserReset);
         EXPECT_EQ(textOf(page, kSizeEdit), "10") << typed;
         EXPECT_FALSE(enabled(page, kBrowserApply)) << typed;

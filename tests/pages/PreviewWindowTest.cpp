@@ -11,15 +11,16 @@ std::vector<std::string> rowsOf(const std::string& report) {
     while (at != std::string::npos && at < report.size()) {
         const std::size_t start = at + 2;
         at = report.find("\r\n", start);
-        const std::string line = report.substr(start, at == std::string::npos ? std::string::npos : at - start);
+        const std::string line =
+            report.substr(start, at == std::string::npos ? std::string::npos : at - start);
         if (!line.empty() && line[0] != ' ' && line.rfind("Total:", 0) != 0) rows.push_back(line);
     }
     return rows;
 }
 
 // The pages in the tree's order, as the rows name them.
-const char* const kPagesInTreeOrder[] = {"Internet Explorer", "Mozilla Firefox", "Safari",  "Opera",
-                                         "Google Chrome",     "Microsoft Edge",  "Brave",   "Vivaldi",
+const char* const kPagesInTreeOrder[] = {"Internet Explorer", "Mozilla Firefox",    "Safari", "Opera",
+                                         "Google Chrome",     "Microsoft Edge",     "Brave",  "Vivaldi",
                                          "Windows History",   "Application History"};
 
 int treePlaceOf(const std::string& row) {
@@ -151,7 +152,8 @@ TEST_F(PageTest, PreviewRowsAreNamedByThePagesAndTheWindowResizesWithItsList) {
     settle(preview);
     RECT maximised = {};
     ::GetClientRect(preview, &maximised);
-    expectLaidOutFor(preview, tree, total, close, maximised.right - client.right, maximised.bottom - client.bottom);
+    expectLaidOutFor(preview, tree, total, close, maximised.right - client.right,
+                     maximised.bottom - client.bottom);
     saveScreenshot(preview, "preview-maximised");
     ::PostMessageW(preview, WM_SYSCOMMAND, SC_RESTORE, 0);
     ASSERT_TRUE(waitUntil([&] { return ::IsZoomed(preview) == FALSE; }));
@@ -169,7 +171,8 @@ TEST_F(PageTest, PreviewRowsAreNamedByThePagesAndTheWindowResizesWithItsList) {
     ::PostMessageW(preview, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     EXPECT_TRUE(waitUntil([&] { return !::IsWindow(preview); }));
     for (const PageCase& page : pageCases())
-        for (const Trace& trace : page.traces) trace.remove();
+        for (const Trace& trace : page.traces)
+            trace.remove();
 }
 
 // 20,000 cache files (made by the engine tests' fixture script): while the window collects it

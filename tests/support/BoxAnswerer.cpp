@@ -21,7 +21,8 @@ const DWORD kPollMs = 20;
 
 // The program's boxes are dialogs that hold the text control.
 bool isProgramBox(HWND window) {
-    return ::IsWindowVisible(window) && windowClassOf(window) == "#32770" && ::GetDlgItem(window, IDC_BOX_TEXT) != nullptr;
+    return ::IsWindowVisible(window) && windowClassOf(window) == "#32770" &&
+           ::GetDlgItem(window, IDC_BOX_TEXT) != nullptr;
 }
 
 HWND findBox(DWORD processId) {
@@ -98,7 +99,8 @@ SeenBox record(HWND box) {
     // the system keeps, which a text control does not have.
     const LRESULT length = text.Send(WM_GETTEXTLENGTH);
     std::wstring content(static_cast<size_t>(length) + 1, L'\0');
-    content.resize(static_cast<size_t>(text.Send(WM_GETTEXT, content.size(), reinterpret_cast<LPARAM>(&content[0]))));
+    content.resize(
+        static_cast<size_t>(text.Send(WM_GETTEXT, content.size(), reinterpret_cast<LPARAM>(&content[0]))));
     seen.text = withoutCarriageReturns(narrow(content));
     seen.textControl = rectInClient(text.handle(), box);
     seen.textStyle = static_cast<DWORD>(::GetWindowLongPtrW(text.handle(), GWL_STYLE));
@@ -141,17 +143,16 @@ void settle(HWND box) {
 
 BoxAnswerer::BoxAnswerer(Answer how, int buttonId, std::string screenshotName, DWORD processId)
     : how_(how), buttonId_(buttonId), processId_(processId ? processId : ::GetCurrentProcessId()),
-      screenshotName_(std::move(screenshotName)),
-      stop_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+      screenshotName_(std::move(screenshotName)), stop_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
       answeredOne_(::CreateEventW(nullptr, FALSE, FALSE, nullptr)), watcher_(*this) {
     watcher_.Start();
     watcher_.Resume();
 }
 
-BoxAnswerer::BoxAnswerer(std::vector<int> buttonIds, std::function<void(size_t)> beforeAnswer, DWORD processId)
+BoxAnswerer::BoxAnswerer(std::vector<int> buttonIds, std::function<void(size_t)> beforeAnswer,
+                         DWORD processId)
     : how_(Answer::button), buttonId_(0), processId_(processId ? processId : ::GetCurrentProcessId()),
-      buttonIds_(std::move(buttonIds)),
-      beforeAnswer_(std::move(beforeAnswer)),
+      buttonIds_(std::move(buttonIds)), beforeAnswer_(std::move(beforeAnswer)),
       stop_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
       answeredOne_(::CreateEventW(nullptr, FALSE, FALSE, nullptr)), watcher_(*this) {
     watcher_.Start();

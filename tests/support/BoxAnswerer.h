@@ -39,14 +39,14 @@ struct SeenBox {
     std::string fontFace; // of the font the box gave its frame
     int fontHeight;
     std::vector<SeenButton> buttons;
-    int focusId; // the control with the keyboard focus, 0 for none
+    int focusId;   // the control with the keyboard focus, 0 for none
     bool answered; // closed the way it was told (otherwise cancelled so that the test goes on)
 };
 
 enum class Answer { button, enter, escape, close };
 
 class BoxAnswerer {
-public:
+  public:
     explicit BoxAnswerer(Answer how, int buttonId = 0, std::string screenshotName = {}, DWORD processId = 0);
     // Boxes of this process (or of the one named), pressing these buttons in turn and the last one
     // in every further box. The hook, when set, runs on the answering thread just before box
@@ -64,7 +64,7 @@ public:
     // Waits (pumping messages) until at least n boxes were answered; false after a long timeout.
     bool waitFor(size_t n);
 
-private:
+  private:
     class Watcher : public Thread {
       public:
         explicit Watcher(BoxAnswerer& owner) : owner_(owner) {}

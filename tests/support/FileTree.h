@@ -6,8 +6,8 @@
 
 // Creates the folder and any missing parents.
 void makeTestFolders(const std::wstring& path);
-// Builds entries under `root` (created when missing) from relative paths; names ending in "\" are folders, and each file
-// holds "content of " and its relative path.
+// Builds entries under `root` (created when missing) from relative paths; names ending in "\" are folders,
+// and each file holds "content of " and its relative path.
 void makeTree(const std::wstring& root, const std::vector<std::wstring>& entries);
 // Every path under the folder, relative, sorted; folders end in "\". Links are listed, not entered.
 std::vector<std::string> treeOf(const std::wstring& folder, const std::wstring& prefix = L"");

@@ -24,9 +24,11 @@ std::vector<std::string>* watchedEvents = nullptr;
 // so it is no window a user could see; any other, or one already gone, counts.
 HWND messageRoot = nullptr;
 
-void CALLBACK noteWindowEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+void CALLBACK noteWindowEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                              DWORD) {
     if (!watchedEvents || object != OBJID_WINDOW || child != CHILDID_SELF) return;
-    if (event == EVENT_OBJECT_CREATE && messageRoot && ::GetAncestor(window, GA_PARENT) == messageRoot) return;
+    if (event == EVENT_OBJECT_CREATE && messageRoot && ::GetAncestor(window, GA_PARENT) == messageRoot)
+        return;
     if (event == EVENT_OBJECT_CREATE)
         watchedEvents->push_back("create " + windowClassOf(window));
     else if (event == EVENT_OBJECT_SHOW)
@@ -51,7 +53,8 @@ bool waitUntil(const std::function<bool()>& condition) {
     for (DWORD waited = 0; waited < kLongWaitMs; waited += kPollMs) {
         if (condition()) return true;
         MSG message;
-        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageW(&message);
         ::Sleep(kPollMs);
     }
     return condition();
@@ -61,8 +64,7 @@ ProgramUnderTest::ProgramUnderTest(const std::wstring& programPath, const std::w
     static std::atomic<unsigned> counter{0};
     const std::wstring runs = runsFolder.empty() ? kRunsFolder : runsFolder;
     ::CreateDirectoryW(runs.c_str(), nullptr);
-    folder_ = runs + L"\\run-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-              std::to_wstring(++counter);
+    folder_ = runs + L"\\run-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
     removeTestTree(folder_);
     ::CreateDirectoryW(folder_.c_str(), nullptr);
     ::CopyFileW(programPath.c_str(), (folder_ + L"\\vorn.exe").c_str(), FALSE);
@@ -89,9 +91,8 @@ void ProgramUnderTest::writeSettings(const OptionSet& options) const {
 
 bool ProgramUnderTest::readSettings(OptionSet& options) const {
     const std::string bytes = readTestFile(settingsPath());
-    return !bytes.empty() &&
-           decodeSettings(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), options) ==
-               SettingsDecodeResult::ok;
+    return !bytes.empty() && decodeSettings(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                                            options) == SettingsDecodeResult::ok;
 }
 
 KernelHandle ProgramUnderTest::launch(DWORD& processId) const {
@@ -100,14 +101,16 @@ KernelHandle ProgramUnderTest::launch(DWORD& processId) const {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info = {};
     // Started from elsewhere on purpose: the program must find its settings in its own folder.
-    if (!::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, L"C:\\", &startup, &info))
+    if (!::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, L"C:\\", &startup,
+                          &info))
         return KernelHandle();
     ::CloseHandle(info.hThread);
     processId = info.dwProcessId;
     return KernelHandle(info.hProcess);
 }
 
-CommandRun ProgramUnderTest::runCommand(const std::wstring& arguments, const std::wstring& startFolder) const {
+CommandRun ProgramUnderTest::runCommand(const std::wstring& arguments,
+                                        const std::wstring& startFolder) const {
     CommandRun run;
     SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
     HANDLE outRead = nullptr, outWrite = nullptr, errRead = nullptr, errWrite = nullptr;
@@ -134,18 +137,20 @@ CommandRun ProgramUnderTest::runCommand(const std::wstring& arguments, const std
     std::vector<std::string> events;
     watchedEvents = &events;
     if (!messageRoot) {
-        const HWND probe = ::CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        const HWND probe =
+            ::CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
         messageRoot = ::GetAncestor(probe, GA_PARENT);
         ::DestroyWindow(probe);
     }
-    const HWINEVENTHOOK hook = ::SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_SHOW, nullptr, noteWindowEvent,
-                                                 info.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
+    const HWINEVENTHOOK hook = ::SetWinEventHook(EVENT_OBJECT_CREATE, EVENT_OBJECT_SHOW, nullptr,
+                                                 noteWindowEvent, info.dwProcessId, 0, WINEVENT_OUTOFCONTEXT);
     ::ResumeThread(thread.get());
     const HANDLE waitFor = process.get();
     for (DWORD waited = 0; waited < kLongWaitMs;) {
         const DWORD result = ::MsgWaitForMultipleObjects(1, &waitFor, FALSE, kPollMs, QS_ALLINPUT);
         MSG message;
-        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            ::DispatchMessageW(&message);
         takeAvailable(outRead, run.output);
         takeAvailable(errRead, run.errors);
         if (result == WAIT_OBJECT_0) {
@@ -157,7 +162,8 @@ CommandRun ProgramUnderTest::runCommand(const std::wstring& arguments, const std
     if (!run.ended) ::TerminateProcess(process.get(), 1);
     // Events the program caused just before it ended are queued by then: take them too.
     MSG message;
-    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        ::DispatchMessageW(&message);
     if (hook) ::UnhookWinEvent(hook);
     watchedEvents = nullptr;
     ::GetExitCodeProcess(process.get(), &run.exitCode);
@@ -196,7 +202,8 @@ bool ProgramUnderTest::running() const {
 
 HWND ProgramUnderTest::mainWindow() const {
     for (HWND window : windowsOfProcess(processId_))
-        if (windowClassOf(window) == "QuillonvastrenePortable" && windowTextOf(window) == "Quillonvastrene Portable")
+        if (windowClassOf(window) == "QuillonvastrenePortable" &&
+            windowTextOf(window) == "Quillonvastrene Portable")
             return window;
     return nullptr;
 }

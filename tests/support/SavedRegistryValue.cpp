@@ -18,4 +18,3 @@ SavedRegistryValue::~SavedRegistryValue() {
         ::RegDeleteValueW(key_, name_.c_str());
     ::RegCloseKey(key_);
 }
-

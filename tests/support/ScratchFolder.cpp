@@ -49,7 +49,8 @@ std::string readTestFile(const std::wstring& path) {
     if (file == INVALID_HANDLE_VALUE) return content;
     char buffer[4096];
     DWORD got = 0;
-    while (::ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0) content.append(buffer, got);
+    while (::ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0)
+        content.append(buffer, got);
     ::CloseHandle(file);
     return content;
 }

@@ -9,8 +9,8 @@
 
 bool execSql(const std::wstring& path, const std::string& script) {
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(narrow(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-              SQLITE_OK;
+    bool ok = sqlite3_open_v2(narrow(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
     char* error = nullptr;
     if (ok && sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
         ADD_FAILURE() << (error ? error : "") << " in " << script;

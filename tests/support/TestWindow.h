@@ -8,7 +8,7 @@
 const wchar_t* testWindowClass();
 
 class TestWindow : public Window {
-public:
+  public:
     TestWindow(int x = 200, int y = 150, int width = 640, int height = 480);
     ~TestWindow() override;
 };

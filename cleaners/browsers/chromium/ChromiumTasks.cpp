@@ -91,7 +91,8 @@ void clearChromiumPasswords(Cleaner& cleaner, const char* userData) {
     for (const std::string& profile : reachableWithin(profiles, "Web Data")) {
         const std::string webData = profile + "\\Web Data";
         const DWORD attributes = fileAttributes(webData);
-        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        if (attributes != INVALID_FILE_ATTRIBUTES &&
+            !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
             cleaner.effects().scrubSqliteStore(webData, kChromiumWebDataStatements);
     }
 }

@@ -52,12 +52,14 @@ std::vector<NamedKey> subkeysWithDisplayStrings(const std::string& path) {
 
 void clearAutoCompleteStore(Cleaner& cleaner) {
     CleanEffects& effects = cleaner.effects();
-    if (isNt5OrLater()) effects.deleteProtectedKeyTree(HKEY_CURRENT_USER, kProtectedStorage, kAutoCompleteType);
+    if (isNt5OrLater())
+        effects.deleteProtectedKeyTree(HKEY_CURRENT_USER, kProtectedStorage, kAutoCompleteType);
 
     // Without a name the path would name another key than the user's.
     const std::string user = userName();
     if (!user.empty())
-        effects.deleteKeyTree(HKEY_LOCAL_MACHINE, std::string(kProtectedStorage) + "\\" + user + "\\" + kAutoCompleteType);
+        effects.deleteKeyTree(HKEY_LOCAL_MACHINE,
+                              std::string(kProtectedStorage) + "\\" + user + "\\" + kAutoCompleteType);
 }
 
 void clearMsnStoredItems(Cleaner& cleaner) {

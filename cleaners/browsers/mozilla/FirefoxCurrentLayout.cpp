@@ -36,9 +36,11 @@ void removeSqliteStore(Cleaner& cleaner, const std::string& folder, const char* 
         if (fileExists(path + companion)) cleaner.removeFile(path + companion);
 }
 
-void removeSqliteStores(Cleaner& cleaner, const FolderList& folders, std::initializer_list<const char*> names) {
+void removeSqliteStores(Cleaner& cleaner, const FolderList& folders,
+                        std::initializer_list<const char*> names) {
     for (const char* name : names)
-        for (const std::string& folder : folders) removeSqliteStore(cleaner, folder, name);
+        for (const std::string& folder : folders)
+            removeSqliteStore(cleaner, folder, name);
 }
 
 void scrubPlacesWithFavicons(Cleaner& cleaner, const FolderList& folders,
@@ -72,7 +74,8 @@ void removeFirefoxFormsAndSessions(Cleaner& cleaner, const FolderList& folders) 
     for (const char* name : {"sessionstore.jsonlz4", "sessionstore.js", "sessionstore.bak"})
         cleaner.removeFileInFolders(name, folders);
     // A link in the place of a folder is left alone by the walk: it leads outside the profile.
-    for (const std::string& folder : folders) cleaner.clearFolderTree(folder + "\\sessionstore-backups", true);
+    for (const std::string& folder : folders)
+        cleaner.clearFolderTree(folder + "\\sessionstore-backups", true);
 }
 
 void emptyFirefoxCacheFolders(Cleaner& cleaner, const FolderList& folders) {
@@ -86,6 +89,7 @@ void removeFirefoxCookieStores(Cleaner& cleaner, const FolderList& folders) {
 }
 
 void removeFirefoxLoginStores(Cleaner& cleaner, const FolderList& folders) {
-    for (const char* name : {"logins.json", "logins-backup.json"}) cleaner.removeFileInFolders(name, folders);
+    for (const char* name : {"logins.json", "logins-backup.json"})
+        cleaner.removeFileInFolders(name, folders);
     removeSqliteStores(cleaner, folders, {"signons.sqlite"});
 }

@@ -92,9 +92,10 @@ inline const FirefoxRowSet kFirefoxUnusedRootIcons = {
 inline std::vector<ScrubStatement> firefoxHistoryScrubStatements() {
     std::vector<ScrubStatement> statements = kFirefoxPlacesStatements;
     statements.push_back(kFirefoxForgetVisitsOfKeptPlaces);
-    return withDeletes(statements, {&kFirefoxUnusedOrigins, &kFirefoxInputHistory, &kFirefoxAnnotationsOfRemovedPlaces,
-                                    &kFirefoxPageInteractions, &kFirefoxSearchQueries, &kFirefoxIconPagesOfRemovedPlaces,
-                                    &kFirefoxIconLinksOfRemovedPages, &kFirefoxUnusedPageIcons, &kFirefoxUnusedRootIcons});
+    return withDeletes(
+        statements, {&kFirefoxUnusedOrigins, &kFirefoxInputHistory, &kFirefoxAnnotationsOfRemovedPlaces,
+                     &kFirefoxPageInteractions, &kFirefoxSearchQueries, &kFirefoxIconPagesOfRemovedPlaces,
+                     &kFirefoxIconLinksOfRemovedPages, &kFirefoxUnusedPageIcons, &kFirefoxUnusedRootIcons});
 }
 
 // The download list: since 26 kept in places as visits of the download kind (7), with
@@ -110,18 +111,21 @@ inline const FirefoxRowSet kFirefoxDownloadVisits = {"moz_historyvisits", "visit
 inline const FirefoxRowSet kFirefoxDownloadAnnotations = {
     "moz_annos", "anno_attribute_id IN (SELECT id FROM moz_anno_attributes WHERE name LIKE 'downloads/%')"};
 inline const FirefoxRowSet kFirefoxInputHistoryOfRemovedPlaces = {
-    "moz_inputhistory", "NOT EXISTS (SELECT 1 FROM moz_places WHERE moz_places.id=moz_inputhistory.place_id)"};
+    "moz_inputhistory",
+    "NOT EXISTS (SELECT 1 FROM moz_places WHERE moz_places.id=moz_inputhistory.place_id)"};
 inline const FirefoxRowSet kFirefoxInteractionsOfRemovedPlaces = {
-    "moz_places_metadata", "NOT EXISTS (SELECT 1 FROM moz_places WHERE moz_places.id=moz_places_metadata.place_id)"};
+    "moz_places_metadata",
+    "NOT EXISTS (SELECT 1 FROM moz_places WHERE moz_places.id=moz_places_metadata.place_id)"};
 inline const FirefoxRowSet kFirefoxUnusedSearchQueries = {
     "moz_places_metadata_search_queries",
     "NOT EXISTS (SELECT 1 FROM moz_places_metadata WHERE moz_places_metadata.search_query_id="
     "moz_places_metadata_search_queries.id)"};
 
 inline std::vector<ScrubStatement> firefoxDownloadScrubStatements() {
-    return withDeletes({}, {&kFirefoxDownloadOnlyPlaces, &kFirefoxDownloadVisits, &kFirefoxDownloadAnnotations,
-                            &kFirefoxAnnotationsOfRemovedPlaces, &kFirefoxInputHistoryOfRemovedPlaces,
-                            &kFirefoxInteractionsOfRemovedPlaces, &kFirefoxUnusedSearchQueries, &kFirefoxUnusedOrigins,
+    return withDeletes({}, {&kFirefoxDownloadOnlyPlaces, &kFirefoxDownloadVisits,
+                            &kFirefoxDownloadAnnotations, &kFirefoxAnnotationsOfRemovedPlaces,
+                            &kFirefoxInputHistoryOfRemovedPlaces, &kFirefoxInteractionsOfRemovedPlaces,
+                            &kFirefoxUnusedSearchQueries, &kFirefoxUnusedOrigins,
                             &kFirefoxIconPagesOfRemovedPlaces, &kFirefoxIconLinksOfRemovedPages,
                             &kFirefoxUnusedPageIcons, &kFirefoxUnusedRootIcons});
 }

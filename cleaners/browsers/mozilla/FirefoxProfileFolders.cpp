@@ -72,11 +72,13 @@ std::vector<Profile> everyProfile(Cleaner& cleaner) {
     FolderList found;
     cleaner.listSubfolders(roamingRoot, found);
     for (const std::string& roaming : found)
-        profiles.push_back({roaming, localRoot.empty() ? std::string() : localRoot + "\\" + lastComponent(roaming)});
+        profiles.push_back(
+            {roaming, localRoot.empty() ? std::string() : localRoot + "\\" + lastComponent(roaming)});
     found.clear();
     cleaner.listSubfolders(localRoot, found);
     for (const std::string& local : found)
-        profiles.push_back({roamingRoot.empty() ? std::string() : roamingRoot + "\\" + lastComponent(local), local});
+        profiles.push_back(
+            {roamingRoot.empty() ? std::string() : roamingRoot + "\\" + lastComponent(local), local});
     return profiles;
 }
 
@@ -142,7 +144,8 @@ FolderList firefoxFoldersInUse(Cleaner& cleaner) {
 FolderList withoutFoldersInUse(const FolderList& folders, const FolderList& inUse) {
     FolderList kept;
     for (const std::string& folder : folders)
-        if (std::none_of(inUse.begin(), inUse.end(), [&](const std::string& held) { return isSameOrAbove(held, folder); }))
+        if (std::none_of(inUse.begin(), inUse.end(),
+                         [&](const std::string& held) { return isSameOrAbove(held, folder); }))
             kept.push_back(folder);
     return kept;
 }
@@ -150,7 +153,8 @@ FolderList withoutFoldersInUse(const FolderList& folders, const FolderList& inUs
 FolderList joinedWithoutDuplicates(const FolderList& folders, const FolderList& extra) {
     FolderList joined = folders;
     for (const std::string& folder : extra)
-        if (std::none_of(joined.begin(), joined.end(), [&](const std::string& known) { return sameFolder(known, folder); }))
+        if (std::none_of(joined.begin(), joined.end(),
+                         [&](const std::string& known) { return sameFolder(known, folder); }))
             joined.push_back(folder);
     return joined;
 }

@@ -70,7 +70,8 @@ std::string profileFolderBelow(const std::string& base, const std::string& relat
     std::replace(path.begin(), path.end(), '/', '\\');
     while (!path.empty() && path.back() == '\\')
         path.pop_back();
-    if (base.empty() || path.empty() || path[0] == '\\' || path.find(':') != std::string::npos) return std::string();
+    if (base.empty() || path.empty() || path[0] == '\\' || path.find(':') != std::string::npos)
+        return std::string();
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t end = path.find('\\', start);

@@ -12,8 +12,8 @@ struct ProfilesIniEntry {
 };
 
 // The profile sections' paths in file order; sections without a path, and paths with a NUL or
-// another control character (no folder has one) or naming a device, are left out. Without an "IsRelative" line a
-// path counts as relative unless it starts with a drive or "\\".
+// another control character (no folder has one) or naming a device, are left out. Without an "IsRelative"
+// line a path counts as relative unless it starts with a drive or "\\".
 std::vector<ProfilesIniEntry> parseProfilesIni(const std::string& text);
 
 // The folder that a relative profile path names below `base`; empty when the path is not plainly

@@ -73,7 +73,8 @@ void firefoxCookies(Cleaner& cleaner) {
 void firefoxPasswords(Cleaner& cleaner) {
     const FolderList profiles = everyFirefoxProfileFolder(cleaner);
     const FolderList folders = joinedWithoutDuplicates(firefoxProfileFolders(cleaner), profiles);
-    for (const char* name : {"signons.txt", "signons2.txt", "signons3.txt"}) cleaner.removeFileInFolders(name, folders);
+    for (const char* name : {"signons.txt", "signons2.txt", "signons3.txt"})
+        cleaner.removeFileInFolders(name, folders);
     removeFirefoxLoginStores(cleaner, profiles);
 }
 

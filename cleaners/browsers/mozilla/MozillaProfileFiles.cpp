@@ -38,5 +38,6 @@ void clearCustomCache(Cleaner& cleaner, const std::string& prefsPath) {
     if (parent.empty()) return;
     FolderList files;
     cleaner.listFiles(parent + "\\Cache", files);
-    for (const std::string& path : files) cleaner.removeFile(path);
+    for (const std::string& path : files)
+        cleaner.removeFile(path);
 }

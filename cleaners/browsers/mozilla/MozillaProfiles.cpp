@@ -81,7 +81,8 @@ FolderList firefoxCacheProfileFolders(Cleaner& cleaner) {
 }
 
 FolderList mozillaDeepFolders(Cleaner& cleaner) {
-    return deepWithInstallDirectories(cleaner, mozillaProfilesRoot(), kMozillaInstallKey, kMozillaExecutables);
+    return deepWithInstallDirectories(cleaner, mozillaProfilesRoot(), kMozillaInstallKey,
+                                      kMozillaExecutables);
 }
 
 FolderList mozillaRootAndDeepFolders(Cleaner& cleaner) {
@@ -89,7 +90,8 @@ FolderList mozillaRootAndDeepFolders(Cleaner& cleaner) {
 }
 
 FolderList netscapeDeepFolders(Cleaner& cleaner) {
-    return deepWithInstallDirectories(cleaner, netscapeProfilesRoot(), kNetscapeInstallKey, kNetscapeExecutables);
+    return deepWithInstallDirectories(cleaner, netscapeProfilesRoot(), kNetscapeInstallKey,
+                                      kNetscapeExecutables);
 }
 
 FolderList netscapeRootAndDeepFolders(Cleaner& cleaner) {

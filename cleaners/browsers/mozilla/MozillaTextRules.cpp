@@ -12,7 +12,8 @@ std::int64_t findQuotedName(const std::string& text, const std::string& key) {
     const std::int64_t length = static_cast<std::int64_t>(key.size());
     for (std::int64_t p = findFrom(text, key); p != kNotFound; p = findFrom(text, key, p + 1)) {
         const std::int64_t after = p + length;
-        if (p > 0 && text[p - 1] == '"' && after < static_cast<std::int64_t>(text.size()) && text[after] == '"')
+        if (p > 0 && text[p - 1] == '"' && after < static_cast<std::int64_t>(text.size()) &&
+            text[after] == '"')
             return p;
     }
     return kNotFound;
@@ -59,6 +60,7 @@ std::string customCacheParent(const std::string& prefsText) {
     const std::int64_t start = a + static_cast<std::int64_t>(marker.size());
     const std::int64_t b = findFrom(prefsText, "\"", start);
     if (b == kNotFound) return std::string();
-    const std::string parent = prefsText.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(b - start));
+    const std::string parent =
+        prefsText.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(b - start));
     return isPlainPathText(parent) ? parent : std::string();
 }

@@ -22,9 +22,12 @@ namespace {
 // and one in collection 5; one collection in use and one given up.
 std::string organizerSchema() {
     std::string columns;
-    for (int n = 1; n <= 128; ++n) columns += ", favorite_id_" + std::to_string(n) + " INTEGER";
-    return "CREATE TABLE Files (file_path TEXT" + columns + ");"
-           "CREATE TABLE Favorites (favorite_id INTEGER PRIMARY KEY, favorite_inUse INTEGER, favorite_name TEXT);"
+    for (int n = 1; n <= 128; ++n)
+        columns += ", favorite_id_" + std::to_string(n) + " INTEGER";
+    return "CREATE TABLE Files (file_path TEXT" + columns +
+           ");"
+           "CREATE TABLE Favorites (favorite_id INTEGER PRIMARY KEY, favorite_inUse INTEGER, favorite_name "
+           "TEXT);"
            "INSERT INTO Files (file_path) VALUES ('C:\\secret\\history.pdf');"
            "INSERT INTO Files (file_path, favorite_id_5) VALUES ('C:\\kept\\collected.pdf', 5);"
            "INSERT INTO Favorites VALUES (5, 1, 'Secret collection');"
@@ -37,7 +40,8 @@ std::string filesOf(const std::wstring& database) {
     return querySql(database, "SELECT file_path FROM Files ORDER BY file_path");
 }
 std::string favoritesOf(const std::wstring& database) {
-    return querySql(database, "SELECT favorite_inUse || ':' || favorite_name FROM Favorites ORDER BY favorite_id");
+    return querySql(database,
+                    "SELECT favorite_inUse || ':' || favorite_name FROM Favorites ORDER BY favorite_id");
 }
 
 const std::string kBothFiles = "C:\\kept\\collected.pdf|C:\\secret\\history.pdf";
@@ -130,6 +134,7 @@ TEST_F(AcrobatOrganizers, NothingHappensWhereApplicationDataIsNotRoaming) {
 
     EXPECT_EQ(before, treeOf(appData));
     EXPECT_EQ(kBothFiles, filesOf(appData + L"\\Organizer.db"));
-    for (const std::wstring& database : scrubbed()) EXPECT_EQ(kBothFiles, filesOf(database)) << narrow(database);
+    for (const std::wstring& database : scrubbed())
+        EXPECT_EQ(kBothFiles, filesOf(database)) << narrow(database);
     expectOthersUntouched();
 }

@@ -25,12 +25,20 @@ const std::string kReader = "Software\\Adobe\\Acrobat Reader";
 const std::string kAcrobat = "Software\\Adobe\\Adobe Acrobat";
 
 const std::vector<std::string> kFixtureRoots = {
-    "Software\\Google\\NavClient", "Software\\Yahoo\\Companion", "Software\\Microsoft\\MSN Apps", kOffice,
-    kApplets + "\\Paint", kApplets + "\\Wordpad", kFrontPage, "Software\\Microsoft\\MediaPlayer", "Software\\Adobe",
+    "Software\\Google\\NavClient",
+    "Software\\Yahoo\\Companion",
+    "Software\\Microsoft\\MSN Apps",
+    kOffice,
+    kApplets + "\\Paint",
+    kApplets + "\\Wordpad",
+    kFrontPage,
+    "Software\\Microsoft\\MediaPlayer",
+    "Software\\Adobe",
 };
 
 void wipeFixture() {
-    for (const std::string& root : kFixtureRoots) wipeKey(HKEY_CURRENT_USER, widen(root), 0);
+    for (const std::string& root : kFixtureRoots)
+        wipeKey(HKEY_CURRENT_USER, widen(root), 0);
     wipeTestKeys(L"Software\\Google\\NavClient");
 }
 
@@ -66,7 +74,7 @@ std::vector<FixtureKey> fixtureKeys() {
         {kOffice + "\\11.0\\Access", kKept},
         {kOffice + "\\11.0\\Publisher\\Recent File List", CleanStep::AppsOfficeMru},
         {kOffice + "\\14.0\\Common\\General", kKept}, // none of the listed children
-        {kOffice + "\\Word\\File MRU", kKept},         // directly below the Office key: not a version key's child
+        {kOffice + "\\Word\\File MRU", kKept}, // directly below the Office key: not a version key's child
         {kFrontPage + "\\Explorer\\FrontPage Explorer\\Recent Web List", CleanStep::AppsOfficeMru},
         {kFrontPage + "\\Explorer\\FrontPage Explorer\\Recently Created Servers", CleanStep::AppsOfficeMru},
         {kFrontPage + "\\Explorer\\FrontPage Explorer\\Settings", kKept},
@@ -149,7 +157,8 @@ TEST_F(ApplicationRegistryHistory, ToolbarAndOfficeEmptyTheirFoldersAndKeepThem)
         makeTree(folder, {L"a.lnk", L"sub\\", L"sub\\b.lnk"});
         makeTree(parent, {L"beside.txt"});
         ASSERT_TRUE(cleaner.perform(f.task, nullptr));
-        EXPECT_EQ((std::vector<std::string>{narrow(f.name) + "\\", "beside.txt"}), treeOf(parent)) << narrow(f.name);
+        EXPECT_EQ((std::vector<std::string>{narrow(f.name) + "\\", "beside.txt"}), treeOf(parent))
+            << narrow(f.name);
         removeTestTree(parent);
     }
 }

@@ -17,8 +17,9 @@
 
 namespace {
 
-const char kQuestion[] = "Google Desktop is running!\nTo clear Google Desktop history, please close it and click "
-                         "'Yes'. Otherwise click 'No'.";
+const char kQuestion[] =
+    "Google Desktop is running!\nTo clear Google Desktop history, please close it and click "
+    "'Yes'. Otherwise click 'No'.";
 
 class GoogleDesktop : public ::testing::Test {
   protected:

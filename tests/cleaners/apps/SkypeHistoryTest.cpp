@@ -22,11 +22,13 @@ const char kSchema[] =
     "CREATE TABLE CallMembers (id INTEGER PRIMARY KEY, call_name TEXT, identity TEXT, dispname TEXT,"
     " debuginfo TEXT, real_identity TEXT, price_per_minute INTEGER);"
     "CREATE TABLE Calls (id INTEGER PRIMARY KEY, name TEXT);"
-    "CREATE TABLE Conversations (id INTEGER PRIMARY KEY, identity TEXT, displayname TEXT, given_displayname TEXT);"
+    "CREATE TABLE Conversations (id INTEGER PRIMARY KEY, identity TEXT, displayname TEXT, given_displayname "
+    "TEXT);"
     "CREATE TABLE Messages (id INTEGER PRIMARY KEY, body_xml TEXT, chatname TEXT, identities TEXT);"
     "CREATE TABLE Transfers (id INTEGER PRIMARY KEY, filename TEXT);"
     "CREATE TABLE Participants (id INTEGER PRIMARY KEY, debuginfo TEXT, identity TEXT);"
-    "CREATE TABLE SMSes (id INTEGER PRIMARY KEY, price INTEGER, target_numbers TEXT, body TEXT, reply_to_number TEXT);"
+    "CREATE TABLE SMSes (id INTEGER PRIMARY KEY, price INTEGER, target_numbers TEXT, body TEXT, "
+    "reply_to_number TEXT);"
     "CREATE TABLE ChatMembers (id INTEGER PRIMARY KEY, identity TEXT);"
     "CREATE TABLE Chats (id INTEGER PRIMARY KEY, topic TEXT);"
     "CREATE TABLE Contacts (id INTEGER PRIMARY KEY, skypename TEXT);"
@@ -41,14 +43,15 @@ const char kSchema[] =
     "INSERT INTO Chats VALUES (1, 'secret topic');"
     "INSERT INTO Contacts VALUES (1, 'bob');";
 
-const char* const kCallTables[] = {"CallMembers", "Calls", "Conversations", "Messages",
+const char* const kCallTables[] = {"CallMembers", "Calls",        "Conversations", "Messages",
                                    "Transfers",   "Participants", "SMSes"};
 const char* const kChatTables[] = {"ChatMembers", "Chats"};
 
 const char kConfig[] = "<?xml version=\"1.0\"?>\n<config><Lib><Call><LastDialedNumbers>+1555 123, +44 20 7946"
                        "</LastDialedNumbers></Call></Lib></config>\n";
 const char kConfigCleared[] =
-    "<?xml version=\"1.0\"?>\n<config><Lib><Call><LastDialedNumbers></LastDialedNumbers></Call></Lib></config>\n";
+    "<?xml "
+    "version=\"1.0\"?>\n<config><Lib><Call><LastDialedNumbers></LastDialedNumbers></Call></Lib></config>\n";
 
 std::string rowCount(const std::wstring& database, const std::string& table) {
     return querySql(database, "SELECT count(*) FROM " + table);
@@ -60,11 +63,13 @@ class SkypeHistory : public ::testing::Test {
         skype_ = widen(specialFolderPath(CSIDL_APPDATA)) + L"\\Skype";
         ASSERT_NE(L"\\Skype", skype_);
         removeTestTree(skype_);
-        makeTree(skype_, {L"alice\\", L"alice\\chatsync\\", L"alice\\chatsync\\ab\\", L"work\\", L"work\\bob\\"});
+        makeTree(skype_,
+                 {L"alice\\", L"alice\\chatsync\\", L"alice\\chatsync\\ab\\", L"work\\", L"work\\bob\\"});
         for (const std::wstring& profile : profiles()) {
             ASSERT_TRUE(execSql(profile + L"\\main.db", kSchema));
-            for (const wchar_t* name : {L"call256.dbb", L"callmember256.dbb", L"chat512.dbb", L"chatmember256.dbb",
-                                        L"chatmsg256.dbb", L"chat256.dbb", L"user256.dbb"})
+            for (const wchar_t* name :
+                 {L"call256.dbb", L"callmember256.dbb", L"chat512.dbb", L"chatmember256.dbb",
+                  L"chatmsg256.dbb", L"chat256.dbb", L"user256.dbb"})
                 writeTestFile(profile + L"\\" + name, "log");
             writeTestFile(profile + L"\\config.xml", kConfig);
         }
@@ -99,8 +104,10 @@ TEST_F(SkypeHistory, CallsGoFromEveryProfileWithTheirFilesAndDialledNumbers) {
 
     for (const std::wstring& profile : profiles()) {
         const std::string where = narrow(profile);
-        for (const char* table : kCallTables) EXPECT_EQ("0", rowCount(profile + L"\\main.db", table)) << where << table;
-        for (const char* table : kChatTables) EXPECT_EQ("1", rowCount(profile + L"\\main.db", table)) << where << table;
+        for (const char* table : kCallTables)
+            EXPECT_EQ("0", rowCount(profile + L"\\main.db", table)) << where << table;
+        for (const char* table : kChatTables)
+            EXPECT_EQ("1", rowCount(profile + L"\\main.db", table)) << where << table;
         EXPECT_EQ("1", rowCount(profile + L"\\main.db", "Contacts")) << where;
         EXPECT_FALSE(pathExists(profile + L"\\call256.dbb")) << where;
         EXPECT_FALSE(pathExists(profile + L"\\callmember256.dbb")) << where;
@@ -109,7 +116,7 @@ TEST_F(SkypeHistory, CallsGoFromEveryProfileWithTheirFilesAndDialledNumbers) {
         EXPECT_EQ(kConfigCleared, readTestFile(profile + L"\\config.xml")) << where;
         // Nothing removed can be read in the kept database's free space either.
         EXPECT_EQ("", readableTexts(profile + L"\\main.db", {"secret call", "secret message", "secret.pdf",
-                                                               "secret text", "+1555", "Bobby"}))
+                                                             "secret text", "+1555", "Bobby"}))
             << where;
     }
     expectSkypeFolderItselfUntouched();
@@ -120,8 +127,10 @@ TEST_F(SkypeHistory, ChatsGoWithTheirSyncFolderAndFiles) {
 
     for (const std::wstring& profile : profiles()) {
         const std::string where = narrow(profile);
-        for (const char* table : kChatTables) EXPECT_EQ("0", rowCount(profile + L"\\main.db", table)) << where << table;
-        for (const char* table : kCallTables) EXPECT_EQ("1", rowCount(profile + L"\\main.db", table)) << where << table;
+        for (const char* table : kChatTables)
+            EXPECT_EQ("0", rowCount(profile + L"\\main.db", table)) << where << table;
+        for (const char* table : kCallTables)
+            EXPECT_EQ("1", rowCount(profile + L"\\main.db", table)) << where << table;
         for (const wchar_t* name : {L"chat512.dbb", L"chatmember256.dbb", L"chatmsg256.dbb", L"chat256.dbb"})
             EXPECT_FALSE(pathExists(profile + L"\\" + name)) << where << narrow(name);
         EXPECT_TRUE(pathExists(profile + L"\\call256.dbb")) << where;
@@ -134,10 +143,11 @@ TEST_F(SkypeHistory, ChatsGoWithTheirSyncFolderAndFiles) {
 
 TEST_F(SkypeHistory, PurgeCompactsEveryProfileDatabase) {
     const std::wstring database = skype_ + L"\\alice\\main.db";
-    ASSERT_TRUE(execSql(database, "CREATE TABLE Filler (data BLOB);"
-                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
-                                  " INSERT INTO Filler SELECT randomblob(4000) FROM n;"
-                                  "DELETE FROM Filler;"));
+    ASSERT_TRUE(execSql(database,
+                        "CREATE TABLE Filler (data BLOB);"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200)"
+                        " INSERT INTO Filler SELECT randomblob(4000) FROM n;"
+                        "DELETE FROM Filler;"));
     const std::size_t before = readTestFile(database).size();
 
     ASSERT_TRUE(cleaner.perform(CleanStep::AppsSkypePurge, nullptr));

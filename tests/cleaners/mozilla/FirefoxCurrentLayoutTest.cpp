@@ -63,13 +63,14 @@ const wchar_t* const kKept[] = {
     L"sessionCheckpoints.json",
 };
 
-const CleanStep kFirefoxSteps[] = {CleanStep::FirefoxHistory, CleanStep::FirefoxCache, CleanStep::FirefoxCookies,
-                                   CleanStep::FirefoxPasswords, CleanStep::FirefoxDownloads,
-                                   CleanStep::FirefoxPurgeDeleted};
+const CleanStep kFirefoxSteps[] = {CleanStep::FirefoxHistory,   CleanStep::FirefoxCache,
+                                   CleanStep::FirefoxCookies,   CleanStep::FirefoxPasswords,
+                                   CleanStep::FirefoxDownloads, CleanStep::FirefoxPurgeDeleted};
 
 bool heldElsewhere(const std::wstring& path) {
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE file =
+        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return ::GetLastError() == ERROR_SHARING_VIOLATION;
     ::CloseHandle(file);
     return false;
@@ -98,7 +99,8 @@ class FirefoxCurrentLayout : public MozillaFamilyTest {
             cases.push_back({trace.step, (trace.local ? local : roaming) + L"\\" + trace.name, true});
         for (const wchar_t* name : kKept)
             for (const CleanStep step : {CleanStep::FirefoxHistory, CleanStep::FirefoxCache})
-                cases.push_back({step, (step == CleanStep::FirefoxCache ? local : roaming) + L"\\" + name, false});
+                cases.push_back(
+                    {step, (step == CleanStep::FirefoxCache ? local : roaming) + L"\\" + name, false});
         return cases;
     }
 
@@ -116,7 +118,8 @@ class FirefoxCurrentLayout : public MozillaFamilyTest {
 } // namespace
 
 TEST_F(FirefoxCurrentLayout, EachOptionRemovesItsFilesInEveryProfileAndNothingElse) {
-    ASSERT_EQ(::GetFileAttributesW((kLinkedProfile + L"\\sessionstore-backups").c_str()) & FILE_ATTRIBUTE_REPARSE_POINT,
+    ASSERT_EQ(::GetFileAttributesW((kLinkedProfile + L"\\sessionstore-backups").c_str()) &
+                  FILE_ATTRIBUTE_REPARSE_POINT,
               static_cast<DWORD>(FILE_ATTRIBUTE_REPARSE_POINT))
         << "the link fixture is made by the test cleaner_mozilla_link_fixture";
     const std::map<std::string, std::string> precious = snapshot(kPrecious);
@@ -137,7 +140,8 @@ TEST_F(FirefoxCurrentLayout, EachOptionRemovesItsFilesInEveryProfileAndNothingEl
 
     expectRemovals(cases);
 
-    for (const std::wstring& folder : {firefoxRoot() + listed, localOnly, kLinkedProfile}) expectScrubbed(folder);
+    for (const std::wstring& folder : {firefoxRoot() + listed, localOnly, kLinkedProfile})
+        expectScrubbed(folder);
     EXPECT_EQ(snapshot(kPrecious), precious);
     EXPECT_TRUE(pathExists(kLinkedProfile + L"\\sessionstore-backups"));
     for (const wchar_t* suffix : {L"\\places.sqlite", L"\\favicons.sqlite"})
@@ -149,10 +153,12 @@ TEST_F(FirefoxCurrentLayout, EachOptionRemovesItsFilesInEveryProfileAndNothingEl
 TEST_F(FirefoxCurrentLayout, AProfileInUseIsLeftUnchangedWhenTheUserKeepsFirefoxOpen) {
     const std::wstring held = L"\\a1b2c3d4.default-release";
     const std::wstring free = L"\\x9y8z7w6.default";
-    writeProfilesIni("[Profile0]\r\nName=default-release\r\nIsRelative=1\r\nPath=Profiles/a1b2c3d4.default-release\r\n"
-                     "[Profile1]\r\nName=default\r\nIsRelative=1\r\nPath=Profiles/x9y8z7w6.default\r\n");
+    writeProfilesIni(
+        "[Profile0]\r\nName=default-release\r\nIsRelative=1\r\nPath=Profiles/a1b2c3d4.default-release\r\n"
+        "[Profile1]\r\nName=default\r\nIsRelative=1\r\nPath=Profiles/x9y8z7w6.default\r\n");
     for (const std::wstring& profile : {held, free}) {
-        for (const FileCase& c : fillProfile(firefoxRoot() + profile, firefoxLocalRoot() + profile)) put(c.path);
+        for (const FileCase& c : fillProfile(firefoxRoot() + profile, firefoxLocalRoot() + profile))
+            put(c.path);
         put(firefoxRoot() + profile + L"\\history.dat");
     }
     FakeApps apps;
@@ -172,15 +178,18 @@ TEST_F(FirefoxCurrentLayout, AProfileInUseIsLeftUnchangedWhenTheUserKeepsFirefox
     ASSERT_EQ(answerer.seen().size(), 1u);
     EXPECT_EQ(answerer.seen()[0].text.rfind("Firefox", 0), 0u) << answerer.seen()[0].text;
 
-    for (const CleanStep step : kFirefoxSteps) run(step);
+    for (const CleanStep step : kFirefoxSteps)
+        run(step);
 
-    EXPECT_EQ(::WaitForSingleObject(apps.process(firefox), 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "still running";
+    EXPECT_EQ(::WaitForSingleObject(apps.process(firefox), 0), static_cast<DWORD>(WAIT_TIMEOUT))
+        << "still running";
     EXPECT_EQ(snapshot(firefoxRoot() + held), roamingBefore);
     EXPECT_EQ(snapshot(firefoxLocalRoot() + held), localBefore);
     // The other profile is cleaned as usual.
     expectScrubbed(firefoxRoot() + free);
     for (const auto& trace : kTraces)
-        EXPECT_FALSE(pathExists((trace.local ? firefoxLocalRoot() : firefoxRoot()) + free + L"\\" + trace.name))
+        EXPECT_FALSE(
+            pathExists((trace.local ? firefoxLocalRoot() : firefoxRoot()) + free + L"\\" + trace.name))
             << narrow(trace.name);
     EXPECT_FALSE(pathExists(firefoxRoot() + free + L"\\history.dat"));
     apps.endAll();

@@ -37,8 +37,10 @@ TEST_F(MozillaFamilyTest, FirefoxHistoryEmptiesTheDownloadFoldersOfEveryPrefsFil
                                 "user_pref(\"browser.download.lastDir.savePerSite\", false);\r\n"
                                 "user_pref(\"browser.open.dir\", \"\");\r\n"
                                 "user_pref(\"browser.startup.homepage\", \"about:home\");\r\n";
-    const std::string noKeys = std::string(kPrefsHeader) + "user_pref(\"browser.startup.homepage\", \"about:home\");\r\n";
-    const std::string emptyValue = std::string(kPrefsHeader) + "user_pref(\"browser.download.dir\", \"\");\r\n";
+    const std::string noKeys =
+        std::string(kPrefsHeader) + "user_pref(\"browser.startup.homepage\", \"about:home\");\r\n";
+    const std::string emptyValue =
+        std::string(kPrefsHeader) + "user_pref(\"browser.download.dir\", \"\");\r\n";
     const std::string onlyPerSite = std::string(kPrefsHeader) +
                                     "user_pref(\"browser.download.lastDir.savePerSite\", false);\r\n"
                                     "user_pref(\"browser.download.useDownloadDir\", true);\r\n"
@@ -71,7 +73,8 @@ TEST_F(MozillaFamilyTest, FirefoxHistoryEmptiesTheDownloadFoldersOfEveryPrefsFil
 }
 
 TEST_F(MozillaFamilyTest, FirefoxHistoryStopsEditingPrefsAtAFileItCannotOpen) {
-    const std::string prefs = std::string(kPrefsHeader) + "user_pref(\"browser.open.dir\", \"D:\\\\Opened\");\r\n";
+    const std::string prefs =
+        std::string(kPrefsHeader) + "user_pref(\"browser.open.dir\", \"D:\\\\Opened\");\r\n";
     const std::wstring locked = firefoxRoot() + L"\\a.default\\prefs.js";
     put(locked, prefs);
     const HANDLE holder = ::CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);

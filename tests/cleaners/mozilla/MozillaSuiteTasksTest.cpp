@@ -13,15 +13,15 @@ const char kPrefsHeader[] = "# Mozilla User Preferences\r\n\r\n";
 const std::string kPrefs = std::string(kPrefsHeader) +
                            "user_pref(\"browser.download.dir\", \"C:\\\\Downloads\");\r\n"
                            "user_pref(\"browser.open.dir\", \"C:\\\\Opened\");\r\n";
-const std::string kPrefsEmptied = std::string(kPrefsHeader) +
-                                  "user_pref(\"browser.download.dir\", \"\");\r\n"
-                                  "user_pref(\"browser.open.dir\", \"\");\r\n";
-const std::string kLocalStoreStart = "<?xml version=\"1.0\"?>\n<RDF:RDF xmlns:NC=\"http://home.netscape.com/NC-rdf#\"\n"
-                                     "         xmlns:RDF=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-                                     "  <RDF:Seq RDF:about=\"chrome://navigator/content/navigator.xul#toolbars\">\n"
-                                     "    <RDF:li RDF:resource=\"chrome://navigator/content/navigator.xul#nav-bar\"/>\n"
-                                     "  </RDF:Seq>\n"
-                                     "  <RDF:Seq RDF:about=\"nc:urlbar-history\">";
+const std::string kPrefsEmptied = std::string(kPrefsHeader) + "user_pref(\"browser.download.dir\", \"\");\r\n"
+                                                              "user_pref(\"browser.open.dir\", \"\");\r\n";
+const std::string kLocalStoreStart =
+    "<?xml version=\"1.0\"?>\n<RDF:RDF xmlns:NC=\"http://home.netscape.com/NC-rdf#\"\n"
+    "         xmlns:RDF=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+    "  <RDF:Seq RDF:about=\"chrome://navigator/content/navigator.xul#toolbars\">\n"
+    "    <RDF:li RDF:resource=\"chrome://navigator/content/navigator.xul#nav-bar\"/>\n"
+    "  </RDF:Seq>\n"
+    "  <RDF:Seq RDF:about=\"nc:urlbar-history\">";
 const std::string kLocalStoreEnd = "</RDF:Seq>\n</RDF:RDF>\n";
 const std::string kLocalStore = kLocalStoreStart +
                                 "\n    <RDF:li>http://visited.example/secret</RDF:li>\n"
@@ -49,9 +49,12 @@ TEST_F(MozillaFamilyTest, SuiteFolderListsTakeEveryRegisteredInstallDirectoryAnd
     // Each level holds a single folder, so that the walk's order is the only one possible.
     const auto deep = [](const std::wstring& root, const std::wstring& profile, const std::wstring& install) {
         const std::wstring defaults = install + L"\\defaults";
-        return FolderList{narrow(root + L"\\default"), narrow(root + L"\\default\\" + profile),
-                          narrow(defaults),             narrow(defaults + L"\\profile"),
-                          narrow(defaults),             narrow(defaults + L"\\profile")};
+        return FolderList{narrow(root + L"\\default"),
+                          narrow(root + L"\\default\\" + profile),
+                          narrow(defaults),
+                          narrow(defaults + L"\\profile"),
+                          narrow(defaults),
+                          narrow(defaults + L"\\profile")};
     };
     const FolderList mozillaDeep = deep(mozillaRoot(), L"ab12cd34.slt", mozillaInstall);
     const FolderList netscapeDeep = deep(netscapeRoot(), L"ef56gh78.slt", netscapeInstall);
@@ -102,11 +105,13 @@ TEST_F(MozillaFamilyTest, SuiteCacheEmptiesOnlyTheCacheFolderThatPrefsName) {
     const std::wstring parent = outside() + L"\\Cache Parent";
     const std::string parentAsWritten = [&] {
         std::string doubled;
-        for (const char c : narrow(parent)) doubled += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        for (const char c : narrow(parent))
+            doubled += c == '\\' ? std::string("\\\\") : std::string(1, c);
         return doubled;
     }();
-    const std::string prefs = std::string(kPrefsHeader) + "user_pref(\"browser.cache.disk.capacity\", 50000);\r\n" +
-                              "user_pref(\"browser.cache.disk.parent_directory\", \"" + parentAsWritten + "\");\r\n";
+    const std::string prefs =
+        std::string(kPrefsHeader) + "user_pref(\"browser.cache.disk.capacity\", 50000);\r\n" +
+        "user_pref(\"browser.cache.disk.parent_directory\", \"" + parentAsWritten + "\");\r\n";
     put(mozillaRoot() + L"\\default\\ab12cd34.slt\\prefs.js", prefs);
     put(netscapeRoot() + L"\\default\\ef56gh78.slt\\prefs.js", kPrefs);
     put(netscapeRoot() + L"\\default\\ef56gh78.slt\\Cache\\_CACHE_MAP_");
@@ -136,7 +141,8 @@ TEST_F(MozillaFamilyTest, SuiteCacheSaysWhichPrefsFileItCouldNotOpenAndGoesOn) {
     put(mozillaRoot() + L"\\default\\ab12cd34.slt\\z\\prefs.js",
         "user_pref(\"browser.cache.disk.parent_directory\", \"" + narrow(parent) + "\");");
     put(parent + L"\\Cache\\entry");
-    const HANDLE holder = ::CreateFileW(locked.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE holder =
+        ::CreateFileW(locked.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
 
     BoxAnswerer answerer(Answer::button, IDC_MESSAGE_OK);
@@ -209,7 +215,8 @@ TEST_F(MozillaFamilyTest, AnUnresolvedApplicationDataFolderLeavesOnlyTheOtherFol
 
     EXPECT_EQ(firefoxProfilesRoot(), "");
     EXPECT_EQ(firefoxRootAndProfileFolders(cleaner_), FolderList{});
-    EXPECT_EQ(firefoxCacheProfileFolders(cleaner_), FolderList{narrow(firefoxLocalRoot() + L"\\k3x9a1b2.default")});
+    EXPECT_EQ(firefoxCacheProfileFolders(cleaner_),
+              FolderList{narrow(firefoxLocalRoot() + L"\\k3x9a1b2.default")});
     EXPECT_EQ(mozillaRootAndDeepFolders(cleaner_), FolderList{narrow(install + L"\\defaults")});
     EXPECT_EQ(netscapeRootAndDeepFolders(cleaner_), FolderList{});
 }
@@ -223,7 +230,8 @@ TEST_F(MozillaFamilyTest, RecordedFoldersThatAreNotTheBrowsersOwnAreNotWalked) {
         EXPECT_TRUE(::SHGetSpecialFolderPathW(nullptr, path, csidl, FALSE)) << csidl;
         return std::wstring(path);
     };
-    for (const std::wstring& claimed : {std::wstring(L"C:\\"), special(CSIDL_PROFILE), special(CSIDL_PROGRAM_FILES)}) {
+    for (const std::wstring& claimed :
+         {std::wstring(L"C:\\"), special(CSIDL_PROFILE), special(CSIDL_PROGRAM_FILES)}) {
         const std::wstring install = outside() + L"\\Netscape";
         registerInstall(kMozillaInstallKey, "1.7.13 (en)", claimed);
         registerInstall(kNetscapeInstallKey, "8.1", claimed);

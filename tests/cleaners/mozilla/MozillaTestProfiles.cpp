@@ -35,7 +35,8 @@ void MozillaFamilyTest::wipe() {
     removeTestTree(appData_ + L"\\Netscape");
     removeTestTree(localAppData_ + L"\\Mozilla");
     for (const wchar_t* key : {L"Software\\mozilla.org", L"Software\\Netscape"})
-        for (REGSAM view : {kView32, kView64}) wipeKey(HKEY_CURRENT_USER, key, view);
+        for (REGSAM view : {kView32, kView64})
+            wipeKey(HKEY_CURRENT_USER, key, view);
 }
 
 void MozillaFamilyTest::put(const std::wstring& path, const std::string& content) {
@@ -54,7 +55,8 @@ void MozillaFamilyTest::run(CleanStep step) {
 }
 
 void MozillaFamilyTest::expectRemovals(const std::vector<FileCase>& cases) {
-    for (const FileCase& c : cases) put(c.path);
+    for (const FileCase& c : cases)
+        put(c.path);
     std::vector<CleanStep> ran;
     for (const FileCase& next : cases) {
         if (std::find(ran.begin(), ran.end(), next.step) != ran.end()) continue;
@@ -62,9 +64,8 @@ void MozillaFamilyTest::expectRemovals(const std::vector<FileCase>& cases) {
         ran.push_back(next.step);
         for (const FileCase& c : cases) {
             const bool gone = c.removed && std::find(ran.begin(), ran.end(), c.step) != ran.end();
-            EXPECT_EQ(pathExists(c.path), !gone)
-                << narrow(c.path) << " after " << cleanStepName(next.step) << " (its step "
-                << cleanStepName(c.step) << ")";
+            EXPECT_EQ(pathExists(c.path), !gone) << narrow(c.path) << " after " << cleanStepName(next.step)
+                                                 << " (its step " << cleanStepName(c.step) << ")";
         }
     }
 }

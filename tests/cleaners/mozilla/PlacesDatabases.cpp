@@ -7,18 +7,28 @@
 const std::vector<std::string> kKeptAddresses = {"http://bookmarked.example/kept-page",
                                                  "place:sort=8&maxResults=10"};
 const std::vector<std::string> kRemovedTexts = {
-    "http://history-one.example/secret-path-one",     "http://history-two.example/secret-path-two",
-    "http://history-three.example/secret-path-three", "Secret title one",
-    "Secret title two",                               "Secret title three",
-    "elpmaxe.eno-yrotsih.",                           "elpmaxe.owt-yrotsih.",
-    "elpmaxe.eerht-yrotsih.",                         "Secret description",
-    "http://history-one.example/favicon-one.ico",     "http://history-two.example/favicon-two.ico",
+    "http://history-one.example/secret-path-one",
+    "http://history-two.example/secret-path-two",
+    "http://history-three.example/secret-path-three",
+    "Secret title one",
+    "Secret title two",
+    "Secret title three",
+    "elpmaxe.eno-yrotsih.",
+    "elpmaxe.owt-yrotsih.",
+    "elpmaxe.eerht-yrotsih.",
+    "Secret description",
+    "http://history-one.example/favicon-one.ico",
+    "http://history-two.example/favicon-two.ico",
     // Found only in the current generation: the sites (origins, favicons.sqlite), what was typed
     // and searched to reach the pages and where a download was saved.
-    "history-one.example",                            "history-two.example",
-    "history-three.example",                          "secret typed",
-    "secret search terms",                            "secret-download.pdf",
-    "files.example",                                  "secret-download.zip",
+    "history-one.example",
+    "history-two.example",
+    "history-three.example",
+    "secret typed",
+    "secret search terms",
+    "secret-download.pdf",
+    "files.example",
+    "secret-download.zip",
 };
 
 namespace {
@@ -45,15 +55,19 @@ const char kOldSchema[] =
     "CREATE INDEX moz_bookmarks_parentindex ON moz_bookmarks (parent, position);";
 
 const char kOldRows[] =
-    "INSERT INTO moz_favicons VALUES (1, 'http://bookmarked.example/favicon.ico', x'89504E47', 'image/png', 0),"
+    "INSERT INTO moz_favicons VALUES (1, 'http://bookmarked.example/favicon.ico', x'89504E47', 'image/png', "
+    "0),"
     " (2, 'http://history-one.example/favicon-one.ico', x'89504E47', 'image/png', 0),"
     " (3, 'http://history-two.example/favicon-two.ico', x'89504E47', 'image/png', 0);"
     "INSERT INTO moz_places VALUES"
     " (1, 'http://bookmarked.example/kept-page', 'Kept bookmark', 'elpmaxe.dekramkoob.', 3, 0, 1, 1, 100, 5),"
     " (2, 'place:sort=8&maxResults=10', 'Most visited', NULL, 0, 1, 0, NULL, 0, NULL),"
-    " (3, 'http://history-one.example/secret-path-one', 'Secret title one', 'elpmaxe.eno-yrotsih.', 2, 0, 1, 2, 90, 6),"
-    " (4, 'http://history-two.example/secret-path-two', 'Secret title two', 'elpmaxe.owt-yrotsih.', 1, 0, 0, 3, 80, 7),"
-    " (5, 'http://history-three.example/secret-path-three', 'Secret title three', 'elpmaxe.eerht-yrotsih.', 1, 0, 0, NULL, 70, 8);";
+    " (3, 'http://history-one.example/secret-path-one', 'Secret title one', 'elpmaxe.eno-yrotsih.', 2, 0, 1, "
+    "2, 90, 6),"
+    " (4, 'http://history-two.example/secret-path-two', 'Secret title two', 'elpmaxe.owt-yrotsih.', 1, 0, 0, "
+    "3, 80, 7),"
+    " (5, 'http://history-three.example/secret-path-three', 'Secret title three', 'elpmaxe.eerht-yrotsih.', "
+    "1, 0, 0, NULL, 70, 8);";
 
 const char kCurrentSchema[] =
     "PRAGMA page_size=32768; PRAGMA journal_mode=WAL;"
@@ -87,7 +101,8 @@ const char kCurrentSchema[] =
     " dateAdded INTEGER DEFAULT 0, lastModified INTEGER DEFAULT 0);"
     "CREATE UNIQUE INDEX moz_annos_placeattributeindex ON moz_annos (place_id, anno_attribute_id);"
     "CREATE TABLE moz_places_metadata_search_queries (id INTEGER PRIMARY KEY, terms TEXT NOT NULL UNIQUE);"
-    "CREATE TABLE moz_places_metadata (id INTEGER PRIMARY KEY, place_id INTEGER NOT NULL, referrer_place_id INTEGER,"
+    "CREATE TABLE moz_places_metadata (id INTEGER PRIMARY KEY, place_id INTEGER NOT NULL, referrer_place_id "
+    "INTEGER,"
     " created_at INTEGER NOT NULL DEFAULT 0, updated_at INTEGER NOT NULL DEFAULT 0,"
     " total_view_time INTEGER NOT NULL DEFAULT 0, typing_time INTEGER NOT NULL DEFAULT 0,"
     " key_presses INTEGER NOT NULL DEFAULT 0, scrolling_time INTEGER NOT NULL DEFAULT 0,"
@@ -103,12 +118,16 @@ const char kCurrentRows[] =
     "INSERT INTO moz_places VALUES"
     " (1, 'http://bookmarked.example/kept-page', 'Kept bookmark', 'elpmaxe.dekramkoob.', 3, 0, 1, 100, 5,"
     "  'guidKept0001', 1, 125508050645931, NULL, NULL, 1),"
-    " (2, 'place:sort=8&maxResults=10', 'Most visited', NULL, 0, 1, 0, 0, NULL, 'guidQuery001', 0, 0, NULL, NULL, NULL),"
-    " (3, 'http://history-one.example/secret-path-one', 'Secret title one', 'elpmaxe.eno-yrotsih.', 2, 0, 1, 90, 6,"
+    " (2, 'place:sort=8&maxResults=10', 'Most visited', NULL, 0, 1, 0, 0, NULL, 'guidQuery001', 0, 0, NULL, "
+    "NULL, NULL),"
+    " (3, 'http://history-one.example/secret-path-one', 'Secret title one', 'elpmaxe.eno-yrotsih.', 2, 0, 1, "
+    "90, 6,"
     "  'guidSecret01', 0, 125508431432717, 'Secret description', NULL, 2),"
-    " (4, 'http://history-two.example/secret-path-two', 'Secret title two', 'elpmaxe.owt-yrotsih.', 1, 0, 0, 80, 7,"
+    " (4, 'http://history-two.example/secret-path-two', 'Secret title two', 'elpmaxe.owt-yrotsih.', 1, 0, 0, "
+    "80, 7,"
     "  'guidSecret02', 0, 125509204937812, NULL, NULL, 3),"
-    " (5, 'http://history-three.example/secret-path-three', 'Secret title three', 'elpmaxe.eerht-yrotsih.', 1, 0, 0, 70, 8,"
+    " (5, 'http://history-three.example/secret-path-three', 'Secret title three', 'elpmaxe.eerht-yrotsih.', "
+    "1, 0, 0, 70, 8,"
     "  'guidSecret03', 0, 125508767393231, NULL, NULL, 4);"
     " INSERT INTO moz_origins VALUES (5, 'http://', 'files.example', 10);"
     "INSERT INTO moz_places VALUES (6, 'http://files.example/secret-download.zip', 'secret-download.zip',"
@@ -138,17 +157,22 @@ const char kCommonRows[] =
 // root icon of a third site that only history knows.
 const char kFaviconsSchema[] =
     "PRAGMA page_size=32768; PRAGMA journal_mode=WAL;"
-    "CREATE TABLE moz_icons (id INTEGER PRIMARY KEY, icon_url TEXT NOT NULL, fixed_icon_url_hash INTEGER NOT NULL,"
-    " width INTEGER NOT NULL DEFAULT 0, root INTEGER NOT NULL DEFAULT 0, color INTEGER, expire_ms INTEGER NOT NULL"
+    "CREATE TABLE moz_icons (id INTEGER PRIMARY KEY, icon_url TEXT NOT NULL, fixed_icon_url_hash INTEGER NOT "
+    "NULL,"
+    " width INTEGER NOT NULL DEFAULT 0, root INTEGER NOT NULL DEFAULT 0, color INTEGER, expire_ms INTEGER "
+    "NOT NULL"
     " DEFAULT 0, data BLOB);"
-    "CREATE TABLE moz_pages_w_icons (id INTEGER PRIMARY KEY, page_url TEXT NOT NULL, page_url_hash INTEGER NOT NULL);"
-    "CREATE TABLE moz_icons_to_pages (page_id INTEGER NOT NULL, icon_id INTEGER NOT NULL, expire_ms INTEGER NOT NULL"
+    "CREATE TABLE moz_pages_w_icons (id INTEGER PRIMARY KEY, page_url TEXT NOT NULL, page_url_hash INTEGER "
+    "NOT NULL);"
+    "CREATE TABLE moz_icons_to_pages (page_id INTEGER NOT NULL, icon_id INTEGER NOT NULL, expire_ms INTEGER "
+    "NOT NULL"
     " DEFAULT 0, PRIMARY KEY (page_id, icon_id),"
     " FOREIGN KEY (page_id) REFERENCES moz_pages_w_icons ON DELETE CASCADE,"
     " FOREIGN KEY (icon_id) REFERENCES moz_icons ON DELETE CASCADE) WITHOUT ROWID;"
     "CREATE INDEX moz_icons_iconurlhashindex ON moz_icons (fixed_icon_url_hash);"
     "CREATE INDEX moz_pages_w_icons_urlhashindex ON moz_pages_w_icons (page_url_hash);"
-    "INSERT INTO moz_icons VALUES (1, 'http://bookmarked.example/kept-icon.png', 1, 16, 0, NULL, 0, x'89504E47'),"
+    "INSERT INTO moz_icons VALUES (1, 'http://bookmarked.example/kept-icon.png', 1, 16, 0, NULL, 0, "
+    "x'89504E47'),"
     " (2, 'http://bookmarked.example/favicon.ico', 2, 16, 1, NULL, 0, x'89504E47'),"
     " (3, 'http://history-one.example/favicon-one.ico', 3, 16, 0, NULL, 0, x'89504E47'),"
     " (4, 'http://history-two.example/favicon-two.ico', 4, 32, 0, NULL, 0, x'89504E47'),"

@@ -66,8 +66,9 @@ TEST_F(MozillaFamilyTest, FirefoxHistoryScrubsPlacesSoThatRemovedHistoryCannotBe
             EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_places_metadata"), "0");
             EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_places_metadata_search_queries"), "0");
             // The bookmarked page no longer tells when and how often it was visited.
-            EXPECT_EQ(querySql(places, "SELECT visit_count || '|' || ifnull(last_visit_date, 'none') || '|' || typed"
-                                       " FROM moz_places WHERE id=1"),
+            EXPECT_EQ(querySql(places,
+                               "SELECT visit_count || '|' || ifnull(last_visit_date, 'none') || '|' || typed"
+                               " FROM moz_places WHERE id=1"),
                       "0|none|0");
         }
         removeTestTree(profile);
@@ -82,7 +83,8 @@ TEST_F(MozillaFamilyTest, PlacesStatementsWithoutSecureDeleteLeaveRemovedHistory
         createPlaces(places, generation);
         for (const ScrubStatement& statement : kFirefoxPlacesStatements) {
             sqlite3* db = nullptr;
-            ASSERT_EQ(sqlite3_open_v2(narrow(places).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+            ASSERT_EQ(sqlite3_open_v2(narrow(places).c_str(), &db, SQLITE_OPEN_READWRITE, nullptr),
+                      SQLITE_OK);
             sqlite3_exec(db, statementSql(statement).c_str(), nullptr, nullptr,
                          nullptr); // some fail, as in a scrub
             sqlite3_close(db);
@@ -100,12 +102,14 @@ TEST_F(MozillaFamilyTest, PlacesStatementsWithoutSecureDeleteLeaveRemovedHistory
 TEST_F(MozillaFamilyTest, PlacesStatementsBlankTheTextsOfASinglePlace) {
     const std::wstring places = firefoxRoot() + L"\\p\\places.sqlite";
     createPlaces(places, PlacesGeneration::Old);
-    ASSERT_TRUE(execSql(places, "DELETE FROM moz_places WHERE id IN (4, 5); DELETE FROM moz_favicons WHERE id=3"));
+    ASSERT_TRUE(
+        execSql(places, "DELETE FROM moz_places WHERE id IN (4, 5); DELETE FROM moz_favicons WHERE id=3"));
 
     scrubSqliteStore(narrow(places), {kFirefoxPlacesStatements[0], kFirefoxPlacesStatements[2]});
 
     const std::string blank = kSpaces;
-    EXPECT_EQ(querySql(places, "SELECT url || '|' || data FROM moz_favicons WHERE id=2"), blank + "|" + blank);
+    EXPECT_EQ(querySql(places, "SELECT url || '|' || data FROM moz_favicons WHERE id=2"),
+              blank + "|" + blank);
     EXPECT_EQ(querySql(places, "SELECT url || '|' || title || '|' || rev_host FROM moz_places WHERE id=3"),
               blank + "|" + blank + "|" + blank);
     EXPECT_EQ(querySql(places, "SELECT url FROM moz_places WHERE id=1"), kKeptAddresses[0]);
@@ -159,8 +163,9 @@ TEST_F(MozillaFamilyTest, FirefoxPurgeCompactsThePlacesOfEachProfile) {
     const std::wstring deeper = profile + L"\\older\\places.sqlite";
     for (const std::wstring& path : {places, deeper}) {
         createPlaces(path, PlacesGeneration::Old);
-        ASSERT_TRUE(execSql(path, "CREATE TABLE filler (a BLOB); INSERT INTO filler VALUES (zeroblob(200000));"
-                                  "DROP TABLE filler"));
+        ASSERT_TRUE(execSql(path,
+                            "CREATE TABLE filler (a BLOB); INSERT INTO filler VALUES (zeroblob(200000));"
+                            "DROP TABLE filler"));
         ASSERT_NE(querySql(path, "PRAGMA freelist_count"), "0");
     }
     const std::wstring notADatabase = firefoxRoot() + L"\\other\\places.sqlite";
@@ -190,7 +195,8 @@ TEST_F(MozillaFamilyTest, FirefoxDownloadsTakeTheDownloadListOutOfPlacesAndLeave
     EXPECT_EQ(querySql(places, "SELECT host FROM moz_origins ORDER BY id"),
               "bookmarked.example|history-one.example|history-two.example|history-three.example");
     EXPECT_EQ(querySql(places, "SELECT count(*) FROM moz_inputhistory"), "2");
-    EXPECT_EQ(readableTexts(places, {"secret-download.zip", "files.example", "secret-download.pdf", "kept-download.pdf"}),
+    EXPECT_EQ(readableTexts(places, {"secret-download.zip", "files.example", "secret-download.pdf",
+                                     "kept-download.pdf"}),
               "");
     EXPECT_EQ(readableTexts(places, {"http://history-one.example/secret-path-one"}),
               "[http://history-one.example/secret-path-one]");

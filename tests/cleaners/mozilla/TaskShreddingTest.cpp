@@ -31,6 +31,7 @@ TEST_F(MozillaFamilyTest, TasksShredWhatTheyRemove) {
         WatchedCleaner cleaner(options_);
         cleanTaskOf(c.step)(cleaner);
         EXPECT_FALSE(pathExists(c.path)) << narrow(c.path);
-        EXPECT_GE(std::count(cleaner.watched.log.begin(), cleaner.watched.log.end(), "end of pass"), 1) << narrow(c.path);
+        EXPECT_GE(std::count(cleaner.watched.log.begin(), cleaner.watched.log.end(), "end of pass"), 1)
+            << narrow(c.path);
     }
 }

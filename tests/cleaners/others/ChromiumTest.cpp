@@ -20,9 +20,9 @@ const std::vector<std::wstring> kProfile = {
     L"Last Tabs", L"History Index 2024-01", L"Sessions\\", L"Sessions\\Session_13350000000000000",
     L"Sessions\\Tabs_13350000000000000",
     // cache
-    L"Thumbnails", L"History Provider Cache", L"Favicons", L"Favicons-journal", L"Cache\\", L"Cache\\Cache_Data\\",
-    L"Cache\\Cache_Data\\data_0", L"Cache\\Cache_Data\\f_000001", L"Code Cache\\", L"Code Cache\\js\\",
-    L"Code Cache\\js\\index", L"GPUCache\\", L"GPUCache\\data_1", L"Service Worker\\",
+    L"Thumbnails", L"History Provider Cache", L"Favicons", L"Favicons-journal", L"Cache\\",
+    L"Cache\\Cache_Data\\", L"Cache\\Cache_Data\\data_0", L"Cache\\Cache_Data\\f_000001", L"Code Cache\\",
+    L"Code Cache\\js\\", L"Code Cache\\js\\index", L"GPUCache\\", L"GPUCache\\data_1", L"Service Worker\\",
     L"Service Worker\\CacheStorage\\", L"Service Worker\\CacheStorage\\4f1e\\",
     L"Service Worker\\CacheStorage\\4f1e\\index", L"Service Worker\\ScriptCache\\",
     L"Service Worker\\ScriptCache\\index", L"Local Storage\\", L"Local Storage\\leveldb\\",
@@ -38,10 +38,21 @@ const std::vector<std::wstring> kProfile = {
     L"Network\\TransportSecurity", L"Bookmarks", L"Bookmarks.bak", L"Preferences", L"Secure Preferences",
     L"Extensions\\", L"Extensions\\ahfgeien\\", L"Extensions\\ahfgeien\\manifest.json"};
 
-const std::set<std::string> kHistory = {
-    "History", "History-journal", "Archived History", "Visited Links", "Top Sites", "Top Sites-journal",
-    "Shortcuts", "Network Action Predictor", "Current Session", "Current Tabs", "Last Session", "Last Tabs",
-    "History Index 2024-01", "Sessions\\Session_13350000000000000", "Sessions\\Tabs_13350000000000000"};
+const std::set<std::string> kHistory = {"History",
+                                        "History-journal",
+                                        "Archived History",
+                                        "Visited Links",
+                                        "Top Sites",
+                                        "Top Sites-journal",
+                                        "Shortcuts",
+                                        "Network Action Predictor",
+                                        "Current Session",
+                                        "Current Tabs",
+                                        "Last Session",
+                                        "Last Tabs",
+                                        "History Index 2024-01",
+                                        "Sessions\\Session_13350000000000000",
+                                        "Sessions\\Tabs_13350000000000000"};
 const std::set<std::string> kCache = {"Thumbnails",
                                       "History Provider Cache",
                                       "Favicons",
@@ -57,12 +68,14 @@ const std::set<std::string> kCache = {"Thumbnails",
                                       "Service Worker\\ScriptCache\\index",
                                       "Local Storage\\leveldb\\",
                                       "Local Storage\\leveldb\\000003.log"};
-const std::set<std::string> kCookies = {"Cookies", "Cookies-journal", "Network\\Cookies", "Network\\Cookies-journal"};
+const std::set<std::string> kCookies = {"Cookies", "Cookies-journal", "Network\\Cookies",
+                                        "Network\\Cookies-journal"};
 const std::set<std::string> kPasswords = {"Login Data", "Login Data-journal", "Login Data For Account"};
 
 // Made by make-chromium-links.sh: what the links lead to.
 const wchar_t kPrecious[] = L"C:\\qv-chromium-precious";
-const std::vector<std::string> kPreciousFiles = {"Cookies", "History", "Login Data", "Preferences", "keep.txt"};
+const std::vector<std::string> kPreciousFiles = {"Cookies", "History", "Login Data", "Preferences",
+                                                 "keep.txt"};
 
 struct Browser {
     const char* label;
@@ -76,7 +89,9 @@ struct Browser {
 std::vector<Browser> browsers() {
     const std::wstring local = localAppData();
     return {
-        {"chrome", local + L"\\Google\\Chrome\\User Data", {"Default", "Profile 1", "Guest Profile"},
+        {"chrome",
+         local + L"\\Google\\Chrome\\User Data",
+         {"Default", "Profile 1", "Guest Profile"},
          {"Old Profile", "Linked Profile"}},
         {"edge", local + L"\\Microsoft\\Edge\\User Data", {"Default", "Profile 2"}, {"Old Profile"}},
         {"brave", local + L"\\BraveSoftware\\Brave-Browser\\User Data", {"Default"}, {}},
@@ -92,7 +107,8 @@ std::string linkedFolderOf(const std::string& browser, const std::string& profil
 
 std::vector<LabeledRoot> roots() {
     std::vector<LabeledRoot> all;
-    for (const Browser& browser : browsers()) all.push_back({browser.label, browser.userData});
+    for (const Browser& browser : browsers())
+        all.push_back({browser.label, browser.userData});
     return all;
 }
 
@@ -117,7 +133,8 @@ class Chromium : public BrowserFixture {
                 makeTree(browser.userData + L"\\" + widen(profile), entries);
             }
             for (const std::string& other : browser.others)
-                if (other != "Linked Profile") makeTree(browser.userData + L"\\" + widen(other), {L"History", L"Cookies"});
+                if (other != "Linked Profile")
+                    makeTree(browser.userData + L"\\" + widen(other), {L"History", L"Cookies"});
         }
     }
 };

@@ -55,6 +55,7 @@ TEST_F(ChromiumWebData, PasswordsOptionEmptiesTheSecretsAndKeepsTheSearchEngines
                 EXPECT_NE(readTestFile(webData).find(text), std::string::npos) << context << ": " << text;
             EXPECT_EQ(webDataKeptRows(webData), kWebDataKeptRows) << context;
             for (const std::string& table : webDataSecretTables(layout))
-                EXPECT_EQ(querySql(webData, "SELECT count(*) FROM " + table), "0") << context << ": " << table;
+                EXPECT_EQ(querySql(webData, "SELECT count(*) FROM " + table), "0")
+                    << context << ": " << table;
         }
 }

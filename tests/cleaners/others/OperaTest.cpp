@@ -224,7 +224,8 @@ TEST_F(OperaFolders, TheCacheWalkStartsOnlyAtAFolderThatHoldsOpera) {
         const std::wstring executable = c.folder + L"\\opera.exe";
         if (c.withExecutable) writeTestFile(executable, "MZ");
         HKEY key = nullptr;
-        ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Opera Software", 0, KEY_SET_VALUE, &key), ERROR_SUCCESS);
+        ASSERT_EQ(::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Opera Software", 0, KEY_SET_VALUE, &key),
+                  ERROR_SUCCESS);
         ::RegSetValueExW(key, L"Last Directory2", 0, REG_SZ, reinterpret_cast<const BYTE*>(c.folder.c_str()),
                          static_cast<DWORD>((c.folder.size() + 1) * sizeof(wchar_t)));
         ::RegCloseKey(key);

@@ -65,14 +65,16 @@ TEST_F(UnresolvedAppData, NoTaskTouchesTheDriveRoot) {
               L"Google\\Chrome\\User Data\\Default\\History Index 2024-01",
               L"Google\\Chrome\\User Data\\Default\\Cookies", L"Google\\Chrome\\User Data\\Default\\Cache\\",
               L"Google\\Chrome\\User Data\\Default\\Cache\\data_0"});
-    makeTree(L"C:", {L"Vivaldi\\", L"Vivaldi\\User Data\\", L"Vivaldi\\User Data\\Default\\",
-                     L"Vivaldi\\User Data\\Default\\History", L"Vivaldi\\User Data\\Profile 1\\",
-                     L"Vivaldi\\User Data\\Profile 1\\Preferences", L"Vivaldi\\User Data\\Profile 1\\Login Data"});
+    makeTree(L"C:",
+             {L"Vivaldi\\", L"Vivaldi\\User Data\\", L"Vivaldi\\User Data\\Default\\",
+              L"Vivaldi\\User Data\\Default\\History", L"Vivaldi\\User Data\\Profile 1\\",
+              L"Vivaldi\\User Data\\Profile 1\\Preferences", L"Vivaldi\\User Data\\Profile 1\\Login Data"});
     const std::string prefs = "Opera Preferences version 2.1\n[User Prefs]\nSave Dir=C:\\Saved\n";
     writeTestFile(L"C:\\Opera\\Opera\\operaprefs.ini", prefs);
-    const std::vector<LabeledRoot> roots = {
-        {"Opera", L"C:\\Opera"}, {"Apple Computer", L"C:\\Apple Computer"}, {"Google", L"C:\\Google"},
-        {"Vivaldi", L"C:\\Vivaldi"}};
+    const std::vector<LabeledRoot> roots = {{"Opera", L"C:\\Opera"},
+                                            {"Apple Computer", L"C:\\Apple Computer"},
+                                            {"Google", L"C:\\Google"},
+                                            {"Vivaldi", L"C:\\Vivaldi"}};
     const std::set<std::string> before = labeledTree(roots);
     ASSERT_EQ(1u, before.count("Google\\Chrome\\User Data\\Default\\Cache\\data_0"));
 

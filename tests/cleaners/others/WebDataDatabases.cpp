@@ -17,7 +17,8 @@ const char kKept[] =
     "CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);"
     "INSERT INTO meta VALUES('version', '96'), ('last_compatible_version', '95');"
     "CREATE TABLE keywords (id INTEGER PRIMARY KEY, short_name VARCHAR NOT NULL, keyword VARCHAR NOT NULL,"
-    " favicon_url VARCHAR NOT NULL, url VARCHAR NOT NULL, safe_for_autoreplace INTEGER, originating_url VARCHAR,"
+    " favicon_url VARCHAR NOT NULL, url VARCHAR NOT NULL, safe_for_autoreplace INTEGER, originating_url "
+    "VARCHAR,"
     " date_created INTEGER DEFAULT 0, usage_count INTEGER DEFAULT 0, input_encodings VARCHAR,"
     " suggest_url VARCHAR, prepopulate_id INTEGER DEFAULT 0);"
     "INSERT INTO keywords VALUES(2, 'Kept Search Engine', 'kept.example', 'https://kept.example/favicon.ico',"
@@ -33,10 +34,12 @@ const std::vector<SecretTable> kOldTables = {
      " blacklisted_by_user INTEGER NOT NULL, scheme INTEGER NOT NULL, UNIQUE (origin_url, username_element,"
      " username_value, password_element, submit_element, signon_realm)",
      "'https://mail.example/', '', 'user', 'S', 'pass', 'S', '', 'https://mail.example/', 1, 1, 1, 0, 0"},
-    {"ie7_logins", "url_hash VARCHAR NOT NULL, password_value BLOB, date_created INTEGER NOT NULL, UNIQUE (url_hash)",
+    {"ie7_logins",
+     "url_hash VARCHAR NOT NULL, password_value BLOB, date_created INTEGER NOT NULL, UNIQUE (url_hash)",
      "'S', 'S', 1"},
     {"token_service", "service VARCHAR PRIMARY KEY NOT NULL, encrypted_token BLOB", "'S', 'S'"},
-    {"autofill", "name VARCHAR, value VARCHAR, value_lower VARCHAR, pair_id INTEGER PRIMARY KEY, count INTEGER DEFAULT 1",
+    {"autofill",
+     "name VARCHAR, value VARCHAR, value_lower VARCHAR, pair_id INTEGER PRIMARY KEY, count INTEGER DEFAULT 1",
      "'email', 'S', 'S', 1, 3"},
     {"autofill_dates", "pair_id INTEGER DEFAULT 0, date_created INTEGER DEFAULT 0", "1, 1262304000"},
     {"credit_cards",
@@ -70,17 +73,19 @@ const std::vector<SecretTable> kCurrentTables = {
      "id VARCHAR, name_on_card VARCHAR, network VARCHAR, last_four VARCHAR, exp_month INTEGER DEFAULT 0,"
      " exp_year INTEGER DEFAULT 0, bank_name VARCHAR, nickname VARCHAR",
      "'S', 'S', 'visa', '4242', 1, 2031, 'S', 'S'"},
-    {"unmasked_credit_cards", "id VARCHAR, card_number_encrypted VARCHAR, unmask_date INTEGER NOT NULL DEFAULT 0",
-     "'S', 'S', 1"},
+    {"unmasked_credit_cards",
+     "id VARCHAR, card_number_encrypted VARCHAR, unmask_date INTEGER NOT NULL DEFAULT 0", "'S', 'S', 1"},
     {"server_card_metadata",
      "id VARCHAR NOT NULL, use_count INTEGER NOT NULL DEFAULT 0, use_date INTEGER NOT NULL DEFAULT 0,"
      " billing_address_id VARCHAR",
      "'S', 1, 1, 'S'"},
     {"local_stored_cvc",
-     "guid VARCHAR PRIMARY KEY NOT NULL, value_encrypted VARCHAR NOT NULL, last_updated_timestamp INTEGER NOT NULL",
+     "guid VARCHAR PRIMARY KEY NOT NULL, value_encrypted VARCHAR NOT NULL, last_updated_timestamp INTEGER "
+     "NOT NULL",
      "'S', 'S', 1"},
     {"local_ibans",
-     "guid VARCHAR PRIMARY KEY NOT NULL, use_count INTEGER NOT NULL DEFAULT 0, use_date INTEGER NOT NULL DEFAULT 0,"
+     "guid VARCHAR PRIMARY KEY NOT NULL, use_count INTEGER NOT NULL DEFAULT 0, use_date INTEGER NOT NULL "
+     "DEFAULT 0,"
      " value_encrypted VARCHAR, nickname VARCHAR",
      "'S', 1, 1, 'S', 'S'"},
     {"masked_ibans",
@@ -92,14 +97,16 @@ const std::vector<SecretTable> kCurrentTables = {
      " date_modified INTEGER NOT NULL DEFAULT 0, language_code VARCHAR, label VARCHAR",
      "'S', 1, 1, 1, 'en', 'S'"},
     {"contact_info_type_tokens",
-     "guid VARCHAR, type INTEGER, value VARCHAR, verification_status INTEGER DEFAULT 0, PRIMARY KEY (guid, type)",
+     "guid VARCHAR, type INTEGER, value VARCHAR, verification_status INTEGER DEFAULT 0, PRIMARY KEY (guid, "
+     "type)",
      "'S', 7, 'S', 0"},
     {"local_addresses",
      "guid VARCHAR PRIMARY KEY, use_count INTEGER NOT NULL DEFAULT 0, use_date INTEGER NOT NULL DEFAULT 0,"
      " date_modified INTEGER NOT NULL DEFAULT 0, language_code VARCHAR, label VARCHAR",
      "'S', 1, 1, 1, 'en', 'S'"},
     {"local_addresses_type_tokens",
-     "guid VARCHAR, type INTEGER, value VARCHAR, verification_status INTEGER DEFAULT 0, PRIMARY KEY (guid, type)",
+     "guid VARCHAR, type INTEGER, value VARCHAR, verification_status INTEGER DEFAULT 0, PRIMARY KEY (guid, "
+     "type)",
      "'S', 77, 'S', 0"},
 };
 
@@ -138,18 +145,20 @@ void createWebData(const std::wstring& path, WebDataLayout layout) {
     std::string script = layout == WebDataLayout::Current ? "PRAGMA journal_mode=WAL;" : "";
     script += kKept;
     for (const SecretTable& table : tablesOf(layout))
-        script += std::string("CREATE TABLE ") + table.name + " (" + table.schema + ");INSERT INTO " + table.name +
-                  " VALUES(" + rowWithSecret(table) + ");";
+        script += std::string("CREATE TABLE ") + table.name + " (" + table.schema + ");INSERT INTO " +
+                  table.name + " VALUES(" + rowWithSecret(table) + ");";
     // The lookup indexes of the form entries copy their texts once more.
-    script += layout == WebDataLayout::Old ? "CREATE INDEX autofill_name ON autofill (name);"
-                                             "CREATE INDEX autofill_name_value_lower ON autofill (name, value_lower);"
-                                           : "CREATE INDEX autofill_name_value_lower ON autofill (name, value_lower);";
+    script += layout == WebDataLayout::Old
+                  ? "CREATE INDEX autofill_name ON autofill (name);"
+                    "CREATE INDEX autofill_name_value_lower ON autofill (name, value_lower);"
+                  : "CREATE INDEX autofill_name_value_lower ON autofill (name, value_lower);";
     ASSERT_TRUE(execSql(path, script));
 }
 
 std::vector<std::string> webDataSecretTables(WebDataLayout layout) {
     std::vector<std::string> names;
-    for (const SecretTable& table : tablesOf(layout)) names.push_back(table.name);
+    for (const SecretTable& table : tablesOf(layout))
+        names.push_back(table.name);
     return names;
 }
 

@@ -29,14 +29,16 @@ const wchar_t kWindowsTempFixture[] = L"\\qv-windows-history-test";
 
 // What the Windows temporary folder holds for a test: a folder with a file at each level.
 void fillWindowsTemp() {
-    makeTree(windowsTemp(), {std::wstring(kWindowsTempFixture) + L"\\", std::wstring(kWindowsTempFixture) + L"\\a.txt",
-                             std::wstring(kWindowsTempFixture) + L"\\sub\\",
-                             std::wstring(kWindowsTempFixture) + L"\\sub\\b.txt"});
+    makeTree(windowsTemp(),
+             {std::wstring(kWindowsTempFixture) + L"\\", std::wstring(kWindowsTempFixture) + L"\\a.txt",
+              std::wstring(kWindowsTempFixture) + L"\\sub\\",
+              std::wstring(kWindowsTempFixture) + L"\\sub\\b.txt"});
     ASSERT_EQ((Tree{"a.txt", "sub\\", "sub\\b.txt"}), treeOf(windowsTemp() + kWindowsTempFixture));
 }
 
 int passesIn(const WatchedCleaner& cleaner) {
-    return static_cast<int>(std::count(cleaner.watched.log.begin(), cleaner.watched.log.end(), "end of pass"));
+    return static_cast<int>(
+        std::count(cleaner.watched.log.begin(), cleaner.watched.log.end(), "end of pass"));
 }
 
 // A scratch folder holding the redirected history and local application data folders of a case.
@@ -159,18 +161,19 @@ TEST_F(TempFolders, FilesInUseStayWithTheirFolders) {
     makeTree(at(L"AppData\\Local"), {L"Temp\\", L"Temp\\z.txt", L"Temp\\gone\\", L"Temp\\gone\\y.txt",
                                      L"Temp\\keep\\", L"Temp\\keep\\x.txt", L"Temp\\keep\\deep\\",
                                      L"Temp\\keep\\deep\\free.txt", L"Temp\\keep\\deep\\locked.txt"});
-    makeTree(at(L"Local Settings"), {L"Temp\\", L"Temp\\other.txt", L"Temp\\in\\", L"Temp\\in\\use\\",
-                                     L"History\\sub\\", L"History\\sub\\index.dat", L"History\\index.dat",
-                                     L"History\\h.txt"});
+    makeTree(at(L"Local Settings"),
+             {L"Temp\\", L"Temp\\other.txt", L"Temp\\in\\", L"Temp\\in\\use\\", L"History\\sub\\",
+              L"History\\sub\\index.dat", L"History\\index.dat", L"History\\h.txt"});
     const std::wstring indexDat = at(L"Local Settings\\Temp\\in\\use\\index.dat");
     writeTestFile(indexDat, std::string(100, 'x'));
 
-    const HANDLE locked = ::CreateFileW(at(L"AppData\\Local\\Temp\\keep\\deep\\locked.txt").c_str(), GENERIC_READ, 0,
-                                        nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE locked = ::CreateFileW(at(L"AppData\\Local\\Temp\\keep\\deep\\locked.txt").c_str(),
+                                        GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, locked);
     // Used the way Windows uses its containers: others may read and write, not delete.
-    const HANDLE inUse = ::CreateFileW(indexDat.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE inUse =
+        ::CreateFileW(indexDat.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                      nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, inUse);
 
     OptionSet options;
@@ -180,7 +183,8 @@ TEST_F(TempFolders, FilesInUseStayWithTheirFolders) {
     ::CloseHandle(locked);
     ::CloseHandle(inUse);
 
-    EXPECT_EQ((Tree{"keep\\", "keep\\deep\\", "keep\\deep\\locked.txt"}), treeOf(at(L"AppData\\Local\\Temp")));
+    EXPECT_EQ((Tree{"keep\\", "keep\\deep\\", "keep\\deep\\locked.txt"}),
+              treeOf(at(L"AppData\\Local\\Temp")));
     EXPECT_EQ((Tree{"in\\", "in\\use\\", "in\\use\\index.dat"}), treeOf(at(L"Local Settings\\Temp")));
     EXPECT_EQ(std::string(32, 'x') + std::string(68, '\0'), readTestFile(indexDat));
     EXPECT_EQ((Tree{"h.txt", "sub\\", "sub\\index.dat"}), treeOf(at(L"Local Settings\\History")));

@@ -24,17 +24,28 @@ const std::string kStreams = kExplorer + "\\Streams";
 
 // The keys of the fixture that the tests create and remove again, each a whole tree.
 const std::vector<std::string> kFixtureRoots = {
-    kExplorer + "\\RecentDocs", kExplorer + "\\RunMRU", kExplorer + "\\TypedPaths",
-    kExplorer + "\\Doc Find Spec MRU", kBars, "Software\\Microsoft\\Search Assistant",
-    kExplorer + "\\FindComputerMRU", kUserAssist, kExplorer + "\\StreamMRU", kStreams,
-    kComDlg32 + "\\LastVisitedMRU", kComDlg32 + "\\LastVisitedPidlMRU", kComDlg32 + "\\OpenSaveMRU",
-    kComDlg32 + "\\OpenSavePidlMRU", kComDlg32 + "\\CIDSizeMRU",
+    kExplorer + "\\RecentDocs",
+    kExplorer + "\\RunMRU",
+    kExplorer + "\\TypedPaths",
+    kExplorer + "\\Doc Find Spec MRU",
+    kBars,
+    "Software\\Microsoft\\Search Assistant",
+    kExplorer + "\\FindComputerMRU",
+    kUserAssist,
+    kExplorer + "\\StreamMRU",
+    kStreams,
+    kComDlg32 + "\\LastVisitedMRU",
+    kComDlg32 + "\\LastVisitedPidlMRU",
+    kComDlg32 + "\\OpenSaveMRU",
+    kComDlg32 + "\\OpenSavePidlMRU",
+    kComDlg32 + "\\CIDSizeMRU",
 };
 
 const std::string kSubkeysTest = "Software\\QvTest\\Subkeys";
 
 void wipeFixture() {
-    for (const std::string& root : kFixtureRoots) wipeKey(HKEY_CURRENT_USER, widen(root), 0);
+    for (const std::string& root : kFixtureRoots)
+        wipeKey(HKEY_CURRENT_USER, widen(root), 0);
     wipeKey(HKEY_CURRENT_USER, widen(kSubkeysTest), 0);
 }
 
@@ -51,7 +62,6 @@ class WindowsRegistryHistory : public ::testing::Test {
     OptionSet options;
     Cleaner cleaner{options};
 };
-
 
 const CleanStep kKept = kKeptByEveryTask;
 
@@ -121,7 +131,8 @@ TEST_F(WindowsRegistryHistory, KeysWithoutWhatTheTasksRemoveAreLeftAsTheyAre) {
     makeValue(HKEY_CURRENT_USER, kStreams, "Settings", "kept");
     makeValue(HKEY_CURRENT_USER, kExplorer + "\\StreamMRU", "MRUListEx", "trace");
 
-    for (CleanStep task : kRegistryTasks) ASSERT_TRUE(run(task)) << cleanStepName(task);
+    for (CleanStep task : kRegistryTasks)
+        ASSERT_TRUE(run(task)) << cleanStepName(task);
 
     EXPECT_TRUE(valueExists(HKEY_CURRENT_USER, kSearchBar, "v"));
     EXPECT_EQ(0u, subkeyCountOf(kSearchBar));
@@ -159,7 +170,8 @@ TEST_F(WindowsRegistryHistory, DeleteChildOfEachSubkeyRemovesOnlyThatChild) {
     const std::string p = kSubkeysTest;
     for (const char* name : {"S1\\Child\\Deep", "S2\\Child", "S2\\Other", "S3", "S4\\Child", "S5\\Childhood"})
         makeValue(HKEY_CURRENT_USER, p + "\\" + name, "v", "x");
-    for (const char* name : {"S1", "S2", "S4"}) makeValue(HKEY_CURRENT_USER, p + "\\" + name, "Kept", "x");
+    for (const char* name : {"S1", "S2", "S4"})
+        makeValue(HKEY_CURRENT_USER, p + "\\" + name, "Kept", "x");
 
     deleteChildOfEachSubkey(cleaner, p, "Child");
     for (const char* name : {"S1", "S2", "S4"}) {

@@ -11,7 +11,8 @@
 namespace {
 
 std::vector<std::string> relative(const ScratchFolder& root, std::vector<std::string> paths) {
-    for (std::string& path : paths) path = path.substr(root.utf8().size() + 1);
+    for (std::string& path : paths)
+        path = path.substr(root.utf8().size() + 1);
     return paths;
 }
 
@@ -32,13 +33,16 @@ void expectPreciousIntact(const std::wstring& precious) {
 
 TEST(FolderOperations, ClearFolderTreeKeepsOnlyALockedFileAndItsParents) {
     ScratchFolder root;
-    makeTree(root.wide(), {L"a.txt", L"hidden.dat", L"one\\", L"one\\b.txt", L"one\\readonly.txt", L"one\\two\\", L"one\\two\\locked.txt",
-                    L"one\\two\\c.txt", L"one\\two\\three\\", L"one\\two\\three\\d.txt", L"other\\", L"other\\e.txt"});
-    ::SetFileAttributesW((root.wide() + L"\\hidden.dat").c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+    makeTree(root.wide(), {L"a.txt", L"hidden.dat", L"one\\", L"one\\b.txt", L"one\\readonly.txt",
+                           L"one\\two\\", L"one\\two\\locked.txt", L"one\\two\\c.txt", L"one\\two\\three\\",
+                           L"one\\two\\three\\d.txt", L"other\\", L"other\\e.txt"});
+    ::SetFileAttributesW((root.wide() + L"\\hidden.dat").c_str(),
+                         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
     // Refused by a plain delete until its read-only attribute goes.
-    ::SetFileAttributesW((root.wide() + L"\\one\\readonly.txt").c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
-    const HANDLE holder = ::CreateFileW((root.wide() + L"\\one\\two\\locked.txt").c_str(), GENERIC_READ, 0, nullptr,
-                                        OPEN_EXISTING, 0, nullptr);
+    ::SetFileAttributesW((root.wide() + L"\\one\\readonly.txt").c_str(),
+                         FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+    const HANDLE holder = ::CreateFileW((root.wide() + L"\\one\\two\\locked.txt").c_str(), GENERIC_READ, 0,
+                                        nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, holder);
     OptionSet options;
     shreddingOptions(options);
@@ -61,7 +65,8 @@ TEST(FolderOperations, ClearFolderTreeKeepsOnlyALockedFileAndItsParents) {
 TEST(FolderOperations, LinksInsideACleanedTreeAreNeverFollowed) {
     const std::wstring cleaned = std::wstring(kLinkFixture) + L"\\cleaned";
     const std::wstring precious = std::wstring(kLinkFixture) + L"\\precious";
-    ASSERT_EQ(preciousFiles(), treeOf(precious)) << "the link fixture is built by make-link-fixture.sh (ctest)";
+    ASSERT_EQ(preciousFiles(), treeOf(precious))
+        << "the link fixture is built by make-link-fixture.sh (ctest)";
     const DWORD linkAttributes = ::GetFileAttributesW((cleaned + L"\\link").c_str());
     ASSERT_EQ(static_cast<DWORD>(FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT),
               linkAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
@@ -124,7 +129,8 @@ TEST(FolderOperations, EntriesAreReachedUnderTheirListedNamesAndALinkIsNoWalkedF
 
 TEST(FolderOperations, SuffixPrefixAndNumberedNameMatching) {
     ScratchFolder root;
-    makeTree(root.wide(), {L"a.txt", L"b.TXT", L"c.txtx", L"sub\\", L"sub\\d.txt", L"sub\\deeper\\", L"sub\\deeper\\e.txt"});
+    makeTree(root.wide(), {L"a.txt", L"b.TXT", L"c.txtx", L"sub\\", L"sub\\d.txt", L"sub\\deeper\\",
+                           L"sub\\deeper\\e.txt"});
     OptionSet options;
     WatchedCleaner cleaner(options);
     cleaner.removeFilesBySuffix(root.utf8(), ".txt", true);
@@ -132,7 +138,7 @@ TEST(FolderOperations, SuffixPrefixAndNumberedNameMatching) {
 
     ScratchFolder prefixed;
     makeTree(prefixed.wide(), {L"signons.txt", L"signons2.txt", L"Signons3.txt", L"my-signons", L"sub\\",
-                        L"sub\\signons4.txt"});
+                               L"sub\\signons4.txt"});
     cleaner.removeFilesByPrefix(prefixed.utf8(), "signons", 0, true);
     EXPECT_EQ(6u, treeOf(prefixed.wide()).size()) << "match mode 0 matches nothing";
     cleaner.removeFilesByPrefix(prefixed.utf8(), "signons", 1, true);
@@ -140,8 +146,8 @@ TEST(FolderOperations, SuffixPrefixAndNumberedNameMatching) {
               treeOf(prefixed.wide()));
 
     ScratchFolder numbered;
-    makeTree(numbered.wide(), {L"12345678.s", L"1234a678.s", L"12345678.txt", L".s", L"1.2.s", L"x.S", L"sub\\",
-                        L"sub\\99.s"});
+    makeTree(numbered.wide(), {L"12345678.s", L"1234a678.s", L"12345678.txt", L".s", L"1.2.s", L"x.S",
+                               L"sub\\", L"sub\\99.s"});
     cleaner.removeNumberedSignonFiles(numbered.utf8());
     EXPECT_EQ((std::vector<std::string>{"1.2.s", "12345678.txt", "1234a678.s", "sub\\", "x.S"}),
               treeOf(numbered.wide()));
@@ -168,7 +174,8 @@ TEST(FolderOperations, ListsAndRemovalByNameInFolders) {
     cleaner.listFiles(root.utf8(), files);
     EXPECT_EQ((FolderList{"f1"}), relative(root, files));
 
-    cleaner.removeFileInFolders("target.dat", {"", root.utf8() + "\\a", root.utf8() + "\\b", root.utf8() + "\\none"});
+    cleaner.removeFileInFolders("target.dat",
+                                {"", root.utf8() + "\\a", root.utf8() + "\\b", root.utf8() + "\\none"});
     EXPECT_FALSE(pathExists(root.wide() + L"\\b\\target.dat"));
     EXPECT_EQ(7u, treeOf(root.wide()).size() + 1);
 }

@@ -28,8 +28,8 @@ struct RecordedBar {
     RecordedBar() {
         INITCOMMONCONTROLSEX init = {sizeof(init), ICC_PROGRESS_CLASS};
         ::InitCommonControlsEx(&init);
-        bar = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 300, 20, owner.handle(),
-                                nullptr, nullptr, nullptr);
+        bar = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 300, 20,
+                                owner.handle(), nullptr, nullptr, nullptr);
         original = reinterpret_cast<WNDPROC>(
             ::SetWindowLongPtrW(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordedBar::procedure)));
         messages().clear();
@@ -146,7 +146,8 @@ TEST(Shredder, RemoveFileShredsWithThreePassesThenDeletesEvenAReadOnlyFile) {
     EXPECT_LT(bytes[2], 255);
     EXPECT_EQ(narrow(path), options.shredStatusText.get());
     MSG message;
-    EXPECT_TRUE(::PeekMessageW(&message, progressWindow.handle(), kMsgShreddingFile, kMsgShreddingFile, PM_REMOVE));
+    EXPECT_TRUE(
+        ::PeekMessageW(&message, progressWindow.handle(), kMsgShreddingFile, kMsgShreddingFile, PM_REMOVE));
 }
 
 TEST(Shredder, StopInTheFirstPassLeavesTheFilePartlyOverwrittenAndWritable) {
@@ -185,7 +186,8 @@ TEST(Shredder, FileInUseIsLeftUntouchedAndShreddingOffDeletesPlainly) {
     WatchedCleaner cleaner(options);
     const std::wstring path = folder.wide() + L"\\locked.txt";
     writeTestFile(path, "in use");
-    const HANDLE holder = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE holder =
+        ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, holder);
     cleaner.removeFile(narrow(path));
     ::CloseHandle(holder);

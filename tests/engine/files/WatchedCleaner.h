@@ -12,9 +12,9 @@ class WatchedEffects : public SystemEffects {
   public:
     using SystemEffects::SystemEffects;
 
-    std::vector<std::string> log;       // "4096", "1808", ..., "end of pass"
-    std::vector<std::uint8_t> written;  // the first byte of each pass's first chunk
-    int stopAfterChunks = -1;           // sets stopRequested once this many chunks are written
+    std::vector<std::string> log;      // "4096", "1808", ..., "end of pass"
+    std::vector<std::uint8_t> written; // the first byte of each pass's first chunk
+    int stopAfterChunks = -1;          // sets stopRequested once this many chunks are written
     // Each rename of a shredded file: "from -> to", with " (refused)" when refuseRenames is set and
     // the rename was not made.
     std::vector<std::string> renames;

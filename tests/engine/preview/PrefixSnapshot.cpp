@@ -28,7 +28,8 @@ std::string digestOf(const std::wstring& path) {
     unsigned char buffer[65536];
     DWORD got = 0;
     while (::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
-        for (DWORD i = 0; i < got; ++i) hash = (hash ^ buffer[i]) * 1099511628211ull;
+        for (DWORD i = 0; i < got; ++i)
+            hash = (hash ^ buffer[i]) * 1099511628211ull;
     ::CloseHandle(file);
     return std::to_string(hash);
 }
@@ -54,8 +55,8 @@ void addFiles(const std::wstring& folder, PrefixSnapshot& snapshot) {
 
 void addKeys(HKEY key, const std::string& path, PrefixSnapshot& snapshot) {
     FILETIME written = {};
-    ::RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                       &written);
+    ::RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                       nullptr, &written);
     std::string description = "written " + timeText(written);
     for (DWORD index = 0;; ++index) {
         wchar_t name[16384];
@@ -64,14 +65,17 @@ void addKeys(HKEY key, const std::string& path, PrefixSnapshot& snapshot) {
         size = sizeof data;
         const LONG result = ::RegEnumValueW(key, index, name, &nameLength, nullptr, &type, data, &size);
         if (result == ERROR_NO_MORE_ITEMS) break;
-        description += "; " + narrow(std::wstring(name, nameLength)) + "=" + std::to_string(type) + ":" +
-                       (result == ERROR_SUCCESS ? std::string(reinterpret_cast<char*>(data), size) : "(large)");
+        description +=
+            "; " + narrow(std::wstring(name, nameLength)) + "=" + std::to_string(type) + ":" +
+            (result == ERROR_SUCCESS ? std::string(reinterpret_cast<char*>(data), size) : "(large)");
     }
     snapshot.keys[path] = description;
     for (DWORD index = 0;; ++index) {
         wchar_t name[256];
         DWORD nameLength = 256;
-        if (::RegEnumKeyExW(key, index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+        if (::RegEnumKeyExW(key, index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) !=
+            ERROR_SUCCESS)
+            break;
         HKEY child = nullptr;
         if (::RegOpenKeyExW(key, name, 0, KEY_READ, &child) != ERROR_SUCCESS) continue;
         addKeys(child, path + "\\" + narrow(name), snapshot);
@@ -83,7 +87,8 @@ void addKeys(HKEY key, const std::string& path, PrefixSnapshot& snapshot) {
 
 PrefixSnapshot PrefixSnapshot::take() {
     PrefixSnapshot snapshot;
-    for (int csidl : {CSIDL_APPDATA, CSIDL_LOCAL_APPDATA}) addFiles(widen(specialFolder(csidl)), snapshot);
+    for (int csidl : {CSIDL_APPDATA, CSIDL_LOCAL_APPDATA})
+        addFiles(widen(specialFolder(csidl)), snapshot);
     HKEY software = nullptr;
     if (::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_READ, &software) == ERROR_SUCCESS) {
         addKeys(software, "HKCU\\Software", snapshot);
@@ -94,13 +99,15 @@ PrefixSnapshot PrefixSnapshot::take() {
 
 std::vector<std::string> differences(const PrefixSnapshot& before, const PrefixSnapshot& after) {
     std::vector<std::string> lines;
-    auto compare = [&lines](const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b) {
+    auto compare = [&lines](const std::map<std::string, std::string>& a,
+                            const std::map<std::string, std::string>& b) {
         for (const auto& entry : a) {
             const auto found = b.find(entry.first);
             if (found == b.end())
                 lines.push_back("gone: " + entry.first);
             else if (found->second != entry.second)
-                lines.push_back("changed: " + entry.first + " (" + entry.second + " -> " + found->second + ")");
+                lines.push_back("changed: " + entry.first + " (" + entry.second + " -> " + found->second +
+                                ")");
         }
         for (const auto& entry : b)
             if (!a.count(entry.first)) lines.push_back("new: " + entry.first);

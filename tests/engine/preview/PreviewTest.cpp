@@ -36,8 +36,9 @@ std::wstring specialFolder(int csidl) {
 
 void makeKeyWithValue(const std::wstring& path, const wchar_t* name = L"url1") {
     HKEY key = nullptr;
-    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        ::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
     const wchar_t data[] = L"a trace";
     ::RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data), sizeof data);
     ::RegCloseKey(key);
@@ -57,11 +58,12 @@ class Preview : public ::testing::Test {
         options.browser.bookmarks &= ~kBitFirefox; // the places database is scrubbed, not removed
         // WinINet and the URL history object run inside this process and change their containers
         // as they go: what they do is theirs to know, not the preview's.
-        for (const char* name : {"ie.history", "ie.cache", "ie.cookies", "ie.historyIndexDat", "ie.cacheIndexDat",
-                                 "ie.cookiesIndexDat", "ie.downloads"})
+        for (const char* name : {"ie.history", "ie.cache", "ie.cookies", "ie.historyIndexDat",
+                                 "ie.cacheIndexDat", "ie.cookiesIndexDat", "ie.downloads"})
             setOn(options, *findOption(name), false);
-        for (const char* name : {"ie.passwords", "ie.mostPopularSites", "windows.runHistory", "windows.openSaveMru",
-                                 "windows.recentItems", "apps.skypeCalls", "apps.skypeChats"})
+        for (const char* name :
+             {"ie.passwords", "ie.mostPopularSites", "windows.runHistory", "windows.openSaveMru",
+              "windows.recentItems", "apps.skypeCalls", "apps.skypeChats"})
             setOn(options, *findOption(name), true);
         appData = specialFolder(CSIDL_APPDATA);
         localAppData = specialFolder(CSIDL_LOCAL_APPDATA);
@@ -72,7 +74,8 @@ class Preview : public ::testing::Test {
              {appData + L"\\Mozilla", appData + L"\\Opera", appData + L"\\Skype", localAppData + L"\\Google",
               localAppData + L"\\Mozilla", appData + L"\\Microsoft\\Windows\\Recent\\qv-preview"})
             removeTestTree(folder);
-        for (const std::wstring& key : {kIe + L"\\IntelliForms", kIe + L"\\TabbedBrowsing", kExplorer + L"\\RunMRU", kExplorer + L"\\ComDlg32\\OpenSaveMRU"})
+        for (const std::wstring& key : {kIe + L"\\IntelliForms", kIe + L"\\TabbedBrowsing",
+                                        kExplorer + L"\\RunMRU", kExplorer + L"\\ComDlg32\\OpenSaveMRU"})
             ::SHDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
     }
 
@@ -90,14 +93,14 @@ class Preview : public ::testing::Test {
         // Write-ahead logging: a plain read-only reader would create its shared-memory file.
         createPlaces(currentProfile() + L"\\places.sqlite", PlacesGeneration::Current);
         writeTestFile(appData + L"\\Opera\\Opera\\cookies4.dat", "opera cookie");
-        makeTree(appData + L"\\Microsoft\\Windows\\Recent\\qv-preview", {L"doc.lnk", L"deeper\\", L"deeper\\x.lnk"});
+        makeTree(appData + L"\\Microsoft\\Windows\\Recent\\qv-preview",
+                 {L"doc.lnk", L"deeper\\", L"deeper\\x.lnk"});
         const std::wstring skype = appData + L"\\Skype\\qv.account";
         makeTestFolders(skype);
-        ASSERT_TRUE(execSql(skype + L"\\main.db",
-                            "CREATE TABLE Calls (id INTEGER PRIMARY KEY, name TEXT);"
-                            "INSERT INTO Calls (name) VALUES ('a'),('b'),('c');"
-                            "CREATE TABLE Chats (id INTEGER PRIMARY KEY, name TEXT);"
-                            "INSERT INTO Chats (name) VALUES ('x'),('y');"));
+        ASSERT_TRUE(execSql(skype + L"\\main.db", "CREATE TABLE Calls (id INTEGER PRIMARY KEY, name TEXT);"
+                                                  "INSERT INTO Calls (name) VALUES ('a'),('b'),('c');"
+                                                  "CREATE TABLE Chats (id INTEGER PRIMARY KEY, name TEXT);"
+                                                  "INSERT INTO Chats (name) VALUES ('x'),('y');"));
         makeKeyWithValue(kIe + L"\\IntelliForms\\Storage1");
         makeKeyWithValue(kIe + L"\\TabbedBrowsing\\NewTabPage", L"MFV");
         makeKeyWithValue(kExplorer + L"\\RunMRU");
@@ -158,14 +161,17 @@ TEST_F(Preview, ListsExactlyWhatTheCleanRemovesAndChangesNothing) {
     const std::string places = narrow(profile) + "\\places.sqlite";
     EXPECT_TRUE(lists(previewed, EffectKind::File, narrow(profile) + "\\cookies.txt"));
     EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, places + " : moz_places"));
-    EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, narrow(currentProfile()) + "\\places.sqlite : moz_places"));
-    EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, narrow(appData) + "\\Skype\\qv.account\\main.db : Calls"));
+    EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows,
+                      narrow(currentProfile()) + "\\places.sqlite : moz_places"));
+    EXPECT_TRUE(
+        lists(previewed, EffectKind::DatabaseRows, narrow(appData) + "\\Skype\\qv.account\\main.db : Calls"));
     const std::string webData = narrow(localAppData) + "\\Google\\Chrome\\User Data\\Default\\Web Data";
     for (const std::string& table : webDataSecretTables(WebDataLayout::Current))
         EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, webData + " : " + table)) << table;
     EXPECT_TRUE(lists(previewed, EffectKind::TextEdit, narrow(profile) + "\\prefs.js"));
     EXPECT_TRUE(lists(previewed, EffectKind::Key, "HKCU\\" + narrow(kExplorer) + "\\RunMRU"));
-    EXPECT_TRUE(lists(previewed, EffectKind::Value, "HKCU\\" + narrow(kIe) + "\\TabbedBrowsing\\NewTabPage\\ : MFV"));
+    EXPECT_TRUE(
+        lists(previewed, EffectKind::Value, "HKCU\\" + narrow(kIe) + "\\TabbedBrowsing\\NewTabPage\\ : MFV"));
     EXPECT_TRUE(lists(previewed, EffectKind::Key, "HKCU\\" + narrow(kIe) + "\\IntelliForms"));
     EXPECT_TRUE(lists(previewed, EffectKind::Folder,
                       narrow(appData) + "\\Microsoft\\Windows\\Recent\\qv-preview\\deeper"));
@@ -216,12 +222,15 @@ TEST_F(Preview, FilesAndDatabasesInUseAreListedAsInUse) {
     const std::wstring places = profile + L"\\places.sqlite";
     std::vector<HANDLE> held;
     for (const std::wstring& path : {cookies, places})
-        held.push_back(::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    for (HANDLE handle : held) ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+        held.push_back(
+            ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    for (HANDLE handle : held)
+        ASSERT_NE(handle, INVALID_HANDLE_VALUE);
 
     const EffectReport previewed = preview();
     const EffectReport cleaned = clean();
-    for (HANDLE handle : held) ::CloseHandle(handle);
+    for (HANDLE handle : held)
+        ::CloseHandle(handle);
 
     EXPECT_TRUE(lists(previewed, EffectKind::File, narrow(cookies), true));
     EXPECT_FALSE(lists(previewed, EffectKind::File, narrow(cookies)));
@@ -250,7 +259,8 @@ TEST_F(Preview, LargeCacheCanBeCancelled) {
         finished = runPreview(options, OptionSetGates(options), progress, report);
         ended = true;
     });
-    while (progress.items.load() < 100 && !ended) std::this_thread::yield();
+    while (progress.items.load() < 100 && !ended)
+        std::this_thread::yield();
     progress.cancel = true;
     worker.join();
 

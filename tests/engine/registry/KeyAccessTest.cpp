@@ -19,7 +19,8 @@ const std::string kType = "Data\\e161255a-37c3-11d2-bcaa-00c04fd929db";
 std::vector<BYTE> aclBytes(PSECURITY_DESCRIPTOR descriptor) {
     BOOL present = FALSE, defaulted = FALSE;
     ACL* acl = nullptr;
-    if (!descriptor || !::GetSecurityDescriptorDacl(descriptor, &present, &acl, &defaulted) || !present || !acl)
+    if (!descriptor || !::GetSecurityDescriptorDacl(descriptor, &present, &acl, &defaulted) || !present ||
+        !acl)
         return {};
     const BYTE* begin = reinterpret_cast<const BYTE*>(acl);
     return std::vector<BYTE>(begin, begin + acl->AclSize);
@@ -31,7 +32,7 @@ std::vector<BYTE> aclOfKey(HKEY root, const std::string& path) {
 }
 
 class KeyAccess : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         wipeTestKeys(L"Software\\QvTest\\KeyAccess");
         sid_ = getCurrentUserSid();
@@ -136,8 +137,8 @@ TEST_F(KeyAccess, ProtectedTreeIsDeletedAndEveryKeyLeftGetsItsListBack) {
     makeKey(HKEY_CURRENT_USER, target + "\\http://a.example/\\Sub");
     makeKey(HKEY_CURRENT_USER, target + "\\Item");
     makeKey(HKEY_CURRENT_USER, userKey_ + "\\Data\\Other type");
-    for (const std::string& key : {target + "\\http://a.example/\\Sub", target + "\\http://a.example/", target,
-                                   userKey_ + "\\Data", userKey_})
+    for (const std::string& key : {target + "\\http://a.example/\\Sub", target + "\\http://a.example/",
+                                   target, userKey_ + "\\Data", userKey_})
         denyAll(HKEY_CURRENT_USER, key);
     const std::vector<BYTE> savedUserKey = accessListOf(HKEY_CURRENT_USER, userKey_);
     const std::vector<BYTE> savedData = accessListOf(HKEY_CURRENT_USER, userKey_ + "\\Data");
@@ -160,9 +161,11 @@ TEST_F(KeyAccess, EveryOpenedKeyGetsItsListBackWhenTheWorkEndsByException) {
     const std::vector<std::string> tree = {userKey_ + "\\Data\\Type\\Item", userKey_ + "\\Data\\Type",
                                            userKey_ + "\\Data", userKey_};
     makeKey(HKEY_CURRENT_USER, tree.front());
-    for (const std::string& key : tree) denyAll(HKEY_CURRENT_USER, key);
+    for (const std::string& key : tree)
+        denyAll(HKEY_CURRENT_USER, key);
     std::vector<std::vector<BYTE>> saved;
-    for (const std::string& key : tree) saved.push_back(accessListOf(HKEY_CURRENT_USER, key));
+    for (const std::string& key : tree)
+        saved.push_back(accessListOf(HKEY_CURRENT_USER, key));
 
     try {
         ProtectedUserKey key(HKEY_CURRENT_USER, kProtected);
@@ -171,7 +174,8 @@ TEST_F(KeyAccess, EveryOpenedKeyGetsItsListBackWhenTheWorkEndsByException) {
         EXPECT_TRUE(key.open("", false));
         EXPECT_TRUE(key.open("Data", false));
         EXPECT_TRUE(key.open("Data", true));
-        for (const std::string& opened : tree) EXPECT_EQ(aclOfKey(HKEY_CURRENT_USER, opened), openAcl_) << opened;
+        for (const std::string& opened : tree)
+            EXPECT_EQ(aclOfKey(HKEY_CURRENT_USER, opened), openAcl_) << opened;
         throw std::runtime_error("stop");
     } catch (const std::runtime_error&) {
     }

@@ -21,7 +21,7 @@ const char* viewName(REGSAM view) {
 
 // Test keys go in both views of both roots before and after; the process-wide flag is put back.
 class RegistryRemoval : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         wipeTestKeys(L"Software\\QvTest\\Registry");
         wow64_ = registryWow64();
@@ -38,7 +38,7 @@ protected:
         makeKey(root, kTree + "\\D", view);
     }
 
-private:
+  private:
     bool wow64_ = false;
 };
 
@@ -142,8 +142,9 @@ TEST_F(RegistryRemoval, SubKeyWhoseNameIsNoTextIsDeletedUnderItsOwnName) {
     makeKey(HKEY_CURRENT_USER, kTree + "\\A");
     const std::wstring odd = L"Software\\QvTest\\Registry\\Tree\\\xD800x";
     HKEY key = nullptr;
-    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, odd.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        ::RegCreateKeyExW(HKEY_CURRENT_USER, odd.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
     ::RegCloseKey(key);
 
     EXPECT_TRUE(deleteKeyTree(HKEY_CURRENT_USER, kTree));
@@ -188,7 +189,8 @@ TEST_F(RegistryRemoval, ValueOfTheCurrentUserGoesAndItsSiblingsStay) {
 
 TEST_F(RegistryRemoval, InstallDirectoriesOfEveryVersionWithAMainKey) {
     const std::string greek = "D:\\\xce\xb1\xce\xb2\xce\xb3 Gr\xc3\xbc\xc3\x9f\x65"; // αβγ Grüße
-    makeValue(HKEY_CURRENT_USER, kTree + "\\1.7.13 (en)\\Main", "Install Directory", "C:\\Program Files\\One");
+    makeValue(HKEY_CURRENT_USER, kTree + "\\1.7.13 (en)\\Main", "Install Directory",
+              "C:\\Program Files\\One");
     makeValue(HKEY_CURRENT_USER, kTree + "\\2.0\\Main", "Install Directory", greek);
     makeValue(HKEY_CURRENT_USER, kTree + "\\3.0", "Install Directory", "C:\\Not below Main");
     makeValue(HKEY_CURRENT_USER, kTree + "\\4.0\\Main", "Other", "C:\\Other value");

@@ -92,13 +92,14 @@ bool valueExists(HKEY root, const std::string& path, const std::string& name, RE
 
 void wipeKey(HKEY root, const std::wstring& path, REGSAM view) {
     if (deleteIfLink(root, path, view)) return; // never what it leads to
-    setAccessList(root, path, view, nullptr); // no list: everyone may do anything
+    setAccessList(root, path, view, nullptr);   // no list: everyone may do anything
     HKEY key = nullptr;
     if (::RegOpenKeyExW(root, path.c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS) return;
     std::vector<std::wstring> names;
     wchar_t name[256];
     DWORD length = 256;
-    for (DWORD i = 0; ::RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    for (DWORD i = 0;
+         ::RegEnumKeyExW(key, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
          ++i, length = 256)
         names.emplace_back(name, length);
     ::RegCloseKey(key);

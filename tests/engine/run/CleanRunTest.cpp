@@ -62,12 +62,14 @@ class RecordingCleaner : public Cleaner {
 
 void everyOptionOn(OptionSet& options) {
     options.resetToDefaults();
-    for (const OptionRef& option : checkboxOptions()) setOn(options, option, true);
+    for (const OptionRef& option : checkboxOptions())
+        setOn(options, option, true);
 }
 
 std::vector<std::string> names(const std::vector<CleanStep>& steps) {
     std::vector<std::string> list;
-    for (CleanStep step : steps) list.push_back(cleanStepName(step));
+    for (CleanStep step : steps)
+        list.push_back(cleanStepName(step));
     return list;
 }
 
@@ -82,7 +84,8 @@ class RecordingWindow : public TestWindow {
     // What arrived, after handling whatever is still queued.
     std::vector<std::string> messages() {
         MSG msg;
-        while (::PeekMessageW(&msg, handle(), 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+        while (::PeekMessageW(&msg, handle(), 0, 0, PM_REMOVE))
+            ::DispatchMessageW(&msg);
         return received;
     }
     std::vector<std::string> received;
@@ -98,9 +101,7 @@ struct ThreadedRun {
         thread = startThreadedCleanRun(options, cleaner, mainWindow.handle(), owner.handle(), nullptr);
         ASSERT_TRUE(thread);
     }
-    void finish() {
-        ASSERT_TRUE(thread->Join(60000));
-    }
+    void finish() { ASSERT_TRUE(thread->Join(60000)); }
     OptionSet& options;
     RecordingCleaner cleaner;
     RecordingWindow mainWindow;
@@ -119,7 +120,8 @@ TEST(ThreadedRun, RunsEveryRowInOrderThenEndsTheRun) {
 
     EXPECT_EQ(names(stepsOfRows(1, static_cast<int>(threadedRunRows().size()), OptionSetGates(options))),
               run.cleaner.steps());
-    for (HWND owner : run.cleaner.owners()) EXPECT_EQ(run.owner.handle(), owner) << "the clipboard's owner";
+    for (HWND owner : run.cleaner.owners())
+        EXPECT_EQ(run.owner.handle(), owner) << "the clipboard's owner";
     EXPECT_EQ((std::vector<std::string>{"10008"}), run.owner.messages());
     EXPECT_EQ(1, options.stopRequested);
     EXPECT_EQ(0, options.cleanInProgress);
@@ -138,8 +140,10 @@ TEST(ThreadedRun, StopDuringSkypeChatsStillRunsTheAcrobatRowsAndExitsWhenAsked) 
     run.start();
     run.finish();
 
-    std::vector<std::string> expected = names(stepsOfRows(1, rowNumberOf("apps.skypeChats"), OptionSetGates(options)));
-    expected.insert(expected.end(), {"apps.acrobatReaderRecent", "apps.acrobatRecent", "apps.acrobatHistory"});
+    std::vector<std::string> expected =
+        names(stepsOfRows(1, rowNumberOf("apps.skypeChats"), OptionSetGates(options)));
+    expected.insert(expected.end(),
+                    {"apps.acrobatReaderRecent", "apps.acrobatRecent", "apps.acrobatHistory"});
     EXPECT_EQ(expected, run.cleaner.steps());
     EXPECT_EQ((std::vector<std::string>{"10008"}), run.owner.messages());
     EXPECT_EQ((std::vector<std::string>{"command 2066"}), run.mainWindow.messages());
@@ -212,7 +216,8 @@ TEST(DirectClean, RunsBrowsersThenWindowsThenApplicationsWithTheSkypeGuard) {
         all.insert(all.end(), after.begin(), after.end());
         EXPECT_EQ(all, cleaner.steps()) << "skype closed " << c.skypeClosed << ", exiting " << int(c.exiting);
         EXPECT_EQ(c.expectAsked, asked);
-        for (Flag flag : cleaner.inProgress()) EXPECT_EQ(1, flag);
+        for (Flag flag : cleaner.inProgress())
+            EXPECT_EQ(1, flag);
         EXPECT_EQ(0, options.cleanInProgress);
     }
     // Without a guard to ask, Skype's files are not touched.
@@ -344,6 +349,7 @@ TEST(CleanSteps, DirectActionsWorkAndEveryStepHasItsTask) {
     }
     // Every cleaner area has handed over its tasks: no step of the table is left without one.
     std::string names;
-    for (const std::string& name : absent) names += name + " ";
+    for (const std::string& name : absent)
+        names += name + " ";
     EXPECT_TRUE(absent.empty()) << names;
 }

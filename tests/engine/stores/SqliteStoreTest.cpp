@@ -13,7 +13,8 @@ namespace {
 class Connection {
   public:
     explicit Connection(const std::wstring& path) {
-        const int opened = sqlite3_open_v2(narrow(path).c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int opened =
+            sqlite3_open_v2(narrow(path).c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         EXPECT_EQ(opened, SQLITE_OK) << narrow(path);
     }
     ~Connection() { sqlite3_close(db_); }
@@ -72,7 +73,8 @@ TEST(SqliteStore, NeverCreatesAMissingDatabase) {
 TEST(SqliteStore, LeavesAFileThatIsNotADatabaseUntouched) {
     ScratchFolder folder;
     const std::wstring path = folder.wide() + L"\\places.sqlite";
-    const std::string content = "user_pref(\"browser.download.dir\", \"C:\\\\Downloads\");\r\n" + std::string(5000, 'z');
+    const std::string content =
+        "user_pref(\"browser.download.dir\", \"C:\\\\Downloads\");\r\n" + std::string(5000, 'z');
     writeTestFile(path, content);
     ageTestFile(path);
     const FILETIME before = lastWriteTime(path);

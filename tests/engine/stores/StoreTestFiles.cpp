@@ -40,6 +40,7 @@ std::wstring folderListing(const std::wstring& folder) {
     }
     std::sort(names.begin(), names.end());
     std::wstring listing;
-    for (const std::wstring& name : names) listing += name + L"|";
+    for (const std::wstring& name : names)
+        listing += name + L"|";
     return listing;
 }

@@ -10,7 +10,8 @@
 namespace {
 
 // Zero bytes, bytes above 127 and CR LF line ends: the content must reach the rule as it is.
-const std::string kContent = std::string("// prefs\r\nuser_pref(\"dir\", \"C:\\\\Dok\xFC" "mente\");\r\n") +
+const std::string kContent = std::string("// prefs\r\nuser_pref(\"dir\", \"C:\\\\Dok\xFC"
+                                         "mente\");\r\n") +
                              std::string("\0\x01\xFF", 3) + "[typed]\nurl1=a\nurl2=b\n[next]\n";
 
 SpanRule fixedSpan(Span span) {
@@ -29,10 +30,19 @@ struct EditCase {
 TEST(TextStore, WritesTheEditedTextAndEndsTheFileThere) {
     const std::vector<EditCase> cases = {
         {"shorter", kContent, {10, 8, ""}, kContent.substr(0, 10) + kContent.substr(18)},
-        {"cut to the end", kContent, {5, static_cast<std::int64_t>(kContent.size()) - 5, ""}, kContent.substr(0, 5)},
+        {"cut to the end",
+         kContent,
+         {5, static_cast<std::int64_t>(kContent.size()) - 5, ""},
+         kContent.substr(0, 5)},
         {"all of it", kContent, {0, static_cast<std::int64_t>(kContent.size()), ""}, ""},
-        {"longer", kContent, {2, 1, std::string(5000, 'x')}, kContent.substr(0, 2) + std::string(5000, 'x') + kContent.substr(3)},
-        {"insertion", kContent, {3, 0, "\t<array/>\n"}, kContent.substr(0, 3) + "\t<array/>\n" + kContent.substr(3)},
+        {"longer",
+         kContent,
+         {2, 1, std::string(5000, 'x')},
+         kContent.substr(0, 2) + std::string(5000, 'x') + kContent.substr(3)},
+        {"insertion",
+         kContent,
+         {3, 0, "\t<array/>\n"},
+         kContent.substr(0, 3) + "\t<array/>\n" + kContent.substr(3)},
         {"empty file", "", {0, 0, "abc"}, "abc"},
     };
     for (const auto& c : cases) {
@@ -106,8 +116,9 @@ TEST(TextStore, EditsAFileItsProgramHoldsOpenForReadingAndWriting) {
     ScratchFolder folder;
     const std::wstring path = folder.wide() + L"\\prefs.js";
     writeTestFile(path, "0123456789");
-    const HANDLE owner = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE owner =
+        ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(owner, INVALID_HANDLE_VALUE);
     EXPECT_TRUE(editTextStore(narrow(path), fixedSpan({2, 6, ""})));
     ::CloseHandle(owner);

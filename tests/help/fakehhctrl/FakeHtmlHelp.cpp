@@ -37,20 +37,22 @@ std::string number(unsigned long long value) {
 
 std::string describe(const HH_WINTYPE& t) {
     return "size=" + std::to_string(t.cbStruct) + " unicode=" + std::to_string(t.fUniCodeStrings) +
-           " type=" + text(t.pszType) + " valid=" + number(t.fsValidMembers) + " properties=" +
-           number(t.fsWinProperties) + " caption=" + text(t.pszCaption) + " styles=" + number(t.dwStyles) +
-           " exstyles=" + number(t.dwExStyles) + " rect=" + std::to_string(t.rcWindowPos.left) + "," +
-           std::to_string(t.rcWindowPos.top) + "," + std::to_string(t.rcWindowPos.right) + "," +
-           std::to_string(t.rcWindowPos.bottom) + " show=" + std::to_string(t.nShowState) + " navwidth=" +
-           std::to_string(t.iNavWidth) + " toc=" + text(t.pszToc) + " index=" + text(t.pszIndex) + " file=" +
-           text(t.pszFile) + " home=" + text(t.pszHome) + " toolbar=" + number(t.fsToolBarFlags) +
+           " type=" + text(t.pszType) + " valid=" + number(t.fsValidMembers) +
+           " properties=" + number(t.fsWinProperties) + " caption=" + text(t.pszCaption) +
+           " styles=" + number(t.dwStyles) + " exstyles=" + number(t.dwExStyles) +
+           " rect=" + std::to_string(t.rcWindowPos.left) + "," + std::to_string(t.rcWindowPos.top) + "," +
+           std::to_string(t.rcWindowPos.right) + "," + std::to_string(t.rcWindowPos.bottom) +
+           " show=" + std::to_string(t.nShowState) + " navwidth=" + std::to_string(t.iNavWidth) +
+           " toc=" + text(t.pszToc) + " index=" + text(t.pszIndex) + " file=" + text(t.pszFile) +
+           " home=" + text(t.pszHome) + " toolbar=" + number(t.fsToolBarFlags) +
            " notexpanded=" + std::to_string(t.fNotExpanded) + " navtype=" + std::to_string(t.curNavType) +
            " tabpos=" + std::to_string(t.tabpos);
 }
 
 } // namespace
 
-extern "C" __declspec(dllexport) HWND WINAPI HtmlHelpA(HWND caller, LPCSTR name, UINT command, DWORD_PTR data) {
+extern "C" __declspec(dllexport) HWND WINAPI
+    HtmlHelpA(HWND caller, LPCSTR name, UINT command, DWORD_PTR data) {
     record("call " + std::to_string(command) + " " + text(name));
     switch (command) {
     case HH_SET_WIN_TYPE: {
@@ -63,9 +65,9 @@ extern "C" __declspec(dllexport) HWND WINAPI HtmlHelpA(HWND caller, LPCSTR name,
     }
     case HH_DISPLAY_TOC: {
         const RECT& r = type.rcWindowPos;
-        type.hwndHelp = ::CreateWindowExW(type.dwExStyles, L"STATIC", L"help window", type.dwStyles | WS_VISIBLE,
-                                          r.left, r.top, r.right - r.left, r.bottom - r.top, caller, nullptr,
-                                          nullptr, nullptr);
+        type.hwndHelp =
+            ::CreateWindowExW(type.dwExStyles, L"STATIC", L"help window", type.dwStyles | WS_VISIBLE, r.left,
+                              r.top, r.right - r.left, r.bottom - r.top, caller, nullptr, nullptr, nullptr);
         return type.hwndHelp;
     }
     case HH_GET_WIN_TYPE:
