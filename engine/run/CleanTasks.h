@@ -1,7 +1,7 @@
 // Where each clean task takes its place: the step it performs and what does it, with its context
 // (a Chromium browser's task knows the browser's row). The cleaners above the engine assemble the
 // list (cleaners/CleanTaskList.h) and the program installs it once as it starts; a step found in
-// none of its entries has no task in this build.
+// none of its entries has no task, and performing it does nothing.
 #pragma once
 
 #include "engine/run/TaskTable.h"
