@@ -1,6 +1,6 @@
 // Any bytes as a folder to walk (first line) and a guarded folder owned by a task (second line):
-// a folder the guard lets through is a plain full path that holds no guarded folder, and the
-// verdict does not depend on the case of the letters.
+// a folder the guard lets through is a plain full path that holds no guarded folder; the case of
+// ASCII letters changes nothing, and no change of case makes a refused folder pass.
 #include "engine/files/CaseFold.h"
 #include "engine/guard/FolderGuardRules.h"
 
@@ -39,10 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FolderGuard guard = guardWith(owned);
 
     const std::string folded = foldedCase(folder);
+    std::string lowerAscii = folder;
+    for (char& c : lowerAscii)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     check(foldedCase(folded) == folded);
     for (int owner : {kNoOwner, kOwner}) {
         const FolderVerdict verdict = judgeFolder(folder, guard, owner);
-        check(judgeFolder(folded, guard, owner).refusal == verdict.refusal);
+        // A folder whose folded case is refused is refused too. The other way round need not hold:
+        // a long s before a colon is no drive letter, its folded "s:" is one.
+        if (judgeFolder(folded, guard, owner).refused()) check(verdict.refused());
+        check(judgeFolder(lowerAscii, guard, owner).refusal == verdict.refusal);
         check(verdict.refused() == !verdict.reason().empty());
         if (verdict.refused()) continue;
         const std::string plain = withoutLiteralPrefix(normalisedFolderPath(folder));
