@@ -47,7 +47,13 @@ bool saveScreenshot(HWND window, const std::string& name) {
     const std::wstring folder = screenshotFolder();
     if (folder.empty()) return true;
     RECT area = {};
-    if (!::GetWindowRect(window, &area) || area.right <= area.left || area.bottom <= area.top) return false;
+    if (!::GetWindowRect(window, &area)) return false;
+    // Only what is on the screen: a maximised window's frame lies beyond its edges, and a copy
+    // that reaches outside the screen gives nothing at all under Wine.
+    const RECT screen = {::GetSystemMetrics(SM_XVIRTUALSCREEN), ::GetSystemMetrics(SM_YVIRTUALSCREEN),
+                         ::GetSystemMetrics(SM_XVIRTUALSCREEN) + ::GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                         ::GetSystemMetrics(SM_YVIRTUALSCREEN) + ::GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    if (!::IntersectRect(&area, &area, &screen)) return false;
 
     // Under Wine another thread's drawing reaches the screen a moment after it is done: grab
     // until two pictures agree.
