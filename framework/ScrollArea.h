@@ -7,14 +7,11 @@
 
 class ScrollArea {
   public:
-    // `area` is the window that holds the child and receives its scroll messages.
-    explicit ScrollArea(HWND area = nullptr) : area_(area) {}
+    // The window that holds the child and receives its scroll messages.
     void SetArea(HWND area) { area_ = area; }
 
     // Shows `content` whole or scrollable: at least the area's size, at least `size`.
     void Show(HWND content, SIZE size);
-    // Lays out the shown child again after the area changed its size.
-    void Refit() { Show(content_, size_); }
     // Scrolls as little as brings `control`, one of the child's, into view (its left and upper
     // edges first where it is larger than the view).
     void Reveal(HWND control);
@@ -25,7 +22,7 @@ class ScrollArea {
     void ScrollTo(int bar, int position);
     void Place() const;
 
-    HWND area_;
+    HWND area_ = nullptr;
     HWND content_ = nullptr;
     SIZE size_ = {0, 0};
     SIZE view_ = {0, 0};
