@@ -1,15 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "options/PlainText.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace {
-
-std::string lower(std::string word) {
-    for (char& c : word)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return word;
-}
 
 bool isSwitch(const std::string& word) {
     return word.size() > 1 && (word[0] == '/' || word[0] == '-');
@@ -17,12 +13,12 @@ bool isSwitch(const std::string& word) {
 
 // Adds the keys a /select item names; false when it names none.
 bool addSelected(const std::string& item, const std::vector<std::string>& keys, std::vector<bool>& chosen) {
-    const std::string wanted = lower(item);
+    const std::string wanted = lowerAscii(item);
     const bool group = wanted.size() > 2 && wanted.compare(wanted.size() - 2, 2, ".*") == 0;
     const std::string scope = group ? wanted.substr(0, wanted.size() - 1) : std::string();
     bool found = false;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const std::string key = lower(keys[i]);
+        const std::string key = lowerAscii(keys[i]);
         if (group ? key.compare(0, scope.size(), scope) == 0 : key == wanted) {
             chosen[i] = true;
             found = true;
@@ -78,7 +74,7 @@ CommandRequest parseCommandLine(const std::vector<std::string>& words, const std
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string& word = words[i];
         if (!isSwitch(word)) return wrong("unexpected word \"" + word + "\"");
-        const std::string name = lower(word.substr(1));
+        const std::string name = lowerAscii(word.substr(1));
         if (const CommandAction* action = actionNamed(name)) {
             if (actionGiven) return wrong("\"" + word + "\" with another command");
             request.action = *action;

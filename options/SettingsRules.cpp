@@ -1,6 +1,7 @@
 #include "options/SettingsRules.h"
 
 #include "options/OptionSet.h"
+#include "options/PlainText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,19 +10,6 @@ namespace {
 
 const std::uint32_t kControlShift = 0x01, kControlCtrl = 0x02, kControlAlt = 0x04;
 const char kOpenLine[] = "open=QuillonvastrenePortable\\vorn.exe";
-
-std::string lowerAscii(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string trimmed(const std::string& line) {
-    const size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    const size_t last = line.find_last_not_of(" \t\r");
-    return line.substr(first, last - first + 1);
-}
 
 } // namespace
 
@@ -89,7 +77,8 @@ bool isOwnAutoRun(const std::string& content) {
     while (start <= content.size()) {
         size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();
-        if (lowerAscii(trimmed(content.substr(start, end - start))) == wanted) return true;
+        if (lowerAscii(trimmedBlanks(std::string_view(content).substr(start, end - start))) == wanted)
+            return true;
         start = end + 1;
     }
     return false;

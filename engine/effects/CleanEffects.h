@@ -8,6 +8,7 @@
 #include "engine/stores/SpanRule.h"
 #include "engine/stores/StoreScrub.h"
 #include "engine/run/TaskTable.h"
+#include "options/CookieKeepList.h"
 
 #include <windows.h>
 
@@ -78,6 +79,19 @@ class CleanEffects {
     // that the end of a clean can say how much stayed and what.
     void reportStayed(EffectItem item, const std::string& reason) {
         item.stays = reason;
+        report_.add(item);
+    }
+
+    // A host whose cookies or site data entries a cookies option removes (or would), or keeps for
+    // the keep list: listed under the option in the host's comparable form (options/CookieKeepList.h),
+    // counted in no figure. A host reported again by the same option adds to its counts.
+    void reportCookieHost(const std::string& host, std::uint64_t cookies, std::uint64_t siteData, bool kept) {
+        EffectItem item;
+        item.kind = EffectKind::CookieHost;
+        item.what = comparableHost(host);
+        item.count = cookies;
+        item.values = siteData;
+        item.kept = kept;
         report_.add(item);
     }
 

@@ -1,22 +1,21 @@
 #include "engine/effects/EffectReport.h"
 
+#include "options/PlainText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 
 namespace {
 
-// Registry paths compare without regard to case, as the registry does.
-std::string lowered(const std::string& text) {
-    std::string result = text;
-    for (char& c : result)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return result;
-}
-
-std::string seenKey(EffectKind kind, const std::string& what) {
-    const bool registry = kind == EffectKind::Key || kind == EffectKind::Value;
-    return std::to_string(static_cast<int>(kind)) + ":" + (registry ? lowered(what) : what);
+std::string seenKey(const EffectItem& item, std::size_t option) {
+    const bool registry = item.kind == EffectKind::Key || item.kind == EffectKind::Value;
+    // Registry paths compare without regard to case, as the registry does.
+    std::string key =
+        std::to_string(static_cast<int>(item.kind)) + ":" + (registry ? lowerAscii(item.what) : item.what);
+    // What stays of a task that names no path ("the rest of this task") stays of each option.
+    if (item.kind == EffectKind::Other && item.staying()) key += ":" + std::to_string(option);
+    return key;
 }
 
 void appendFigure(std::string& text, std::uint64_t count, const char* one, const char* many) {
@@ -57,6 +56,8 @@ void EffectTotals::add(const EffectItem& item) {
     case EffectKind::Other:
         others += item.count;
         break;
+    case EffectKind::CookieHost:
+        break;
     }
 }
 
@@ -84,24 +85,44 @@ void EffectReport::beginOption(const std::string& option) {
 }
 
 void EffectReport::add(const EffectItem& item) {
+    if (item.kind == EffectKind::CookieHost) {
+        addHost(item);
+        return;
+    }
     if (item.kind == EffectKind::Key || item.kind == EffectKind::Value) {
         // A key or value inside a tree already listed goes with that tree.
-        const std::string path = lowered(item.what);
+        const std::string path = lowerAscii(item.what);
         for (std::size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 1))
             if (keyTrees_.count(path.substr(0, at))) return;
         if (item.kind == EffectKind::Key && keyTrees_.count(path)) return;
     }
-    if (!seen_.insert(seenKey(item.kind, item.what)).second) return;
-    if (item.kind == EffectKind::Key) keyTrees_[lowered(item.what)] = {item.count, item.values};
     if (options_.empty()) beginOption(std::string());
+    if (!seen_.insert(seenKey(item, current_)).second) return;
+    if (item.kind == EffectKind::Key) keyTrees_[lowerAscii(item.what)] = {item.count, item.values};
     OptionEffects& option = options_[current_];
     option.items.push_back(item);
     option.totals.add(item);
     ++itemCount_;
 }
 
+void EffectReport::addHost(const EffectItem& item) {
+    if (options_.empty()) beginOption(std::string());
+    OptionEffects& option = options_[current_];
+    for (EffectItem& listed : option.items)
+        if (listed.kind == EffectKind::CookieHost && listed.what == item.what && listed.kept == item.kept) {
+            listed.count += item.count;
+            listed.values += item.values;
+            return;
+        }
+    option.items.push_back(item);
+    ++itemCount_;
+}
+
 bool EffectReport::contains(EffectKind kind, const std::string& what) const {
-    return seen_.count(seenKey(kind, what)) != 0;
+    EffectItem item;
+    item.kind = kind;
+    item.what = what;
+    return seen_.count(seenKey(item, current_)) != 0;
 }
 
 void EffectReport::clear() {
@@ -114,7 +135,7 @@ void EffectReport::clear() {
 
 void EffectReport::listedBelow(const std::string& keyPath, std::uint64_t& keys, std::uint64_t& values) const {
     keys = values = 0;
-    const std::string inside = lowered(keyPath) + "\\";
+    const std::string inside = lowerAscii(keyPath) + "\\";
     for (auto at = keyTrees_.lower_bound(inside);
          at != keyTrees_.end() && at->first.compare(0, inside.size(), inside) == 0; ++at) {
         keys += at->second.first;
@@ -184,6 +205,11 @@ std::string describeItem(const EffectItem& item) {
         break;
     case EffectKind::Other:
         if (item.bytes != 0) figures = describeBytes(item.bytes);
+        break;
+    case EffectKind::CookieHost:
+        appendFigure(figures, item.count, "cookie", "cookies");
+        appendFigure(figures, item.values, "site data entry", "site data entries");
+        if (item.kept) figures += figures.empty() ? "kept" : ", kept";
         break;
     }
     if (item.staying()) figures += (figures.empty() ? "" : ", ") + item.stays + ", stays";

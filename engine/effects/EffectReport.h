@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
-enum class EffectKind { File, Folder, Key, Value, DatabaseRows, CacheEntry, TextEdit, Other };
+// A CookieHost item names a host whose cookies or site data a cookies option removes, or keeps (the
+// keep list): it is listed for the user and counted in no figure (what goes of it is counted by the
+// rows, files and entries it leaves as).
+enum class EffectKind { File, Folder, Key, Value, DatabaseRows, CacheEntry, TextEdit, Other, CookieHost };
 
 struct EffectItem {
     EffectKind kind = EffectKind::Other;
@@ -16,13 +19,16 @@ struct EffectItem {
     // its path followed by " : table"; a cache entry's address; a description for other items.
     std::string what;
     std::uint64_t bytes = 0;  // a file's size; what a text edit cuts out; the Recycle Bin's size
-    std::uint64_t count = 1;  // keys in a key tree; rows of a database table; items in the Recycle Bin
-    std::uint64_t values = 0; // values inside a key tree
+    std::uint64_t count = 1;  // keys in a key tree; rows of a database table; items in the Recycle Bin;
+                              // a host's cookies
+    std::uint64_t values = 0; // values inside a key tree; a host's site data entries
     // Why it stays, when it does: "in use" (the preview's word for what its program holds open),
     // "access refused", "path too long", "refused: <why>" ... Empty for what is (or would be)
     // removed. An item that stays is counted in no figure but `stayed`.
     std::string stays;
     bool staying() const { return !stays.empty(); }
+    // A host the keep list keeps.
+    bool kept = false;
 };
 
 struct EffectTotals {
@@ -54,7 +60,7 @@ class EffectReport {
     void beginOption(const std::string& option);
     // Adds the item to the current option. A path already listed (by this option or an earlier
     // one) is not listed again, nor is a key inside a key tree already listed: the clean removes
-    // each thing once.
+    // each thing once. A host listed again by the same option adds its counts to its first item.
     void add(const EffectItem& item);
     bool contains(EffectKind kind, const std::string& what) const;
     // The keys and values of the key trees listed so far below this key (not the key itself).
@@ -66,6 +72,8 @@ class EffectReport {
     std::uint64_t itemCount() const { return itemCount_; }
 
   private:
+    void addHost(const EffectItem& item);
+
     std::vector<OptionEffects> options_;
     std::set<std::string> seen_; // kind and path of every item listed so far
     // The key trees listed so far by lower-case path, with their keys and values.

@@ -3,6 +3,7 @@
 #include "engine/run/CleanTasks.h"
 #include "engine/preview/PreviewEffects.h"
 #include "engine/effects/SystemEffects.h"
+#include "options/CookieKeepFile.h"
 
 #include <exception>
 #include <new>
@@ -83,4 +84,23 @@ void Cleaner::beginRun() {
 
 bool Cleaner::firstTimeThisRun(const std::string& what) {
     return doneThisRun_.insert(what).second;
+}
+
+const CookieKeepList* Cleaner::cookiesToKeep() {
+    if (keepListInUse_) return keepListInUse_;
+    CookieKeepRead read = readCookieKeepFile(options_.programFolder);
+    if (read.usable()) {
+        keepListRead_ = std::move(read.list);
+        return &keepListRead_;
+    }
+    EffectItem skipped;
+    skipped.kind = EffectKind::Other;
+    skipped.what = "Cookies and site data";
+    effects_->reportStayed(skipped, "skipped: " + read.why);
+    if (firstTimeThisRun(kCookieKeepFileName))
+        effects_->showMessage("Cookies to keep", read.why +
+                                                     "\n\nNo cookies or site data were removed, so that the "
+                                                     "sites you keep stay signed in. Correct the list on the "
+                                                     "\"Cookies to keep\" page.");
+    return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "engine/guard/FolderGuardRules.h"
 #include "engine/effects/SystemEffects.h"
 #include "engine/run/TaskTable.h"
+#include "options/CookieKeepList.h"
 #include "options/OptionSet.h"
 
 #include <windows.h>
@@ -48,6 +49,16 @@ class Cleaner {
     // True the first time a run asks about `what`: a wait that serves every task of a run, such
     // as the one for a closing browser, is made once.
     bool firstTimeThisRun(const std::string& what);
+
+    // The keep list of cookies and site data, for a cookies task: cookies-to-keep.txt beside the
+    // program as it is now (no file: an empty list), or the list a caller set. Nothing when the file
+    // cannot be read or holds a line that is no host: the task then removes nothing, since the file
+    // may name hosts the user keeps; this call has listed the option's cookies as skipped, with why,
+    // and a clean says why once a run.
+    const CookieKeepList* cookiesToKeep();
+    // Uses `list` instead of the file's until called with nullptr (the page that lists every host
+    // with cookies scans with an empty one).
+    void useCookieKeepList(const CookieKeepList* list) { keepListInUse_ = list; }
 
     // Removes a file through the effects (engine/effects/CleanEffects.h).
     void removeFile(const std::string& path);
@@ -95,4 +106,6 @@ class Cleaner {
     CleanEffects* effects_;
     std::unique_ptr<FolderGuard> folderGuard_;
     std::set<std::string> doneThisRun_;
+    const CookieKeepList* keepListInUse_ = nullptr;
+    CookieKeepList keepListRead_;
 };

@@ -65,6 +65,35 @@ TEST(EffectReport, ListsEachThingOnceUnderTheOptionThatRemovesItFirst) {
     EXPECT_EQ(keys, 0u);
 }
 
+// Hosts are listed per option, a host met again adding to its counts, and count in no figure; what
+// stays of a task that names no path stays of each option it happens in.
+TEST(EffectReport, HostsAreListedPerOptionAndPathlessStaysPerOption) {
+    EffectReport report;
+    report.beginOption("chrome.cookies");
+    EffectItem host = item(EffectKind::CookieHost, "example.com", 3);
+    report.add(host);
+    host.count = 2;
+    host.values = 1;
+    report.add(host); // a second profile
+    EffectItem kept = item(EffectKind::CookieHost, "bank.test", 4);
+    kept.kept = true;
+    report.add(kept);
+    EffectItem skipped = item(EffectKind::Other, "Cookies and site data");
+    skipped.stays = "skipped: unreadable list";
+    report.add(skipped);
+    report.beginOption("firefox.cookies");
+    report.add(item(EffectKind::CookieHost, "example.com", 7));
+    report.add(skipped);
+
+    const auto& chrome = report.options()[0].items;
+    ASSERT_EQ(chrome.size(), 3u);
+    EXPECT_EQ(describeItem(chrome[0]), "example.com (5 cookies, 1 site data entry)");
+    EXPECT_EQ(describeItem(chrome[1]), "bank.test (4 cookies, kept)");
+    ASSERT_EQ(report.options()[1].items.size(), 2u);
+    EXPECT_EQ(report.options()[1].items[0].count, 7u);
+    EXPECT_EQ(describeTotals(report.total()), "2 items stay (not removed)");
+}
+
 // Rows go by the naming's place, keeping the order they ran in within one place; options without
 // items make no row; the text shows the rows as named.
 TEST(EffectReport, RowsAreNamedAndOrderedByTheNaming) {
