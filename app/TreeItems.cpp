@@ -23,6 +23,7 @@ const std::vector<TreeItemSpec>& treeItems(int view) {
         const TreeItemSpec rest[] = {
             {"Windows History", kPageWindows, kPageWindows, 0},
             {"Application History", kPageApplications, kPageApplications, 0},
+            {"Cookies to keep", kPageCookiesToKeep, kPageCookiesToKeep, 0},
             {"Settings", kPageSettings, kPageSettings, -1},
             {"Shredder option", kPageShredder, kPageShredder, -1},
         };

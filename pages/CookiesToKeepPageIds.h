@@ -1,0 +1,15 @@
+// The "Cookies to keep" page. Defines only: read by windres as well.
+#pragma once
+
+#define IDD_PAGE_COOKIES_TO_KEEP 149
+#define IDC_COOKIES_FOUND 1310
+#define IDC_COOKIES_SCAN_STATUS 1311
+#define IDC_COOKIES_KEEP 1312
+#define IDC_COOKIES_UNKEEP 1313
+#define IDC_COOKIES_KEPT 1314
+#define IDC_COOKIES_HOST 1315
+#define IDC_COOKIES_ADD 1316
+#define IDC_COOKIES_REMOVE 1317
+#define IDC_COOKIES_NOTE 1318
+#define IDC_COOKIES_APPLY 1319
+#define IDC_COOKIES_RESET 1320

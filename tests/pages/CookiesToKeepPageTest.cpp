@@ -1,0 +1,110 @@
+// The "Cookies to keep" page as a user meets it: the list read from cookies-to-keep.txt beside
+// the program, hosts typed or pasted and added, removed, Apply writing the file, Reset and the
+// unapplied-changes question, and a broken file said plainly.
+#include "tests/pages/PageFixture.h"
+
+#include "pages/CookiesToKeepPageIds.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+const int kPageCookiesToKeep = 376;
+const int kPageSettings = 349;
+
+std::vector<std::string> keptShown(HWND page) {
+    std::vector<std::string> hosts;
+    const HWND list = ::GetDlgItem(page, IDC_COOKIES_KEPT);
+    const int count = static_cast<int>(::SendMessageW(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[300] = {};
+        ::SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        hosts.push_back(narrow(text));
+    }
+    return hosts;
+}
+
+} // namespace
+
+class CookiesToKeepPageTest : public PageTest {
+  protected:
+    std::wstring keepFile() const { return program.folder() + L"\\cookies-to-keep.txt"; }
+    std::string keepFileText() const {
+        std::ifstream in(narrow(keepFile()), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void writeKeepFile(const std::string& text) const {
+        std::ofstream(narrow(keepFile()), std::ios::binary) << text;
+    }
+    HWND showCookiesPage() { return showPage(kPageCookiesToKeep, IDC_COOKIES_KEPT); }
+    void type(HWND page, const std::string& text) { ::SetDlgItemTextA(page, IDC_COOKIES_HOST, text.c_str()); }
+};
+
+TEST_F(CookiesToKeepPageTest, AddRemoveApplyAndResetGoThroughTheFileBesideTheProgram) {
+    writeKeepFile("# mine\r\nbank.test\r\n");
+    startProgram();
+    HWND page = showCookiesPage();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(keptShown(page), std::vector<std::string>{"bank.test"});
+    EXPECT_FALSE(enabled(page, IDC_COOKIES_APPLY));
+
+    type(page, "  https://user@Mail.Example.COM:8443/inbox?x=1 ");
+    click(page, IDC_COOKIES_ADD);
+    EXPECT_EQ(keptShown(page), (std::vector<std::string>{"bank.test", "mail.example.com"}));
+    EXPECT_EQ(textOf(page, IDC_COOKIES_HOST), "");
+    EXPECT_TRUE(enabled(page, IDC_COOKIES_APPLY));
+    EXPECT_EQ(keepFileText(), "# mine\r\nbank.test\r\n") << "nothing is written before Apply";
+
+    type(page, "not a host");
+    std::vector<SeenBox> seen = answering(kYes, 1, [&] { press(page, IDC_COOKIES_ADD); });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_NE(seen[0].text.find("\"not a host\" is not a host name"), std::string::npos) << seen[0].text;
+    EXPECT_EQ(keptShown(page).size(), 2u);
+
+    click(page, IDC_COOKIES_APPLY);
+    EXPECT_FALSE(enabled(page, IDC_COOKIES_APPLY));
+    std::string text = keepFileText();
+    EXPECT_NE(text.find("\r\nbank.test\r\nmail.example.com\r\n"), std::string::npos) << text;
+
+    // Removing the selected host (the added one was selected as it came), then Reset, brings back
+    // what the file holds.
+    ::SendDlgItemMessageW(page, IDC_COOKIES_KEPT, LB_SETSEL, FALSE, -1);
+    ::SendDlgItemMessageW(page, IDC_COOKIES_KEPT, LB_SETSEL, TRUE, 0);
+    click(page, IDC_COOKIES_REMOVE);
+    EXPECT_EQ(keptShown(page), std::vector<std::string>{"mail.example.com"});
+    click(page, IDC_COOKIES_RESET);
+    EXPECT_EQ(keptShown(page), (std::vector<std::string>{"bank.test", "mail.example.com"}));
+    EXPECT_FALSE(enabled(page, IDC_COOKIES_APPLY));
+    EXPECT_TRUE(exitProgram());
+}
+
+TEST_F(CookiesToKeepPageTest, LeavingUnappliedChangesAsksAndABrokenFileIsSaidAndLeftAlone) {
+    const std::string broken = "example.com\r\nnot a host\r\n";
+    writeKeepFile(broken);
+    startProgram();
+    HWND page = showCookiesPage();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(keptShown(page).empty());
+    const std::string note = textOf(page, IDC_COOKIES_NOTE);
+    EXPECT_NE(note.find("cookies-to-keep.txt, line 2"), std::string::npos) << note;
+
+    type(page, "example.org");
+    click(page, IDC_COOKIES_ADD);
+    std::vector<SeenBox> seen =
+        answering(kNo, 1, [&] { ::PostMessageW(main, kMsgPageSwitch, kPageSettings, 0); });
+    settle(main);
+    EXPECT_EQ(textsOf(seen), std::vector<std::string>{kResetQuestion});
+    EXPECT_TRUE(::IsWindowVisible(page)) << "No stays on the page with its changes";
+    EXPECT_EQ(keptShown(page), std::vector<std::string>{"example.org"});
+
+    seen = answering(kYes, 1, [&] { ::PostMessageW(main, kMsgPageSwitch, kPageSettings, 0); });
+    settle(main);
+    EXPECT_EQ(textsOf(seen), std::vector<std::string>{kResetQuestion});
+    EXPECT_FALSE(::IsWindowVisible(page));
+    EXPECT_TRUE(keptShown(page).empty()) << "Yes resets to the file";
+    EXPECT_EQ(keepFileText(), broken) << "the broken file is left as it is";
+    EXPECT_TRUE(exitProgram());
+}
