@@ -49,13 +49,6 @@ CCookiesToKeepPage::~CCookiesToKeepPage() {
 }
 
 bool CCookiesToKeepPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    // Enter adds the host typed in its box, and keeps the sites chosen in the found list; elsewhere
-    // the page's Enter does nothing.
-    if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-        const HWND focus = ::GetFocus();
-        if (focus == GetItem(IDC_COOKIES_HOST)) OnAdd();
-        if (focus == GetItem(IDC_COOKIES_FOUND)) OnKeep();
-    }
     return dispatchMessageMap(*this, message, wParam, lParam, result) ||
            COptionPage::OnMessage(message, wParam, lParam, result);
 }
@@ -164,6 +157,26 @@ LRESULT CCookiesToKeepPage::OnGetDisplayInfo(NMHDR* header) {
         break;
     }
     lstrcpynW(info->item.pszText, displayText_.c_str(), info->item.cchTextMax);
+    return 0;
+}
+
+// Enter presses the default button: Add while the host box has the focus, Keep while the found
+// list has it; elsewhere the page's Enter does nothing, as on every page.
+void CCookiesToKeepPage::OnHostFocus() {
+    Send(DM_SETDEFID, IDC_COOKIES_ADD);
+}
+
+LRESULT CCookiesToKeepPage::OnFoundFocus(NMHDR*) {
+    Send(DM_SETDEFID, IDC_COOKIES_KEEP);
+    return 0;
+}
+
+void CCookiesToKeepPage::OnFocusLeft() {
+    Send(DM_SETDEFID, IDOK);
+}
+
+LRESULT CCookiesToKeepPage::OnFoundFocusLeft(NMHDR*) {
+    OnFocusLeft();
     return 0;
 }
 

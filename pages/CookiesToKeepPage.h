@@ -40,6 +40,10 @@ class CCookiesToKeepPage : public COptionPage {
     LRESULT OnHostsFound(WPARAM, LPARAM);
     LRESULT OnGetDisplayInfo(NMHDR* header);
     LRESULT OnFoundActivated(NMHDR* header);
+    void OnHostFocus();
+    LRESULT OnFoundFocus(NMHDR* header);
+    void OnFocusLeft();
+    LRESULT OnFoundFocusLeft(NMHDR* header);
     void OnKeep();
     void OnUnkeep();
     void OnAdd();
@@ -68,9 +72,13 @@ class CCookiesToKeepPage : public COptionPage {
         {IDC_COOKIES_UNKEEP, BN_CLICKED, &CCookiesToKeepPage::OnUnkeep},
         {IDC_COOKIES_ADD, BN_CLICKED, &CCookiesToKeepPage::OnAdd},
         {IDC_COOKIES_REMOVE, BN_CLICKED, &CCookiesToKeepPage::OnRemove},
+        {IDC_COOKIES_HOST, EN_SETFOCUS, &CCookiesToKeepPage::OnHostFocus},
+        {IDC_COOKIES_HOST, EN_KILLFOCUS, &CCookiesToKeepPage::OnFocusLeft},
     };
     static constexpr NotifyEntry<CCookiesToKeepPage> kNotifies[] = {
         {IDC_COOKIES_FOUND, LVN_GETDISPINFOW, &CCookiesToKeepPage::OnGetDisplayInfo},
         {IDC_COOKIES_FOUND, NM_DBLCLK, &CCookiesToKeepPage::OnFoundActivated},
+        {IDC_COOKIES_FOUND, NM_SETFOCUS, &CCookiesToKeepPage::OnFoundFocus},
+        {IDC_COOKIES_FOUND, NM_KILLFOCUS, &CCookiesToKeepPage::OnFoundFocusLeft},
     };
 };

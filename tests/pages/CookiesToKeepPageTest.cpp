@@ -6,6 +6,7 @@
 #include "pages/CookiesToKeepPageIds.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -106,5 +107,37 @@ TEST_F(CookiesToKeepPageTest, LeavingUnappliedChangesAsksAndABrokenFileIsSaidAnd
     EXPECT_FALSE(::IsWindowVisible(page));
     EXPECT_TRUE(keptShown(page).empty()) << "Yes resets to the file";
     EXPECT_EQ(keepFileText(), broken) << "the broken file is left as it is";
+    EXPECT_TRUE(exitProgram());
+}
+
+// With the keyboard alone: a host typed into its box and Enter adds it, and Tab reaches every
+// control of the page.
+TEST_F(CookiesToKeepPageTest, TheKeyboardAloneAddsAHostAndReachesEveryControl) {
+    startProgram();
+    HWND page = showCookiesPage();
+    ASSERT_TRUE(page);
+    HWND box = ::GetDlgItem(page, IDC_COOKIES_HOST);
+    RECT at = {};
+    ::GetWindowRect(box, &at);
+    ASSERT_TRUE(pressAndSlideOff({at.left + 4, (at.top + at.bottom) / 2}));
+    ASSERT_TRUE(waitUntil([&] { return focusOfThreadOf(main) == box; }));
+    ASSERT_TRUE(typeKeys("e x a m p l e period o r g Return"));
+    EXPECT_TRUE(waitUntil([&] { return keptShown(page) == std::vector<std::string>{"example.org"}; }))
+        << (keptShown(page).empty() ? "" : keptShown(page)[0]);
+    EXPECT_TRUE(enabled(page, IDC_COOKIES_APPLY));
+
+    std::set<int> reached;
+    for (int key = 0; key < 30; ++key) {
+        HWND before = focusOfThreadOf(main);
+        ASSERT_TRUE(typeKeys("Tab"));
+        ASSERT_TRUE(waitUntil([&] { return focusOfThreadOf(main) != before; }));
+        HWND focus = focusOfThreadOf(main);
+        if (::GetParent(focus) == page) reached.insert(::GetDlgCtrlID(focus));
+    }
+    for (int id :
+         {IDC_COOKIES_FOUND, IDC_COOKIES_KEEP, IDC_COOKIES_UNKEEP, IDC_COOKIES_KEPT, IDC_COOKIES_HOST,
+          IDC_COOKIES_ADD, IDC_COOKIES_REMOVE, IDC_COOKIES_APPLY, IDC_COOKIES_RESET})
+        EXPECT_TRUE(reached.count(id)) << "Tab never reached control " << id;
+    click(page, IDC_COOKIES_RESET);
     EXPECT_TRUE(exitProgram());
 }
