@@ -1,6 +1,7 @@
 #include "options/SettingsFile.h"
 
 #include "framework/File.h"
+#include "framework/FileReplace.h"
 #include "framework/Utf8.h"
 #include "framework/FileErrorCause.h"
 #include "options/SettingsCodec.h"
@@ -71,31 +72,10 @@ bool loadSettings(OptionSet& options) {
 }
 
 bool saveSettings(OptionSet& options) {
-    const std::wstring path = widen(settingsFilePath(options));
-    const std::wstring temporary = path + L".tmp";
     const std::vector<std::uint8_t> bytes = encodeSettings(options);
-
-    // A read-only settings.dat (or a folder of that name) is not to be replaced. Windows refuses
-    // such a replace by itself; Wine's MoveFileEx does not, so ask first.
-    const DWORD existing = ::GetFileAttributesW(path.c_str());
-    if (existing != INVALID_FILE_ATTRIBUTES &&
-        (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
-        showFileError(ERROR_ACCESS_DENIED);
-        return false;
-    }
-
-    File file;
-    if (!file.create(narrow(temporary))) {
-        showFileError(file.lastError());
-        return false;
-    }
-    const bool written = file.write(bytes.data(), static_cast<DWORD>(bytes.size())) && file.flush();
-    const DWORD writeError = file.lastError();
-    file.close();
-    if (!written ||
-        !::MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = written ? ::GetLastError() : writeError;
-        ::DeleteFileW(temporary.c_str());
+    DWORD error = ERROR_SUCCESS;
+    if (!replaceFileContent(settingsFilePath(options), bytes.data(), static_cast<DWORD>(bytes.size()),
+                            error)) {
         showFileError(error);
         return false;
     }

@@ -16,6 +16,7 @@ enum PageId : int {
     kPageWhatToClearBrowsers = 373, // the same page, reached under "Browser History"
     kPageWindows = 374,
     kPageApplications = 375,
+    kPageBrowserFolders = 376,
     kPageHelp = 385,
     kPageAbout = 388,
     kPageCheckUpdates = 389,
