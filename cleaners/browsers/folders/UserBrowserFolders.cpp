@@ -61,7 +61,8 @@ void addPackageProfiles(const std::string& packages, const std::string& programF
     for (const std::string& package : plainSubfolders(packages))
         for (const char* relative : {"\\Data\\profile", "\\profile"}) {
             const std::string folder = package + relative;
-            if (!isPlainFolder(folder)) continue;
+            // No step of the way is a link: an offer never leads off the drive's own folders.
+            if (!isPlainFolder(folder) || !isPlainFolder(folder.substr(0, folder.rfind('\\')))) continue;
             BrowserFolderKind kind = BrowserFolderKind::firefox;
             if (!browserFolderRefusal(folder, programFolder, kind).empty()) continue;
             const auto same = [&](const BrowserFolder& other) {
