@@ -66,10 +66,8 @@ void CBrowserFoldersPage::Reset() {
     folders_ = list.folders;
     found_ = portableBrowserFolders(options_.programFolder, folders_);
     std::string status;
-    if (list.read == BrowserFoldersRead::unreadable || list.read == BrowserFoldersRead::broken)
-        status = "browser-folders.txt is " +
-                 std::string(list.read == BrowserFoldersRead::broken ? "broken (" : "") + list.problem +
-                 (list.read == BrowserFoldersRead::broken ? ")" : "") +
+    if (!list.problem.empty())
+        status = "browser-folders.txt is " + list.problem +
                  ": none of its folders is cleaned. Apply writes the list above in its place.";
     SetItemText(IDC_BROWSER_FOLDERS_STATUS, status);
     ShowLists();

@@ -12,6 +12,7 @@ const int kPath = 1182;
 const int kAdd = 1184;
 const int kFound = 1185;
 const int kAddFound = 1186;
+const int kStatus = 1187;
 const int kApply = 1188;
 const int kReset = 1189;
 
@@ -86,6 +87,21 @@ TEST_F(PageTest, BrowserFoldersOffersAddsRefusesAppliesAndResets) {
 
     ASSERT_TRUE(exitProgram());
     removeTestTree(parent + L"\\FirefoxPortable");
+}
+
+// A damaged list is shown for what it is: the page says that none of its folders is cleaned.
+TEST_F(PageTest, BrowserFoldersSaysWhyAListCleansNothing) {
+    writeTestFile(program.folder() + L"\\browser-folders.txt", "firefox\tC:\\Portable\\profile\r\n"
+                                                               "firefox\t\\\\server\\share\\profile\r\n");
+    startProgram();
+    HWND page = showPage(kPage, kList);
+    ASSERT_TRUE(page);
+    wchar_t status[512] = {};
+    ::GetDlgItemTextW(page, kStatus, status, 512);
+    EXPECT_EQ(narrow(status), "browser-folders.txt is broken (line 2: a share or device path): none of its "
+                              "folders is cleaned. Apply writes the list above in its place.");
+    EXPECT_EQ(countOf(page, kList), 0);
+    ASSERT_TRUE(exitProgram());
 }
 
 } // namespace

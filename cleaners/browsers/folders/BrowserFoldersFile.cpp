@@ -30,7 +30,7 @@ BrowserFoldersFile readBrowserFolders(const std::string& programFolder) {
     const BrowserFolderListParse parse = parseBrowserFolderList(text, programFolder);
     list.read = parse.ok ? BrowserFoldersRead::loaded : BrowserFoldersRead::broken;
     list.folders = parse.folders;
-    list.problem = parse.problem;
+    if (!parse.ok) list.problem = "broken (" + parse.problem + ")";
     return list;
 }
 

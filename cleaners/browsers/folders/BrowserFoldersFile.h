@@ -15,7 +15,7 @@ enum class BrowserFoldersRead { loaded, missing, unreadable, broken };
 struct BrowserFoldersFile {
     BrowserFoldersRead read = BrowserFoldersRead::missing;
     BrowserFolders folders; // empty unless loaded
-    std::string problem;    // why the list is not used: "unreadable (File open error 5)", "line 2: ..."
+    std::string problem; // why the list is not used: "unreadable (File open error 5)", "broken (line 2: ...)"
 };
 
 // The list as the file holds it now; a missing file is an empty list.

@@ -22,8 +22,8 @@ std::string browserFolderRefusal(const std::string& folder, const std::string& p
 
 // For the tasks: the folders of the list, of the kind, that a clean may work in now. A folder not
 // there (the stick of another computer) is skipped; one that is refused, no longer of its kind, or
-// a Chromium folder whose lock file a running browser holds is reported as staying and skipped. An unreadable
-// or broken list gives nothing and is reported as staying.
+// a Chromium folder whose lock file a running browser holds is reported as staying and skipped.
+// An unreadable or broken list gives nothing and is reported as staying.
 FolderList userBrowserFolders(Cleaner& cleaner, BrowserFolderKind kind);
 
 // The Chromium profiles of the user's list: each user-data folder's profiles and each profile.
