@@ -47,6 +47,7 @@ TEST(BrowserFolderList, AnyBadLineGivesNoFoldersAndSaysWhichLine) {
         {"firefox\tC:\\profile\\.", "not a plain full path"},
         {"firefox\tC:\\profile:stream", "not a plain full path"},
         {"firefox\tC:\\profile.", "not a plain full path"},
+        {"firefox\tE:\\\\profile", "not a plain full path"},
         {"firefox\tC:\\pro\x01"
          "file",
          "a control character in its path"},

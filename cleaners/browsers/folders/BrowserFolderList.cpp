@@ -59,7 +59,10 @@ std::string fullFolderOf(const std::string& written, const std::string& programF
         path = drive + path;
     }
     problem = browserFolderPathProblem(path);
-    return problem.empty() ? normalisedFolderPath(path) : std::string();
+    if (!problem.empty()) return std::string();
+    path = normalisedFolderPath(path);
+    path[0] = upper(path[0]);
+    return path;
 }
 
 } // namespace
@@ -77,7 +80,11 @@ std::string browserFolderPathProblem(const std::string& path) {
         return hasControlCharacter(path) ? "a control character in its path" : "not a full path on a drive";
     // The guard's rules on paths alone: control characters, "." and "..", streams, a drive's root.
     const FolderVerdict verdict = judgeFolder(path, FolderGuard());
-    return verdict.reason();
+    if (verdict.refused()) return verdict.reason();
+    // An empty name between two backslashes: Windows reads past it, a line written back without the
+    // drive's letter would start as a share.
+    if (normalisedFolderPath(path).find("\\\\") != std::string::npos) return "not a plain full path";
+    return std::string();
 }
 
 BrowserFolderListParse parseBrowserFolderList(const std::string& text, const std::string& programFolder) {
