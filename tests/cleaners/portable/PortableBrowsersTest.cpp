@@ -121,7 +121,14 @@ class PortableDrive : public ::testing::Test {
         for (const wchar_t* profile : {L"\\Default", L"\\Profile 1"})
             makeTree(root + kChrome + profile, kChromiumProfile);
         makeTree(root + kAlone, kChromiumProfile);
+        // The saved logins as a second name of a document of the user's, which keeps its content.
+        const std::wstring logins = root + kFirefox + L"\\logins.json";
+        writeTestFile(document(), "a letter");
+        ::DeleteFileW(logins.c_str());
+        EXPECT_TRUE(::CreateHardLinkW(logins.c_str(), document().c_str(), nullptr));
     }
+
+    std::wstring document() const { return root + L"\\Documents\\letter.txt"; }
 
     void writeList() const {
         writeTestFile(program + L"\\browser-folders.txt",
@@ -199,6 +206,7 @@ TEST_F(PortableDrive, EachOptionRemovesItsTracesFromThePortableBrowsersUnderEith
         run(step.option);
         EXPECT_EQ(everything(), expected) << step.option;
         expectPreciousIntact();
+        EXPECT_EQ(readTestFile(document()), "a letter") << step.option;
         removeBrowsers();
     }
 }
@@ -206,7 +214,6 @@ TEST_F(PortableDrive, EachOptionRemovesItsTracesFromThePortableBrowsersUnderEith
 TEST_F(PortableDrive, FoldersThatCannotBeCleanedAreRefusedWithTheirMessages) {
     makeBrowsers();
     makeTree(program + L"\\Data\\profile", {L"prefs.js"});
-    makeTree(root + L"\\Documents", {L"letter.txt"});
     const std::string drive = narrow(root);
     const struct {
         std::string folder;
