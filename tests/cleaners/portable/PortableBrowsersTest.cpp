@@ -15,6 +15,8 @@
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 
+#include <shlobj.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -215,12 +217,16 @@ TEST_F(PortableDrive, FoldersThatCannotBeCleanedAreRefusedWithTheirMessages) {
     makeBrowsers();
     makeTree(program + L"\\Data\\profile", {L"prefs.js"});
     const std::string drive = narrow(root);
+    wchar_t userProfile[MAX_PATH] = {};
+    ASSERT_TRUE(::SHGetSpecialFolderPathW(nullptr, userProfile, CSIDL_PROFILE, FALSE));
     const struct {
         std::string folder;
         std::string message;
     } cases[] = {
         {drive + "\\", "a drive's root"},
         {"C:\\windows", "holds or is a guarded folder"},
+        {narrow(userProfile), "holds or is a guarded folder"},
+        {narrow(roamingAppData()), "holds or is a guarded folder"},
         {"C:\\windows\\system32\\config", "inside Windows"},
         {narrow(program), "holds or is this program's folder"},
         {narrow(program) + "\\Data\\profile", "inside this program's folder"},
