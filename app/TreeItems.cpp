@@ -20,6 +20,7 @@ const std::vector<TreeItemSpec>& treeItems(int view) {
         };
         for (const ChromiumBrowser& browser : kChromiumBrowsers)
             items.push_back({browser.pageLabel, browser.pageId, browser.pageId, 1});
+        items.push_back({"Browser folders", kPageBrowserFolders, kPageBrowserFolders, 1});
         const TreeItemSpec rest[] = {
             {"Windows History", kPageWindows, kPageWindows, 0},
             {"Application History", kPageApplications, kPageApplications, 0},

@@ -1,7 +1,6 @@
 #include "framework/File.h"
 
 #include "framework/LiteralPath.h"
-#include "framework/Utf8.h"
 
 namespace {
 
@@ -106,30 +105,3 @@ bool File::succeeded(BOOL result) {
     return result != FALSE;
 }
 
-bool replaceFileWhole(const std::string& path, const std::string& bytes, DWORD& error) {
-    const std::wstring target = widen(path);
-    const std::wstring temporary = target + L".tmp";
-    // Windows refuses to replace a read-only file by itself; Wine's MoveFileEx does not, so ask first.
-    const DWORD existing = ::GetFileAttributesW(target.c_str());
-    if (existing != INVALID_FILE_ATTRIBUTES &&
-        (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
-        error = ERROR_ACCESS_DENIED;
-        return false;
-    }
-    File file;
-    if (!file.create(narrow(temporary))) {
-        error = file.lastError();
-        return false;
-    }
-    const bool written = file.write(bytes.data(), static_cast<DWORD>(bytes.size())) && file.flush();
-    error = file.lastError();
-    file.close();
-    if (!written || !::MoveFileExW(temporary.c_str(), target.c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        if (written) error = ::GetLastError();
-        ::DeleteFileW(temporary.c_str());
-        return false;
-    }
-    error = ERROR_SUCCESS;
-    return true;
-}

@@ -57,8 +57,3 @@ class File {
     DWORD lastError_ = ERROR_SUCCESS;
 };
 
-// Replaces the whole file at `path` with `bytes` so that an interrupted write leaves the old file
-// or the new one, never a part: the bytes go to "<path>.tmp" in the same folder first, which then
-// takes the file's place. A read-only file (or a folder of that name) is not replaced. False,
-// with the system's error code in `error`, when the file was not replaced.
-bool replaceFileWhole(const std::string& path, const std::string& bytes, DWORD& error);

@@ -2,6 +2,7 @@
 
 #include "framework/File.h"
 #include "framework/FileErrorCause.h"
+#include "framework/FileReplace.h"
 
 const char kCookieKeepFileName[] = "cookies-to-keep.txt";
 
@@ -11,6 +12,8 @@ std::string cookieKeepFilePath(const std::string& programFolder) {
 
 CookieKeepRead readCookieKeepFile(const std::string& programFolder) {
     CookieKeepRead read;
+    // No program folder (a test's cleaner): no list, never a file at a drive's root.
+    if (programFolder.empty()) return read;
     const std::string path = cookieKeepFilePath(programFolder);
     File file;
     std::string text;
@@ -40,7 +43,10 @@ CookieKeepRead readCookieKeepFile(const std::string& programFolder) {
 
 bool writeCookieKeepFile(const std::string& programFolder, const CookieKeepList& list, std::string& why) {
     DWORD error = ERROR_SUCCESS;
-    if (replaceFileWhole(cookieKeepFilePath(programFolder), cookieKeepText(list), error)) return true;
+    const std::string text = cookieKeepText(list);
+    if (replaceFileContent(cookieKeepFilePath(programFolder), text.data(), static_cast<DWORD>(text.size()),
+                           error))
+        return true;
     why = std::string(kCookieKeepFileName) + " cannot be written (" + fileOpenErrorText(error) + ").";
     return false;
 }

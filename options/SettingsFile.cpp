@@ -1,6 +1,7 @@
 #include "options/SettingsFile.h"
 
 #include "framework/File.h"
+#include "framework/FileReplace.h"
 #include "framework/Utf8.h"
 #include "framework/FileErrorCause.h"
 #include "options/SettingsCodec.h"
@@ -71,9 +72,10 @@ bool loadSettings(OptionSet& options) {
 }
 
 bool saveSettings(OptionSet& options) {
-    const std::vector<std::uint8_t> encoded = encodeSettings(options);
+    const std::vector<std::uint8_t> bytes = encodeSettings(options);
     DWORD error = ERROR_SUCCESS;
-    if (!replaceFileWhole(settingsFilePath(options), std::string(encoded.begin(), encoded.end()), error)) {
+    if (!replaceFileContent(settingsFilePath(options), bytes.data(), static_cast<DWORD>(bytes.size()),
+                            error)) {
         showFileError(error);
         return false;
     }

@@ -16,7 +16,8 @@ enum PageId : int {
     kPageWhatToClearBrowsers = 373, // the same page, reached under "Browser History"
     kPageWindows = 374,
     kPageApplications = 375,
-    kPageCookiesToKeep = 376,
+    kPageBrowserFolders = 376,
+    kPageCookiesToKeep = 377,
     kPageHelp = 385,
     kPageAbout = 388,
     kPageCheckUpdates = 389,

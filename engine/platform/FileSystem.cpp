@@ -31,8 +31,11 @@ bool removeDirectory(const std::string& path) {
     return ::RemoveDirectoryW(literalPath(path).c_str()) != FALSE;
 }
 
-bool heldWithoutSharing(const std::string& path) {
-    const HANDLE file = ::CreateFileW(literalPath(path).c_str(), GENERIC_READ,
+namespace {
+
+// Whether opening the file for `access`, sharing everything, fails only for another opener's sharing.
+bool openingRefusedBySharing(const std::string& path, DWORD access) {
+    const HANDLE file = ::CreateFileW(literalPath(path).c_str(), access,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
@@ -40,6 +43,16 @@ bool heldWithoutSharing(const std::string& path) {
         return false;
     }
     return ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+} // namespace
+
+bool heldWithoutSharing(const std::string& path) {
+    return openingRefusedBySharing(path, GENERIC_READ);
+}
+
+bool heldAgainstWriting(const std::string& path) {
+    return openingRefusedBySharing(path, FILE_WRITE_DATA);
 }
 
 bool clearReadOnly(const std::string& path) {

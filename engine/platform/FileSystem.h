@@ -23,6 +23,9 @@ bool removeDirectory(const std::string& path);
 // True when the file exists and another program holds it open without letting others read it, as
 // a running browser holds the lock file of its profile.
 bool heldWithoutSharing(const std::string& path);
+// True when the file exists and another program holds it open without letting others write it, as
+// a running Chromium browser holds the "lockfile" of its user data. Opening to test writes nothing.
+bool heldAgainstWriting(const std::string& path);
 // Clears the read-only attribute and keeps the others; true when the file is (now) writable.
 bool clearReadOnly(const std::string& path);
 // The file's size; false when it cannot be read.

@@ -11,7 +11,7 @@
 
 namespace {
 
-const int kPageCookiesToKeep = 376;
+const int kPageCookiesToKeep = 377;
 const int kPageSettings = 349;
 
 std::vector<std::string> keptShown(HWND page) {

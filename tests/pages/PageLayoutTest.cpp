@@ -27,25 +27,16 @@ struct PageOnView {
     int uniqueControl;
 };
 const PageOnView kEveryPage[] = {
-    {"browser-hint", 345, 605},
-    {"settings", 349, 697},
-    {"shredder", 350, 1029},
-    {"internet-explorer", 360, 917},
-    {"firefox", 361, 940},
-    {"safari", 362, 968},
-    {"opera", 363, 920},
-    {"mozilla", 364, 922},
-    {"netscape", 365, 919},
-    {"chrome", 366, 1033},
-    {"edge", 367, 1160},
-    {"brave", 368, 1165},
-    {"vivaldi", 369, 1170},
-    {"what-to-clear", 372, 1003},
-    {"windows", 374, 1134},
-    {"applications", 375, 952},
-    {"cookies-to-keep", 376, 1314},
-    {"about", 388, 550},
-    {"check-updates", 389, 1042},
+    {"browser-hint", 345, 605}, {"settings", 349, 697},
+    {"shredder", 350, 1029},    {"internet-explorer", 360, 917},
+    {"firefox", 361, 940},      {"safari", 362, 968},
+    {"opera", 363, 920},        {"mozilla", 364, 922},
+    {"netscape", 365, 919},     {"chrome", 366, 1033},
+    {"edge", 367, 1160},        {"brave", 368, 1165},
+    {"vivaldi", 369, 1170},     {"what-to-clear", 372, 1003},
+    {"windows", 374, 1134},     {"applications", 375, 952},
+    {"folders", 376, 1180},     {"cookies-to-keep", 377, 1314},
+    {"about", 388, 550},        {"check-updates", 389, 1042},
 };
 
 // From the default size, each page shows whole: the window grows for a larger page, inside the

@@ -1,7 +1,9 @@
 #include "cleaners/browsers/chromium/ChromiumProfiles.h"
 
+#include "cleaners/browsers/folders/UserBrowserFolders.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SpecialFolders.h"
+#include "options/ChromiumBrowsers.h"
 
 #include <shlobj.h>
 
@@ -14,15 +16,24 @@ bool holdsPreferences(const std::string& folder) {
 
 } // namespace
 
-FolderList chromiumProfiles(Cleaner& cleaner, const char* userData) {
-    const std::string root = specialFolderPath(CSIDL_LOCAL_APPDATA, userData);
-    if (root.empty()) return {};
-    const std::string defaultProfile = root + "\\Default";
+FolderList chromiumProfilesIn(Cleaner& cleaner, const std::string& userDataFolder) {
+    const std::string defaultProfile = userDataFolder + "\\Default";
     FolderList profiles;
     if (!isLink(defaultProfile)) profiles.push_back(defaultProfile);
     FolderList folders;
-    cleaner.listSubfolders(root, folders); // links are not listed
+    cleaner.listSubfolders(userDataFolder, folders); // links are not listed
     for (const std::string& folder : folders)
         if (folder != defaultProfile && holdsPreferences(folder)) profiles.push_back(folder);
+    return profiles;
+}
+
+FolderList chromiumProfiles(Cleaner& cleaner, const char* userData) {
+    const std::string root = specialFolderPath(CSIDL_LOCAL_APPDATA, userData);
+    FolderList profiles = root.empty() ? FolderList() : chromiumProfilesIn(cleaner, root);
+    // The user's Chromium folders are cleaned with Chrome's options, as one more of its profiles.
+    const ChromiumBrowser* chrome = findChromiumBrowser("chrome");
+    if (chrome && std::string(chrome->userData) == userData)
+        for (const std::string& profile : userChromiumProfiles(cleaner))
+            profiles.push_back(profile);
     return profiles;
 }

@@ -14,4 +14,9 @@
 // folder reached through one lies outside the browser's own. Empty when the local application
 // data cannot be resolved.
 // `userData` is the browser row's folder below the local application data (options/ChromiumBrowsers.h).
+// Chrome's row also takes the Chromium folders of the user's list (folders/UserBrowserFolders.h),
+// whether the local application data resolves or not.
 FolderList chromiumProfiles(Cleaner& cleaner, const char* userData);
+
+// The profiles below a "User Data" folder, as above.
+FolderList chromiumProfilesIn(Cleaner& cleaner, const std::string& userDataFolder);

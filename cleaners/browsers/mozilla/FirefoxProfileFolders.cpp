@@ -1,5 +1,6 @@
 #include "cleaners/browsers/mozilla/FirefoxProfileFolders.h"
 
+#include "cleaners/browsers/folders/UserBrowserFolders.h"
 #include "cleaners/browsers/mozilla/FirefoxProfilesIni.h"
 #include "cleaners/browsers/mozilla/MozillaProfiles.h"
 #include "engine/effects/EffectItems.h"
@@ -79,6 +80,9 @@ std::vector<Profile> everyProfile(Cleaner& cleaner) {
     for (const std::string& local : found)
         profiles.push_back(
             {roamingRoot.empty() ? std::string() : roamingRoot + "\\" + lastComponent(local), local});
+    // The user's Firefox profiles (a portable Firefox's) keep their caches in the profile itself.
+    for (const std::string& folder : userBrowserFolders(cleaner, BrowserFolderKind::firefox))
+        profiles.push_back({folder, folder});
     return profiles;
 }
 

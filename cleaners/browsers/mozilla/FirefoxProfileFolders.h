@@ -1,6 +1,7 @@
 // Every Firefox profile, wherever it lies: those that "profiles.ini" lists (below Firefox's folder
-// in the application data, or at a full path of the user's choice) and the folders below the
-// roaming and the local "Profiles" folders. A profile's roaming folder holds its history,
+// in the application data, or at a full path of the user's choice), the folders below the
+// roaming and the local "Profiles" folders, and the Firefox profiles of the user's list of browser
+// folders (folders/UserBrowserFolders.h). A profile's roaming folder holds its history,
 // cookies, passwords and preferences; its local folder (the same path below the local application
 // data, or the profile's own folder for one at a full path) its caches. A profile may be found
 // only in the local folder.
