@@ -104,4 +104,3 @@ bool File::succeeded(BOOL result) {
     lastError_ = result ? ERROR_SUCCESS : ::GetLastError();
     return result != FALSE;
 }
-

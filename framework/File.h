@@ -56,4 +56,3 @@ class File {
     FileHandle handle_;
     DWORD lastError_ = ERROR_SUCCESS;
 };
-
