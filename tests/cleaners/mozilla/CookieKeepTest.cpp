@@ -133,19 +133,24 @@ TEST_F(FirefoxCookieKeep, WithAnEmptyListTheCookieFilesGoWholeAndEveryWebOrigins
     expectSameTotals(reports);
 }
 
-// The Mozilla suite and Netscape keep the Netscape format alone: the lines of hosts not kept go.
-TEST_F(FirefoxCookieKeep, TheSuitesCookieFilesLoseTheLinesOfHostsNotKept) {
-    const std::wstring mozilla = mozillaRoot() + L"\\default\\ab12cd34.slt";
-    const std::wstring netscape = netscapeRoot() + L"\\default\\ef56gh78.slt";
-    put(mozilla + L"\\cookies.txt", netscapeText(false));
-    put(netscape + L"\\cookies.txt", netscapeText(false));
+// The Mozilla suite and Netscape keep the Netscape format alone: the lines of hosts not kept go,
+// and the file is replaced whole. A file with a second name stays as it is, both names: replacing
+// one name would leave the other with every cookie.
+TEST_F(FirefoxCookieKeep, TheSuitesCookieFilesLoseTheLinesOfHostsNotKeptUnlessTheFileHasASecondName) {
+    const std::wstring mozilla = mozillaRoot() + L"\\default\\ab12cd34.slt\\cookies.txt";
+    const std::wstring netscape = netscapeRoot() + L"\\default\\ef56gh78.slt\\cookies.txt";
+    const std::wstring twin = outside() + L"\\cookies backup.txt";
+    put(mozilla, netscapeText(false));
+    put(netscape, netscapeText(false));
+    ASSERT_TRUE(::CreateHardLinkW(twin.c_str(), netscape.c_str(), nullptr));
     const CookieKeepList list = testKeepList();
     cleaner_.useCookieKeepList(&list);
     for (const CleanStep step : {CleanStep::MozillaCookies, CleanStep::NetscapeCookies}) {
         const StepReports reports = previewThenClean(cleaner_, step);
         expectSameTotals(reports);
-        EXPECT_EQ(0u, reports.clean.stayed);
+        EXPECT_EQ(step == CleanStep::NetscapeCookies ? 1u : 0u, reports.clean.stayed);
     }
-    EXPECT_EQ(netscapeText(true), readTestFile(mozilla + L"\\cookies.txt"));
-    EXPECT_EQ(netscapeText(true), readTestFile(netscape + L"\\cookies.txt"));
+    EXPECT_EQ(netscapeText(true), readTestFile(mozilla));
+    EXPECT_EQ(netscapeText(false), readTestFile(netscape));
+    EXPECT_EQ(netscapeText(false), readTestFile(twin));
 }
