@@ -6,8 +6,8 @@ namespace {
 // changes ASCII letters only), as comparableHost makes a host.
 std::string comparableHostSql(const std::string& expression) {
     const std::string lower = "lower(coalesce(" + expression + ",''))";
-    const std::string noLead = "(CASE WHEN substr(" + lower + ",1,1)='.' THEN substr(" + lower + ",2) ELSE " +
-                               lower + " END)";
+    const std::string noLead =
+        "(CASE WHEN substr(" + lower + ",1,1)='.' THEN substr(" + lower + ",2) ELSE " + lower + " END)";
     return "(CASE WHEN substr(" + noLead + ",-1)='.' THEN substr(" + noLead + ",1,length(" + noLead +
            ")-1) ELSE " + noLead + " END)";
 }
@@ -62,8 +62,8 @@ std::string notKeptCondition(const CookieKeepList& list, StoredHost form, const 
     case StoredHost::ReversedOriginKey: {
         const std::string key = "lower(coalesce(" + column + ",''))";
         const std::string scheme = "substr(" + key + ",instr(" + key + ",':')+1)";
-        const std::string web = "instr(" + key + ",':')>0 AND (substr(" + scheme + ",1,5)='http:' OR substr(" +
-                                scheme + ",1,6)='https:')";
+        const std::string web = "instr(" + key + ",':')>0 AND (substr(" + scheme +
+                                ",1,5)='http:' OR substr(" + scheme + ",1,6)='https:')";
         return unless(web, keptReversedKeySql(list, key));
     }
     }

@@ -49,13 +49,14 @@ void reportTableHosts(Cleaner& cleaner, const CookieKeepList& list, const std::s
     }
     sqlite3_finalize(statement);
     for (const auto& [host, count] : counts)
-        cleaner.effects().reportCookieHost(host, siteData ? 0 : count, siteData ? count : 0, list.keeps(host));
+        cleaner.effects().reportCookieHost(host, siteData ? 0 : count, siteData ? count : 0,
+                                           list.keeps(host));
 }
 
 void deleteRowsNotKept(Cleaner& cleaner, const CookieKeepList& list, const std::string& path,
                        const HostTable& table) {
-    cleaner.effects().scrubSqliteStore(path,
-                                       {deleteRows(table.table, notKeptCondition(list, table.form, table.column))});
+    cleaner.effects().scrubSqliteStore(
+        path, {deleteRows(table.table, notKeptCondition(list, table.form, table.column))});
 }
 
 void clearNetscapeCookieFile(Cleaner& cleaner, const CookieKeepList& list, const std::string& path) {
@@ -78,7 +79,8 @@ void clearNetscapeCookieFile(Cleaner& cleaner, const CookieKeepList& list, const
 }
 
 bool passesFolderLink(const std::string& base, const std::string& relative) {
-    for (std::size_t slash = relative.find('\\'); slash != std::string::npos; slash = relative.find('\\', slash + 1))
+    for (std::size_t slash = relative.find('\\'); slash != std::string::npos;
+         slash = relative.find('\\', slash + 1))
         if (isLink(base + "\\" + relative.substr(0, slash))) return true;
     return false;
 }

@@ -90,10 +90,11 @@ TEST(NetscapeCookies, TheLinesOfHostsNotKeptGoAndEveryOtherLineStaysByteForByte)
     EXPECT_EQ(filter.cookiesByHost, hosts);
 
     // Nothing to remove: the file is not written.
-    EXPECT_FALSE(filterNetscapeCookies(text, CookieKeepList{{"example.com", "tracker.test", "badexample.com",
-                                                             "ads.test"}})
+    EXPECT_FALSE(filterNetscapeCookies(
+                     text, CookieKeepList{{"example.com", "tracker.test", "badexample.com", "ads.test"}})
                      .text);
     // An empty list takes every cookie and leaves the comments.
-    EXPECT_EQ(*filterNetscapeCookies(text, CookieKeepList{}).text,
-              "# Netscape HTTP Cookie File\r\n# http://example.invalid/ comment\r\n\r\na line without a tab\n");
+    EXPECT_EQ(
+        *filterNetscapeCookies(text, CookieKeepList{}).text,
+        "# Netscape HTTP Cookie File\r\n# http://example.invalid/ comment\r\n\r\na line without a tab\n");
 }

@@ -9,10 +9,12 @@
 #include <cstdio>
 
 const std::vector<TestCookieHost> kTestCookieHosts = {
-    {"example.com", true},         {".example.com", true},       {"mail.example.com", true},
-    {".MAIL.Example.COM", true},   {"www.example.com.", true},   {"online.bank.test", true},
-    {"badexample.com", false},     {".example.com.evil.net", false}, {"tracker.test", false},
-    {".ads.tracker.test", false},  {"example.co", false},        {"xbank.test", false},
+    {"example.com", true},      {".example.com", true},
+    {"mail.example.com", true}, {".MAIL.Example.COM", true},
+    {"www.example.com.", true}, {"online.bank.test", true},
+    {"badexample.com", false},  {".example.com.evil.net", false},
+    {"tracker.test", false},    {".ads.tracker.test", false},
+    {"example.co", false},      {"xbank.test", false},
 };
 
 CookieKeepList testKeepList() {
@@ -61,19 +63,21 @@ std::string statementsForTestHosts(const std::string& row) {
         char number[8];
         std::snprintf(number, sizeof number, "%02u", static_cast<unsigned>(i));
         std::string statement = row;
-        for (const auto& [mark, text] : {std::pair<std::string, std::string>{"$HOST", kTestCookieHosts[i].host},
-                                         {"$NAME", testCookieName(i)},
-                                         {"$VALUE", testCookieValue(i)},
-                                         {"$N", number}})
-            for (std::size_t at = statement.find(mark); at != std::string::npos; at = statement.find(mark, at))
+        for (const auto& [mark, text] :
+             {std::pair<std::string, std::string>{"$HOST", kTestCookieHosts[i].host},
+              {"$NAME", testCookieName(i)},
+              {"$VALUE", testCookieValue(i)},
+              {"$N", number}})
+            for (std::size_t at = statement.find(mark); at != std::string::npos;
+                 at = statement.find(mark, at))
                 statement.replace(at, mark.size(), text);
         sql += statement;
     }
     return sql;
 }
 
-std::string rowsOfTestHosts(const std::wstring& path, const std::string& select, const std::string& hostColumn,
-                            bool keptOnly) {
+std::string rowsOfTestHosts(const std::wstring& path, const std::string& select,
+                            const std::string& hostColumn, bool keptOnly) {
     return querySql(path, select + (keptOnly ? " WHERE " + hostColumn + " IN (" + keptHostsSql() + ")" : "") +
                               " ORDER BY rowid");
 }

@@ -30,8 +30,8 @@ std::vector<std::string> goneCookieTexts();
 std::string statementsForTestHosts(const std::string& row);
 // Every row of a query, of the kept hosts' only with `keptOnly`: `select` ends in its FROM, and
 // `hostColumn` names the host.
-std::string rowsOfTestHosts(const std::wstring& path, const std::string& select, const std::string& hostColumn,
-                            bool keptOnly);
+std::string rowsOfTestHosts(const std::wstring& path, const std::string& select,
+                            const std::string& hostColumn, bool keptOnly);
 // "'example.com','.example.com',..." : the kept hosts as written, for an IN (...) of a test query.
 std::string keptHostsSql();
 

@@ -16,11 +16,12 @@ namespace {
 const char kCookiesSchema[] =
     "PRAGMA journal_mode=WAL;"
     "PRAGMA user_version=12;"
-    "CREATE TABLE moz_cookies (id INTEGER PRIMARY KEY, originAttributes TEXT NOT NULL DEFAULT '', name TEXT, "
-    "value TEXT, host TEXT, path TEXT, expiry INTEGER, lastAccessed INTEGER, creationTime INTEGER, isSecure "
-    "INTEGER, isHttpOnly INTEGER, inBrowserElement INTEGER DEFAULT 0, sameSite INTEGER DEFAULT 0, rawSameSite "
-    "INTEGER DEFAULT 0, schemeMap INTEGER DEFAULT 0, isPartitionedAttributeSet INTEGER DEFAULT 0, CONSTRAINT "
-    "moz_uniqueid UNIQUE (name, host, path, originAttributes));";
+    "CREATE TABLE moz_cookies (id INTEGER PRIMARY KEY, originAttributes TEXT NOT NULL DEFAULT '', "
+    "name TEXT, value TEXT, host TEXT, path TEXT, expiry INTEGER, lastAccessed INTEGER, "
+    "creationTime INTEGER, isSecure INTEGER, isHttpOnly INTEGER, inBrowserElement INTEGER DEFAULT 0, "
+    "sameSite INTEGER DEFAULT 0, rawSameSite INTEGER DEFAULT 0, schemeMap INTEGER DEFAULT 0, "
+    "isPartitionedAttributeSet INTEGER DEFAULT 0, "
+    "CONSTRAINT moz_uniqueid UNIQUE (name, host, path, originAttributes));";
 
 const char kDomStorageSchema[] =
     "CREATE TABLE webappsstore2 (originAttributes TEXT, originKey TEXT, scope TEXT, key TEXT, value TEXT);"
@@ -33,20 +34,22 @@ const char kDomStorageSchema[] =
     "('','0b3c8e3e-1f5c-4a3e-9d1f-1d2c3b4a5e6f.:moz-extension','','state','extension storage');";
 
 const char kCookieRow[] =
-    "INSERT INTO moz_cookies (originAttributes,name,value,host,path,expiry,lastAccessed,creationTime,isSecure,"
-    "isHttpOnly) VALUES('','$NAME','$VALUE','$HOST','/',2000000000,17000000000000$N,1700000000000000,1,0);";
+    "INSERT INTO moz_cookies (originAttributes,name,value,host,path,expiry,lastAccessed,creationTime,"
+    "isSecure,isHttpOnly) VALUES('','$NAME','$VALUE','$HOST','/',2000000000,17000000000000$N,"
+    "1700000000000000,1,0);";
 
 std::string netscapeText(bool keptOnly) {
     std::string text = "# Netscape HTTP Cookie File\r\n# This is a generated file!  Do not edit.\r\n\r\n";
     for (std::size_t i = 0; i < kTestCookieHosts.size(); ++i)
         if (!keptOnly || kTestCookieHosts[i].kept)
-            text += std::string(i % 2 ? "#HttpOnly_" : "") + kTestCookieHosts[i].host + "\tTRUE\t/\tFALSE\t2000000000\t" +
-                    testCookieName(i) + "\t" + testCookieValue(i) + "\r\n";
+            text += std::string(i % 2 ? "#HttpOnly_" : "") + kTestCookieHosts[i].host +
+                    "\tTRUE\t/\tFALSE\t2000000000\t" + testCookieName(i) + "\t" + testCookieValue(i) + "\r\n";
     return text;
 }
 
 std::string rowsOf(const std::wstring& path, bool keptOnly) {
-    return rowsOfTestHosts(path, "SELECT id||quote(name)||quote(value)||quote(host)||lastAccessed FROM moz_cookies",
+    return rowsOfTestHosts(path,
+                           "SELECT id||quote(name)||quote(value)||quote(host)||lastAccessed FROM moz_cookies",
                            "host", keptOnly);
 }
 
@@ -91,17 +94,23 @@ TEST_F(FirefoxCookieKeep, HostsNotKeptLoseTheirCookiesAndSiteDataAndTheKeptStayB
     EXPECT_EQ(kept, rowsOf(cookies_, false));
     EXPECT_EQ("", readableTexts(cookies_, goneCookieTexts()));
     EXPECT_EQ("", readableTexts(cookies_ + L"-wal", goneCookieTexts()));
-    EXPECT_EQ("kept storage 1|kept storage 2|extension storage",
-              querySql(profile_ + L"\\webappsstore.sqlite", "SELECT value FROM webappsstore2 ORDER BY rowid"));
+    EXPECT_EQ(
+        "kept storage 1|kept storage 2|extension storage",
+        querySql(profile_ + L"\\webappsstore.sqlite", "SELECT value FROM webappsstore2 ORDER BY rowid"));
     EXPECT_EQ("", readableTexts(profile_ + L"\\webappsstore.sqlite", {"gone storage 1", "gone storage 2"}));
     EXPECT_EQ(netscapeText(true), readTestFile(profile_ + L"\\cookies.txt"));
 
     const std::vector<std::string> storage = treeOf(profile_ + L"\\storage\\default");
     const std::vector<std::string> expectedStorage = {
-        "file++++C++Users+me+page.html\\", "file++++C++Users+me+page.html\\ls\\",
-        "file++++C++Users+me+page.html\\ls\\data.sqlite", "http+++example.com^userContextId=2\\",
-        "http+++example.com^userContextId=2\\idb\\", "http+++example.com^userContextId=2\\idb\\1234abc.sqlite",
-        "https+++mail.example.com\\", "https+++mail.example.com\\ls\\", "https+++mail.example.com\\ls\\data.sqlite",
+        "file++++C++Users+me+page.html\\",
+        "file++++C++Users+me+page.html\\ls\\",
+        "file++++C++Users+me+page.html\\ls\\data.sqlite",
+        "http+++example.com^userContextId=2\\",
+        "http+++example.com^userContextId=2\\idb\\",
+        "http+++example.com^userContextId=2\\idb\\1234abc.sqlite",
+        "https+++mail.example.com\\",
+        "https+++mail.example.com\\ls\\",
+        "https+++mail.example.com\\ls\\data.sqlite",
         "moz-extension+++0b3c8e3e-1f5c-4a3e-9d1f-1d2c3b4a5e6f^userContextId=4294967295\\",
         "moz-extension+++0b3c8e3e-1f5c-4a3e-9d1f-1d2c3b4a5e6f^userContextId=4294967295\\idb\\",
         "moz-extension+++0b3c8e3e-1f5c-4a3e-9d1f-1d2c3b4a5e6f^userContextId=4294967295\\idb\\3647.sqlite"};
@@ -110,11 +119,11 @@ TEST_F(FirefoxCookieKeep, HostsNotKeptLoseTheirCookiesAndSiteDataAndTheKeptStayB
     expectSameTotals(reports);
     EXPECT_EQ(0u, reports.clean.stayed);
     EXPECT_EQ(6u + 2u, reports.clean.rows);
-    const std::vector<std::string> hosts = {
-        "ads.tracker.test 2/1 goes",   "badexample.com 2/2 goes", "example.co 2/0 goes",
-        "example.com 4/2 kept",        "example.com.evil.net 2/0 goes", "mail.example.com 4/2 kept",
-        "online.bank.test 2/0 kept",   "tracker.test 2/1 goes",   "www.example.com 2/0 kept",
-        "xbank.test 2/0 goes"};
+    const std::vector<std::string> hosts = {"ads.tracker.test 2/1 goes",     "badexample.com 2/2 goes",
+                                            "example.co 2/0 goes",           "example.com 4/2 kept",
+                                            "example.com.evil.net 2/0 goes", "mail.example.com 4/2 kept",
+                                            "online.bank.test 2/0 kept",     "tracker.test 2/1 goes",
+                                            "www.example.com 2/0 kept",      "xbank.test 2/0 goes"};
     EXPECT_EQ(hosts, hostLines(reports.cleanItems));
 }
 
@@ -127,7 +136,8 @@ TEST_F(FirefoxCookieKeep, WithAnEmptyListTheCookieFilesGoWholeAndEveryWebOrigins
     const StepReports reports = previewThenClean(cleaner_, CleanStep::FirefoxCookies);
     EXPECT_FALSE(pathExists(cookies_));
     EXPECT_FALSE(pathExists(profile_ + L"\\cookies.txt"));
-    EXPECT_EQ("extension storage", querySql(profile_ + L"\\webappsstore.sqlite", "SELECT value FROM webappsstore2"));
+    EXPECT_EQ("extension storage",
+              querySql(profile_ + L"\\webappsstore.sqlite", "SELECT value FROM webappsstore2"));
     const std::vector<std::string> storage = treeOf(profile_ + L"\\storage\\default");
     EXPECT_EQ(6u, storage.size()); // the extension's and the file's folders, three entries each
     expectSameTotals(reports);

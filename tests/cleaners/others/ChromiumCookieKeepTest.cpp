@@ -21,10 +21,12 @@ const char kCurrentSchema[] =
     "CREATE TABLE meta(key LONGVARCHAR NOT NULL UNIQUE PRIMARY KEY, value LONGVARCHAR);"
     "INSERT INTO meta VALUES('version','21');"
     "CREATE TABLE cookies(creation_utc INTEGER NOT NULL,host_key TEXT NOT NULL,top_frame_site_key TEXT NOT "
-    "NULL,name TEXT NOT NULL,value TEXT NOT NULL,encrypted_value BLOB NOT NULL,path TEXT NOT NULL,expires_utc "
+    "NULL,name TEXT NOT NULL,value TEXT NOT NULL,encrypted_value BLOB NOT NULL,path TEXT NOT "
+    "NULL,expires_utc "
     "INTEGER NOT NULL,is_secure INTEGER NOT NULL,is_httponly INTEGER NOT NULL,last_access_utc INTEGER NOT "
     "NULL,has_expires INTEGER NOT NULL,is_persistent INTEGER NOT NULL,priority INTEGER NOT NULL,samesite "
-    "INTEGER NOT NULL,source_scheme INTEGER NOT NULL,source_port INTEGER NOT NULL,last_update_utc INTEGER NOT "
+    "INTEGER NOT NULL,source_scheme INTEGER NOT NULL,source_port INTEGER NOT NULL,last_update_utc INTEGER "
+    "NOT "
     "NULL,source_type INTEGER NOT NULL,has_cross_site_ancestor INTEGER NOT NULL);"
     "CREATE UNIQUE INDEX cookies_unique_index ON cookies(host_key, top_frame_site_key, "
     "has_cross_site_ancestor, name, path, source_scheme, source_port);";
@@ -38,17 +40,20 @@ const char kOldSchema[] =
     "CREATE INDEX domain ON cookies(host_key);";
 
 const char kCurrentRow[] =
-    "INSERT INTO cookies VALUES(133500000000000$N,'$HOST','','$NAME','','v10$VALUE','/',13400000000000000,1,1,"
+    "INSERT INTO cookies "
+    "VALUES(133500000000000$N,'$HOST','','$NAME','','v10$VALUE','/',13400000000000000,1,1,"
     "13350000000000000,1,1,1,0,2,443,13350000000000000,0,0);";
-const char kOldRow[] = "INSERT INTO cookies (creation_utc,host_key,name,value,path,expires_utc,secure,httponly,"
-                       "last_access_utc) VALUES(130000000000000$N,'$HOST','$NAME','$VALUE','/',13400000000000000,0,0,0);";
+const char kOldRow[] =
+    "INSERT INTO cookies (creation_utc,host_key,name,value,path,expires_utc,secure,httponly,"
+    "last_access_utc) VALUES(130000000000000$N,'$HOST','$NAME','$VALUE','/',13400000000000000,0,0,0);";
 
 // Every column that matters of every row, in order; of the kept hosts only with `keptOnly`.
 std::string rowsOf(const std::wstring& path, bool keptOnly) {
-    return rowsOfTestHosts(path,
-                           "SELECT quote(host_key)||quote(name)||quote(value)||hex(encrypted_value)||creation_utc "
-                           "FROM cookies",
-                           "host_key", keptOnly);
+    return rowsOfTestHosts(
+        path,
+        "SELECT quote(host_key)||quote(name)||quote(value)||hex(encrypted_value)||creation_utc "
+        "FROM cookies",
+        "host_key", keptOnly);
 }
 
 const char kWebSqlSchema[] =
@@ -169,11 +174,11 @@ TEST_F(ChromiumCookieKeep, HostsNotKeptLoseTheirRowsAndSiteDataAndTheKeptStayByt
     expectSameTotals(reports);
     EXPECT_EQ(0u, reports.clean.stayed);
     EXPECT_EQ(2 * 6u + 2u, reports.clean.rows); // six hosts not kept in each database, two web origins
-    const std::vector<std::string> hosts = {
-        "ads.tracker.test 2/0 goes",   "badexample.com 2/2 goes",     "example.co 2/0 goes",
-        "example.com 4/0 kept",        "example.com.evil.net 2/0 goes", "mail.example.com 4/1 kept",
-        "online.bank.test 2/1 kept",   "tracker.test 2/5 goes",       "www.example.com 2/2 kept",
-        "xbank.test 2/0 goes"};
+    const std::vector<std::string> hosts = {"ads.tracker.test 2/0 goes",     "badexample.com 2/2 goes",
+                                            "example.co 2/0 goes",           "example.com 4/0 kept",
+                                            "example.com.evil.net 2/0 goes", "mail.example.com 4/1 kept",
+                                            "online.bank.test 2/1 kept",     "tracker.test 2/5 goes",
+                                            "www.example.com 2/2 kept",      "xbank.test 2/0 goes"};
     EXPECT_EQ(hosts, hostLines(reports.cleanItems));
 }
 
