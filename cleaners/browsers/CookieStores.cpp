@@ -59,6 +59,8 @@ void deleteRowsNotKept(Cleaner& cleaner, const CookieKeepList& list, const std::
         path, {deleteRows(table.table, notKeptCondition(list, table.form, table.column))});
 }
 
+namespace {
+
 void clearNetscapeCookieFile(Cleaner& cleaner, const CookieKeepList& list, const std::string& path) {
     const DWORD attributes = fileAttributes(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
@@ -76,6 +78,14 @@ void clearNetscapeCookieFile(Cleaner& cleaner, const CookieKeepList& list, const
     }
     cleaner.effects().replaceFilteredFile(
         path, [&list](const std::string& bytes) { return filterNetscapeCookies(bytes, list).text; });
+}
+
+} // namespace
+
+void clearNetscapeCookieFiles(Cleaner& cleaner, const CookieKeepList& list, const FolderList& folders) {
+    for (const std::string& folder : folders)
+        if (!folder.empty() && cleaner.mayWalk(folder))
+            clearNetscapeCookieFile(cleaner, list, folder + "\\cookies.txt");
 }
 
 bool passesFolderLink(const std::string& base, const std::string& relative) {

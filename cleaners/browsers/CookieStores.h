@@ -23,9 +23,10 @@ void reportTableHosts(Cleaner& cleaner, const CookieKeepList& list, const std::s
 void deleteRowsNotKept(Cleaner& cleaner, const CookieKeepList& list, const std::string& path,
                        const HostTable& table);
 
-// A Netscape-format cookie file ("cookies.txt"): its hosts are reported; with an empty list the
-// file goes whole, otherwise the lines of hosts not kept go and the file is replaced safely.
-void clearNetscapeCookieFile(Cleaner& cleaner, const CookieKeepList& list, const std::string& path);
+// The Netscape-format cookie file ("cookies.txt") in each folder the folder guard lets through: its
+// hosts are reported; with an empty list the file goes whole, otherwise the lines of hosts not kept
+// go and the file is replaced safely.
+void clearNetscapeCookieFiles(Cleaner& cleaner, const CookieKeepList& list, const FolderList& folders);
 
 // Whether the way from `base` to `relative` ("storage\default") passes a folder link before its
 // last name: what lies behind it is outside the profile.

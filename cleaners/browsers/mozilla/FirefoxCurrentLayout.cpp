@@ -90,6 +90,7 @@ void clearFirefoxCookieStores(Cleaner& cleaner, const CookieKeepList& list, cons
     const HostTable cookies = {"moz_cookies", "host", StoredHost::Host};
     const HostTable domStorage = {"webappsstore2", "originKey", StoredHost::ReversedOriginKey};
     for (const std::string& folder : folders) {
+        if (folder.empty()) continue; // an unresolved folder: "\name" would be the drive's root
         const std::string path = folder + "\\cookies.sqlite";
         if (fileExists(path)) {
             reportTableHosts(cleaner, list, path, cookies, false);

@@ -68,8 +68,7 @@ void firefoxCookies(Cleaner& cleaner) {
     const FolderList profiles = everyFirefoxProfileFolder(cleaner);
     const FolderList folders = joinedWithoutDuplicates(firefoxProfileFolders(cleaner), profiles);
     // The first versions kept the cookies in a Netscape-format text file.
-    for (const std::string& folder : folders)
-        if (!folder.empty()) clearNetscapeCookieFile(cleaner, *list, folder + "\\cookies.txt");
+    clearNetscapeCookieFiles(cleaner, *list, folders);
     clearFirefoxCookieStores(cleaner, *list, folders);
 }
 

@@ -27,8 +27,7 @@ void clearSuiteCache(Cleaner& cleaner, const FolderList& folders) {
 void clearSuiteCookies(Cleaner& cleaner, const FolderList& folders) {
     const CookieKeepList* list = cleaner.cookiesToKeep();
     if (!list) return;
-    for (const std::string& folder : folders)
-        if (!folder.empty()) clearNetscapeCookieFile(cleaner, *list, folder + "\\cookies.txt");
+    clearNetscapeCookieFiles(cleaner, *list, folders);
     cleaner.removeFileInFolders("cookperm.txt", folders);
 }
 
