@@ -2,14 +2,20 @@
 
 namespace {
 
-// `expression` without one leading dot and one trailing dot, made lower case (SQLite's lower()
-// changes ASCII letters only), as comparableHost makes a host.
-std::string comparableHostSql(const std::string& expression) {
-    const std::string lower = "lower(coalesce(" + expression + ",''))";
-    const std::string noLead =
-        "(CASE WHEN substr(" + lower + ",1,1)='.' THEN substr(" + lower + ",2) ELSE " + lower + " END)";
-    return "(CASE WHEN substr(" + noLead + ",-1)='.' THEN substr(" + noLead + ",1,length(" + noLead +
-           ")-1) ELSE " + noLead + " END)";
+// A host as a store writes it is kept when, without one trailing dot, it is the entry or ends in
+// "." and the entry (a domain cookie's leading dot included), as CookieKeepList::keeps has it.
+// LIKE compares ASCII letters without regard to case, as comparableHost does, and an entry
+// (letters, digits, hyphens, dots) holds none of its wildcards. Comparing the host as written
+// keeps a large table's delete quick: taking it apart first cost ten times as much.
+std::string keptWrittenHostSql(const CookieKeepList& list, const std::string& column) {
+    const std::string host = "coalesce(" + column + ",'')";
+    std::string kept;
+    for (const std::string& entry : list.hosts) {
+        if (!kept.empty()) kept += " OR ";
+        kept += host + " LIKE '" + entry + "' OR " + host + " LIKE '" + entry + ".' OR " + host + " LIKE '%." +
+                entry + "' OR " + host + " LIKE '%." + entry + ".'";
+    }
+    return kept;
 }
 
 // "https_mail.example.com_0" gives "mail.example.com": after the first '_', without the port
@@ -51,7 +57,7 @@ std::string unless(const std::string& condition, const std::string& kept) {
 std::string notKeptCondition(const CookieKeepList& list, StoredHost form, const std::string& column) {
     switch (form) {
     case StoredHost::Host: {
-        const std::string kept = keptHostSql(list, comparableHostSql(column));
+        const std::string kept = keptWrittenHostSql(list, column);
         return kept.empty() ? "1=1" : "NOT (" + kept + ")";
     }
     case StoredHost::OriginIdentifier: {
