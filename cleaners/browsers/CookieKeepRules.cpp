@@ -12,8 +12,8 @@ std::string keptWrittenHostSql(const CookieKeepList& list, const std::string& co
     std::string kept;
     for (const std::string& entry : list.hosts) {
         if (!kept.empty()) kept += " OR ";
-        kept += host + " LIKE '" + entry + "' OR " + host + " LIKE '" + entry + ".' OR " + host + " LIKE '%." +
-                entry + "' OR " + host + " LIKE '%." + entry + ".'";
+        kept += host + " LIKE '" + entry + "' OR " + host + " LIKE '" + entry + ".' OR " + host +
+                " LIKE '%." + entry + "' OR " + host + " LIKE '%." + entry + ".'";
     }
     return kept;
 }
