@@ -68,6 +68,11 @@ class CleanEffects {
         scrubSqliteStore(path, {}, statements);
     }
     virtual bool editTextStore(const std::string& path, const SpanRule& rule) = 0;
+    // Replaces the whole file at `path` with what `filter` makes of its bytes, so that a crash
+    // leaves the old file or the new one (replaceFileWhole in framework/File.h); when the filter
+    // gives nothing the file is not written. A file that may not be replaced stays, reported with
+    // why (engine/stores/StoreScrub.h filteredFile).
+    virtual void replaceFilteredFile(const std::string& path, const StoreFilter& filter) = 0;
 
     // System-wide histories.
     virtual void emptyRecycleBin() = 0;

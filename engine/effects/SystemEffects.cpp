@@ -280,6 +280,19 @@ bool SystemEffects::editTextStore(const std::string& path, const SpanRule& rule)
     return true;
 }
 
+void SystemEffects::replaceFilteredFile(const std::string& path, const StoreFilter& filter) {
+    const FilteredFile filtered = filteredFile(path, filter);
+    if (!filtered.stays.empty()) reportStayed(textEditItem(path, 0), filtered.stays);
+    if (!filtered.bytes) return;
+    DWORD error = ERROR_SUCCESS;
+    if (!replaceFileWhole(path, *filtered.bytes, error)) {
+        reportStayed(textEditItem(path, 0), removalFailure(path, error));
+        return;
+    }
+    const std::uint64_t after = filtered.bytes->size();
+    record(textEditItem(path, filtered.size > after ? filtered.size - after : 0));
+}
+
 void SystemEffects::emptyRecycleBin() {
     std::uint64_t items = 0, bytes = 0;
     if (recording_) queryRecycleBin(items, bytes);

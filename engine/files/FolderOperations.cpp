@@ -38,15 +38,24 @@ void Cleaner::emptyFolderTree(const std::string& folder, bool shred) {
 }
 
 void Cleaner::emptyFolderTree(FolderForDeletes& folder, bool shred) {
-    for (const FileFindEntry& entry : folder.entries()) {
-        if (isFolderToWalk(entry)) {
-            FolderForDeletes sub(folder, entry);
-            emptyFolderTree(sub, shred);
-            if (sub.opened()) effects_->removeEmptiedFolder(entry, folder);
-        } else {
-            effects_->removeFolderEntry(entry, shred, folder);
-        }
+    for (const FileFindEntry& entry : folder.entries())
+        removeEntry(folder, entry, shred);
+}
+
+void Cleaner::removeEntry(FolderForDeletes& folder, const FileFindEntry& entry, bool shred) {
+    if (isFolderToWalk(entry)) {
+        FolderForDeletes sub(folder, entry);
+        emptyFolderTree(sub, shred);
+        if (sub.opened()) effects_->removeEmptiedFolder(entry, folder);
+    } else {
+        effects_->removeFolderEntry(entry, shred, folder);
     }
+}
+
+void Cleaner::removeEntriesPicked(const std::string& folder, const EntryPick& pick, bool shred) {
+    FolderForDeletes opened(folder);
+    for (const FileFindEntry& entry : opened.entries())
+        if (pick(entry)) removeEntry(opened, entry, shred);
 }
 
 void Cleaner::removeSuffixedFiles(const std::string& folder, const std::string& suffix, bool shred) {

@@ -43,6 +43,10 @@ void Cleaner::removeNumberedSignonFiles(const std::string& folder) {
     if (mayWalk(folder)) removeSignonFiles(folder);
 }
 
+void Cleaner::removePickedEntries(const std::string& folder, const EntryPick& pick, bool shred) {
+    if (mayWalk(folder)) removeEntriesPicked(folder, pick, shred);
+}
+
 void Cleaner::listSubfoldersRecursive(const std::string& folder, FolderList& list, int owner) {
     if (mayWalk(folder, owner)) appendSubfoldersRecursive(folder, list);
 }

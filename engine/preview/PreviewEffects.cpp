@@ -203,6 +203,15 @@ bool PreviewEffects::editTextStore(const std::string& path, const SpanRule& rule
     return true;
 }
 
+void PreviewEffects::replaceFilteredFile(const std::string& path, const StoreFilter& filter) {
+    checkCancel();
+    const FilteredFile filtered = filteredFile(path, filter);
+    if (!filtered.stays.empty()) record(stays(textEditItem(path, 0), filtered.stays));
+    if (!filtered.bytes) return;
+    const std::uint64_t after = filtered.bytes->size();
+    record(textEditItem(path, filtered.size > after ? filtered.size - after : 0));
+}
+
 void PreviewEffects::emptyRecycleBin() {
     std::uint64_t items = 0, bytes = 0;
     if (queryRecycleBin(items, bytes) && items != 0) record(recycleBinItem(items, bytes));

@@ -40,6 +40,7 @@ class PreviewEffects : public CleanEffects {
     void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
                           const std::vector<ScrubStatement>& statements) override;
     bool editTextStore(const std::string& path, const SpanRule& rule) override;
+    void replaceFilteredFile(const std::string& path, const StoreFilter& filter) override;
     void emptyRecycleBin() override;
     void clearShellRecentDocuments() override;
     void emptyClipboard(HWND owner) override;

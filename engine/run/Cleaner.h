@@ -11,12 +11,14 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 class FolderForDeletes;
+struct FileFindEntry;
 
 // Posted to the progress window of a threaded run as the run ends.
 const UINT kMsgCleanRunEnded = 10008;
@@ -77,6 +79,10 @@ class Cleaner {
     void listSubfolders(const std::string& folder, FolderList& list);
     void listFiles(const std::string& folder, FolderList& list);
     void removeFileInFolders(const std::string& fileName, const FolderList& folders);
+    // Removes the entries directly in `folder` that `pick` chooses: a folder with everything in
+    // it, a file, a link as the link. Only the folder's own entries are offered to `pick`.
+    using EntryPick = std::function<bool(const FileFindEntry& entry)>;
+    void removePickedEntries(const std::string& folder, const EntryPick& pick, bool shred);
     // Whether the guard lets a walk start at the folder; a refusal is reported as staying.
     bool mayWalk(const std::string& folder, int owner = kNoOwner);
 
@@ -85,10 +91,13 @@ class Cleaner {
     // entries, opened relative to the folder that listed them, and need no second judgement.
     void emptyFolderTree(const std::string& folder, bool shred);
     void emptyFolderTree(FolderForDeletes& folder, bool shred);
+    // A file or link goes as it is, a folder emptied and then removed.
+    void removeEntry(FolderForDeletes& folder, const FileFindEntry& entry, bool shred);
     void removeSuffixedFiles(const std::string& folder, const std::string& suffix, bool shred);
     void removeSuffixedFiles(FolderForDeletes& folder, const std::string& suffix, bool shred);
     void removePrefixedFiles(const std::string& folder, const std::string& prefix, bool shred);
     void removeSignonFiles(const std::string& folder);
+    void removeEntriesPicked(const std::string& folder, const EntryPick& pick, bool shred);
     void removeSignonFiles(FolderForDeletes& folder);
     void appendSubfoldersRecursive(const std::string& folder, FolderList& list);
     void appendSubfoldersRecursive(const FolderForDeletes& folder, FolderList& list);

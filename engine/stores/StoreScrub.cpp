@@ -1,6 +1,7 @@
 #include "engine/stores/StoreScrub.h"
 
 #include "framework/File.h"
+#include "engine/platform/FileSystem.h"
 
 #include <sqlite3.h>
 
@@ -129,4 +130,42 @@ bool editTextStore(const std::string& path, const SpanRule& rule) {
     if (!edited) return true;
     if (file.seek(0) && file.write(edited->data(), static_cast<DWORD>(edited->size()))) file.truncate();
     return true;
+}
+
+FilteredFile filteredFile(const std::string& path, const StoreFilter& filter) {
+    FilteredFile filtered;
+    const DWORD attributes = fileAttributes(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return filtered;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        filtered.stays = "a link";
+        return filtered;
+    }
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        filtered.stays = "access refused";
+        return filtered;
+    }
+    File file;
+    DWORD names = 0;
+    if (!file.openRead(path, File::Share::ReadWrite)) {
+        filtered.stays = "in use";
+        return filtered;
+    }
+    if (!file.nameCount(names) || names != 1) {
+        filtered.stays = "the file has a second name";
+        return filtered;
+    }
+    std::string bytes;
+    switch (file.readWhole(bytes)) {
+    case File::WholeRead::read:
+        break;
+    case File::WholeRead::tooLarge:
+        filtered.stays = "too large to read";
+        return filtered;
+    case File::WholeRead::failed:
+        filtered.stays = "in use";
+        return filtered;
+    }
+    filtered.size = bytes.size();
+    filtered.bytes = filter(bytes);
+    return filtered;
 }

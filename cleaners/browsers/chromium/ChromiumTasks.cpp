@@ -2,6 +2,8 @@
 
 #include "cleaners/browsers/chromium/ChromiumProfiles.h"
 #include "cleaners/browsers/chromium/ChromiumWebDataStatements.h"
+#include "cleaners/browsers/CookieStores.h"
+#include "cleaners/browsers/SiteOriginNames.h"
 #include "engine/platform/FileSystem.h"
 
 #include <initializer_list>
@@ -12,13 +14,8 @@ namespace {
 // lies behind a link is outside the profile, as with the links met inside the cleared folders.
 FolderList reachableWithin(const FolderList& profiles, const std::string& relative) {
     FolderList reachable;
-    for (const std::string& profile : profiles) {
-        bool throughLink = false;
-        for (std::size_t slash = relative.find('\\'); slash != std::string::npos && !throughLink;
-             slash = relative.find('\\', slash + 1))
-            throughLink = isLink(profile + "\\" + relative.substr(0, slash));
-        if (!throughLink) reachable.push_back(profile);
-    }
+    for (const std::string& profile : profiles)
+        if (!passesFolderLink(profile, relative)) reachable.push_back(profile);
     return reachable;
 }
 
@@ -38,6 +35,13 @@ void clearFolders(Cleaner& cleaner, std::initializer_list<const char*> names, co
     for (const char* name : names)
         for (const std::string& profile : reachableWithin(profiles, name))
             cleaner.clearFolderTree(profile + "\\" + name, true);
+}
+
+// A file, neither a folder nor a link.
+bool isPlainFile(const std::string& path) {
+    const DWORD attributes = fileAttributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT));
 }
 
 } // namespace
@@ -77,8 +81,35 @@ void clearChromiumCache(Cleaner& cleaner, const char* userData) {
 }
 
 void clearChromiumCookies(Cleaner& cleaner, const char* userData) {
-    // "Cookies" lay in the profile up to 2021 (Chrome 96), in its "Network" folder since.
-    removeDatabases(cleaner, {"Cookies", "Network\\Cookies"}, chromiumProfiles(cleaner, userData));
+    const CookieKeepList* list = cleaner.cookiesToKeep();
+    if (!list) return;
+    const FolderList profiles = chromiumProfiles(cleaner, userData);
+    // "Cookies" lay in the profile up to 2021 (Chrome 96), in its "Network" folder since. Its rows
+    // are deleted, never rewritten: current versions bind the host into the encrypted value.
+    const HostTable cookies = {"cookies", "host_key", StoredHost::Host};
+    for (const char* name : {"Cookies", "Network\\Cookies"}) {
+        for (const std::string& profile : reachableWithin(profiles, name)) {
+            const std::string path = profile + "\\" + name;
+            if (!isPlainFile(path)) continue;
+            reportTableHosts(cleaner, *list, path, cookies, false);
+            if (!list->empty()) deleteRowsNotKept(cleaner, *list, path, cookies);
+        }
+        if (list->empty()) removeDatabases(cleaner, {name}, profiles);
+    }
+    // Site data: each web origin's IndexedDB folders, its folder of the old "File System" layout
+    // and its Web SQL databases (a folder, and its rows in "Databases.db"). The folders of the
+    // current "File System" layout are numbered, the origin they belong to written only in its
+    // LevelDB index: they stay. "Local Storage" goes with the cache (one database for every site).
+    const HostTable databases = {"Databases", "origin", StoredHost::OriginIdentifier};
+    for (const std::string& profile : profiles)
+        for (const char* folder : {"IndexedDB", "File System", "databases"})
+            removeOriginEntries(cleaner, *list, profile, folder, &hostOfChromiumOrigin);
+    for (const std::string& profile : reachableWithin(profiles, "databases\\Databases.db")) {
+        const std::string index = profile + "\\databases\\Databases.db";
+        if (!isPlainFile(index)) continue;
+        reportTableHosts(cleaner, *list, index, databases, true);
+        deleteRowsNotKept(cleaner, *list, index, databases);
+    }
 }
 
 void clearChromiumPasswords(Cleaner& cleaner, const char* userData) {
@@ -90,9 +121,6 @@ void clearChromiumPasswords(Cleaner& cleaner, const char* userData) {
     // secrets: only the secrets' tables are emptied (ChromiumWebDataStatements.h).
     for (const std::string& profile : reachableWithin(profiles, "Web Data")) {
         const std::string webData = profile + "\\Web Data";
-        const DWORD attributes = fileAttributes(webData);
-        if (attributes != INVALID_FILE_ATTRIBUTES &&
-            !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
-            cleaner.effects().scrubSqliteStore(webData, kChromiumWebDataStatements);
+        if (isPlainFile(webData)) cleaner.effects().scrubSqliteStore(webData, kChromiumWebDataStatements);
     }
 }

@@ -16,6 +16,8 @@
 //   trace of the user: it stays.
 #include "cleaners/browsers/mozilla/FirefoxCurrentLayout.h"
 
+#include "cleaners/browsers/CookieStores.h"
+#include "cleaners/browsers/SiteOriginNames.h"
 #include "cleaners/browsers/mozilla/FirefoxPlacesStatements.h"
 #include "engine/stores/StoreScrub.h"
 #include "engine/platform/FileSystem.h"
@@ -84,8 +86,27 @@ void emptyFirefoxCacheFolders(Cleaner& cleaner, const FolderList& folders) {
             cleaner.clearFolderTree(folder + name, true);
 }
 
-void removeFirefoxCookieStores(Cleaner& cleaner, const FolderList& folders) {
-    removeSqliteStores(cleaner, folders, {"cookies.sqlite"});
+void clearFirefoxCookieStores(Cleaner& cleaner, const CookieKeepList& list, const FolderList& folders) {
+    const HostTable cookies = {"moz_cookies", "host", StoredHost::Host};
+    const HostTable domStorage = {"webappsstore2", "originKey", StoredHost::ReversedOriginKey};
+    for (const std::string& folder : folders) {
+        if (folder.empty()) continue; // an unresolved folder: "\name" would be the drive's root
+        const std::string path = folder + "\\cookies.sqlite";
+        if (fileExists(path)) {
+            reportTableHosts(cleaner, list, path, cookies, false);
+            if (list.empty())
+                removeSqliteStore(cleaner, folder, "cookies.sqlite");
+            else
+                deleteRowsNotKept(cleaner, list, path, cookies);
+        }
+        // Site data: each web origin's folder of "storage\default" (IndexedDB, the cache API, the
+        // current DOM storage), and the older DOM storage database's rows.
+        removeOriginEntries(cleaner, list, folder, "storage\\default", &hostOfFirefoxOriginFolder);
+        const std::string webapps = folder + "\\webappsstore.sqlite";
+        if (!fileExists(webapps)) continue;
+        reportTableHosts(cleaner, list, webapps, domStorage, true);
+        deleteRowsNotKept(cleaner, list, webapps, domStorage);
+    }
 }
 
 void removeFirefoxLoginStores(Cleaner& cleaner, const FolderList& folders) {

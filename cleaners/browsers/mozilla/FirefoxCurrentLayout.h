@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/run/Cleaner.h"
+#include "options/CookieKeepList.h"
 
 // history: the places database scrubbed with favicons.sqlite beside it (bookmarked pages keep
 // their rows and icons), or with the bookmarks option both removed whole.
@@ -12,8 +13,9 @@ void removeFirefoxHistoryStores(Cleaner& cleaner, const FolderList& folders);
 void removeFirefoxFormsAndSessions(Cleaner& cleaner, const FolderList& folders);
 // cache: the cache folders' whole content.
 void emptyFirefoxCacheFolders(Cleaner& cleaner, const FolderList& folders);
-// cookies.
-void removeFirefoxCookieStores(Cleaner& cleaner, const FolderList& folders);
+// cookies: the cookies database (removed whole with an empty keep list, otherwise the rows of
+// hosts not kept), and the site data of web origins whose host the list does not keep.
+void clearFirefoxCookieStores(Cleaner& cleaner, const CookieKeepList& list, const FolderList& folders);
 // downloads: the download list that later versions keep in the places database.
 void scrubFirefoxDownloadStores(Cleaner& cleaner, const FolderList& folders);
 // passwords: the saved logins, never the key and certificate databases.

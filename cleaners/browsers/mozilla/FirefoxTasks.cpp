@@ -4,6 +4,7 @@
 // on the current layout in every profile (FirefoxCurrentLayout.h). The places database keeps the
 // history together with the bookmarks, so it is scrubbed rather than removed unless the bookmarks
 // go too.
+#include "cleaners/browsers/CookieStores.h"
 #include "cleaners/browsers/mozilla/FirefoxCurrentLayout.h"
 #include "cleaners/browsers/mozilla/FirefoxPlacesStatements.h"
 #include "cleaners/browsers/mozilla/FirefoxProfileFolders.h"
@@ -62,12 +63,13 @@ void firefoxCache(Cleaner& cleaner) {
 }
 
 void firefoxCookies(Cleaner& cleaner) {
+    const CookieKeepList* list = cleaner.cookiesToKeep();
+    if (!list) return;
     const FolderList profiles = everyFirefoxProfileFolder(cleaner);
-    for (const std::string& folder : joinedWithoutDuplicates(firefoxProfileFolders(cleaner), profiles)) {
-        cleaner.removeFileInFolders("cookies.txt", {folder});
-        cleaner.removeFileInFolders("cookies.sqlite", {folder});
-    }
-    removeFirefoxCookieStores(cleaner, profiles);
+    const FolderList folders = joinedWithoutDuplicates(firefoxProfileFolders(cleaner), profiles);
+    // The first versions kept the cookies in a Netscape-format text file.
+    clearNetscapeCookieFiles(cleaner, *list, folders);
+    clearFirefoxCookieStores(cleaner, *list, folders);
 }
 
 void firefoxPasswords(Cleaner& cleaner) {

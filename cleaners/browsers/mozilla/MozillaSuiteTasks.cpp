@@ -1,5 +1,6 @@
 // The tasks of the Mozilla suite and of Netscape, which keeps the suite's profile layout: the same
 // steps, each on its own browser's folder lists.
+#include "cleaners/browsers/CookieStores.h"
 #include "cleaners/browsers/mozilla/MozillaFamilyTasks.h"
 #include "cleaners/browsers/mozilla/MozillaProfileFiles.h"
 #include "cleaners/browsers/mozilla/MozillaProfiles.h"
@@ -21,8 +22,12 @@ void clearSuiteCache(Cleaner& cleaner, const FolderList& folders) {
     }
 }
 
+// The cookies file loses the lines of hosts not kept; the cookie permissions (which sites may set
+// cookies) hold no cookie and go as they are.
 void clearSuiteCookies(Cleaner& cleaner, const FolderList& folders) {
-    cleaner.removeFileInFolders("cookies.txt", folders);
+    const CookieKeepList* list = cleaner.cookiesToKeep();
+    if (!list) return;
+    clearNetscapeCookieFiles(cleaner, *list, folders);
     cleaner.removeFileInFolders("cookperm.txt", folders);
 }
 

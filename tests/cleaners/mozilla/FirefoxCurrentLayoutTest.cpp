@@ -42,13 +42,14 @@ const struct {
     {CleanStep::FirefoxCookies, L"cookies.sqlite", false},
     {CleanStep::FirefoxCookies, L"cookies.sqlite-wal", false},
     {CleanStep::FirefoxCookies, L"cookies.sqlite-shm", false},
+    {CleanStep::FirefoxCookies, L"storage\\default\\https+++example.org\\ls\\data.sqlite", false},
     {CleanStep::FirefoxPasswords, L"logins.json", false},
     {CleanStep::FirefoxPasswords, L"logins-backup.json", false},
     {CleanStep::FirefoxPasswords, L"signons.sqlite", false},
 };
 
-// What the user keeps whatever is ticked: bookmarks, settings, extensions, keys and certificates,
-// site data and the browser's own start-up cache.
+// What the user keeps whatever is ticked: bookmarks, settings, extensions and their storage, keys
+// and certificates, and the browser's own start-up cache.
 const wchar_t* const kKept[] = {
     L"prefs.js",
     L"times.json",
@@ -58,7 +59,7 @@ const wchar_t* const kKept[] = {
     L"key4.db",
     L"cert9.db",
     L"content-prefs.sqlite",
-    L"storage\\default\\https+++example.org\\ls\\data.sqlite",
+    L"storage\\default\\moz-extension+++0b3c8e3e-1f5c-4a3e-9d1f-1d2c3b4a5e6f\\idb\\3647222921.sqlite",
     L"startupCache\\startupCache.8.little",
     L"sessionCheckpoints.json",
 };
