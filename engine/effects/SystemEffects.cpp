@@ -3,6 +3,8 @@
 #include "engine/effects/EffectItems.h"
 #include "engine/registry/KeyAccess.h"
 #include "engine/registry/RegistryRemoval.h"
+#include "engine/stores/CookieEntryHost.h"
+#include "engine/stores/StoreFilterRead.h"
 #include "engine/stores/StoreScrub.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/FileSystem.h"
@@ -217,9 +219,10 @@ bool SystemEffects::openProtectedKey(ProtectedUserKey& key, const std::string& r
     return key.open(relative, recursive);
 }
 
-void SystemEffects::removeUrlCacheEntries(bool cookies) {
-    forEachUrlCacheEntry([this, cookies](const UrlCacheEntry& entry) {
+void SystemEffects::removeUrlCacheEntries(bool cookies, const CookieKeepList* keep) {
+    forEachUrlCacheEntry([this, cookies, keep](const UrlCacheEntry& entry) {
         if (isCookieEntry(entry) != cookies) return;
+        if (cookies && keepsCookieEntry(keep, entry.sourceUrl)) return;
         if (::deleteUrlCacheEntry(entry.sourceUrl))
             record(cacheEntryItem(entry.sourceUrl));
         else if (::GetLastError() != ERROR_FILE_NOT_FOUND)
@@ -278,6 +281,25 @@ bool SystemEffects::editTextStore(const std::string& path, const SpanRule& rule)
     if (recording_ && fileSize(path, after) && after != before)
         report_.add(textEditItem(path, before > after ? before - after : 0));
     return true;
+}
+
+void SystemEffects::filterStore(const std::string& path, const std::string& records,
+                                const StoreFilter& filter) {
+    std::string bytes;
+    DWORD error = ERROR_SUCCESS;
+    const StoreRead read = readStoreForFilter(path, bytes, error);
+    if (read == StoreRead::gone) return;
+    if (read != StoreRead::read) {
+        reportStayed(rowsItem(path, records, 0), storeReadFailure(path, read, error));
+        return;
+    }
+    const std::optional<FilteredStore> filtered = filter(bytes);
+    if (!filtered) return;
+    if (!replaceFileWhole(path, filtered->bytes, error)) {
+        reportStayed(rowsItem(path, records, 0), removalFailure(path, error));
+        return;
+    }
+    if (filtered->removed > 0) record(rowsItem(path, records, filtered->removed));
 }
 
 void SystemEffects::emptyRecycleBin() {

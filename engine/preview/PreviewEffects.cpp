@@ -3,6 +3,8 @@
 #include "engine/effects/EffectItems.h"
 #include "engine/registry/KeyAccess.h"
 #include "engine/registry/RegistryRemoval.h"
+#include "engine/stores/CookieEntryHost.h"
+#include "engine/stores/StoreFilterRead.h"
 #include "engine/stores/StoreScrub.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/FileSystem.h"
@@ -129,12 +131,13 @@ bool PreviewEffects::openProtectedKey(ProtectedUserKey&, const std::string&, boo
     return true; // the preview reads what the key's own list lets it read
 }
 
-void PreviewEffects::removeUrlCacheEntries(bool cookies) {
+void PreviewEffects::removeUrlCacheEntries(bool cookies, const CookieKeepList* keep) {
     // WinINet sets its containers up on first use: where it never ran, there is nothing to list,
     // and asking would create them.
     if (!urlCacheInUse()) return;
-    forEachUrlCacheEntry([this, cookies](const UrlCacheEntry& entry) {
-        if (isCookieEntry(entry) == cookies) record(cacheEntryItem(entry.sourceUrl));
+    forEachUrlCacheEntry([this, cookies, keep](const UrlCacheEntry& entry) {
+        if (isCookieEntry(entry) == cookies && !(cookies && keepsCookieEntry(keep, entry.sourceUrl)))
+            record(cacheEntryItem(entry.sourceUrl));
     });
 }
 
@@ -201,6 +204,26 @@ bool PreviewEffects::editTextStore(const std::string& path, const SpanRule& rule
     if (!edited) return true;
     record(textEditItem(path, text.size() > edited->size() ? text.size() - edited->size() : 0));
     return true;
+}
+
+void PreviewEffects::filterStore(const std::string& path, const std::string& records,
+                                 const StoreFilter& filter) {
+    checkCancel();
+    std::string bytes;
+    DWORD error = ERROR_SUCCESS;
+    const StoreRead read = readStoreForFilter(path, bytes, error);
+    if (read == StoreRead::gone) return;
+    if (read != StoreRead::read) {
+        record(stays(rowsItem(path, records, 0), storeReadFailure(path, read, error)));
+        return;
+    }
+    const std::optional<FilteredStore> filtered = filter(bytes);
+    if (!filtered) return;
+    // The clean puts a new file in this one's place, which a program holding it open prevents.
+    if (fileInUse(path))
+        record(inUse(rowsItem(path, records, 0)));
+    else if (filtered->removed > 0)
+        record(rowsItem(path, records, filtered->removed));
 }
 
 void PreviewEffects::emptyRecycleBin() {

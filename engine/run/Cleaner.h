@@ -75,7 +75,7 @@ class Cleaner {
     void removeNumberedSignonFiles(const std::string& folder);
     void listSubfoldersRecursive(const std::string& folder, FolderList& list, int owner = kNoOwner);
     void listSubfolders(const std::string& folder, FolderList& list);
-    void listFiles(const std::string& folder, FolderList& list);
+    void listFiles(const std::string& folder, FolderList& list, int owner = kNoOwner);
     void removeFileInFolders(const std::string& fileName, const FolderList& folders);
     // Whether the guard lets a walk start at the folder; a refusal is reported as staying.
     bool mayWalk(const std::string& folder, int owner = kNoOwner);
