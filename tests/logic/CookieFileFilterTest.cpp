@@ -190,7 +190,7 @@ TEST(CookieFileFilter, SafariBinaryCookiesAreRebuiltFromTheKeptRecords) {
         patched(firstPage + 4, 0x40000000), // more records than the page holds
         patched(firstPage + 8, 0xFFFFFFF0), // a record's offset outside the page
         patched(firstRecord, 4000),         // a record larger than its page
-        patched(firstRecord + 16, 10),      // its host inside the fixed part
+        patched(firstRecord + 16, 16),      // its host inside the fixed part
         patched(firstRecord + 16, 9999),    // its host outside the record
         patched(firstPage, 0),              // no page start
         std::string("cooq") + file.substr(4),
