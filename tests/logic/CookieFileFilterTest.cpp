@@ -95,7 +95,9 @@ TEST(CookieFileFilter, WinInetCookieEntriesAreKeptByTheirHost) {
     for (const auto& c : cases) {
         const auto host = cookieEntryHost(c.url);
         EXPECT_EQ(host.has_value(), c.host != nullptr) << c.url;
-        if (host && c.host) EXPECT_EQ(std::string(*host), c.host);
+        if (host && c.host) {
+            EXPECT_EQ(std::string(*host), c.host);
+        }
         EXPECT_EQ(keepsCookieEntry(&kKeep, c.url), c.kept) << c.url;
         // Without a list, or with an empty one, every entry goes.
         EXPECT_FALSE(keepsCookieEntry(nullptr, c.url));
