@@ -116,6 +116,9 @@ bool replaceFileWhole(const std::string& path, const std::string& bytes, DWORD& 
         error = ERROR_ACCESS_DENIED;
         return false;
     }
+    // A file left under the temporary name may be a second name of another file, or a link:
+    // emptying it would destroy what that holds. Deleting takes away this name only.
+    ::DeleteFileW(temporary.c_str());
     File file;
     if (!file.create(narrow(temporary))) {
         error = file.lastError();

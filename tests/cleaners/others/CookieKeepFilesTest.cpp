@@ -110,8 +110,14 @@ TEST_F(CookieKeepFiles, KeptHostsStayByteForByteAndTheOthersLeaveTheFile) {
         SCOPED_TRACE(store.name);
         writeTestFile(store.path(), store.build(kAll));
         writeTestFile(bookmarksBeside(store), "bookmarks");
+        // A document with a second name where the rewrite puts the new file first.
+        ScratchFolder scratch;
+        const std::wstring document = scratch.wide() + L"\\letter.doc";
+        writeTestFile(document, "the user's letter");
+        ASSERT_TRUE(::CreateHardLinkW((store.path() + L".tmp").c_str(), document.c_str(), nullptr));
 
         const PreviewAndClean reports = previewThenClean(cleaner_, store.step, &kKeep);
+        EXPECT_EQ(readTestFile(document), "the user's letter");
 
         const std::string after = readTestFile(store.path());
         EXPECT_EQ(after, store.filtered());
