@@ -9,3 +9,8 @@
 // False with the system's error code when the file stays as it was. A read-only file (or a folder
 // of that name) is not replaced.
 bool replaceFileContent(const std::string& path, const void* data, DWORD size, DWORD& error);
+
+// The same, the old content left under `oldPath` (a file of that name is replaced) for the caller
+// to destroy: replacing alone would leave the old bytes on the disk, unseen.
+bool replaceFileContentKeepingOld(const std::string& path, const void* data, DWORD size, const std::string& oldPath,
+                                  DWORD& error);

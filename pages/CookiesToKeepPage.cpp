@@ -1,5 +1,6 @@
 #include "pages/CookiesToKeepPage.h"
 
+#include "cleaners/browsers/CookieFileFilter.h"
 #include "engine/effects/EffectReport.h"
 #include "framework/Thread.h"
 #include "framework/Utf8.h"

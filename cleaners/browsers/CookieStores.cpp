@@ -76,8 +76,16 @@ void clearNetscapeCookieFile(Cleaner& cleaner, const CookieKeepList& list, const
         cleaner.removeFile(path);
         return;
     }
-    cleaner.effects().replaceFilteredFile(
-        path, [&list](const std::string& bytes) { return filterNetscapeCookies(bytes, list).text; });
+    cleaner.effects().filterStore(path, "cookies", [&list](const std::string& bytes) {
+        const NetscapeCookieFilter filtered = filterNetscapeCookies(bytes, list);
+        std::optional<FilteredStore> store;
+        if (!filtered.text) return store;
+        store.emplace();
+        store->bytes = *filtered.text;
+        for (const auto& [host, count] : filtered.cookiesByHost)
+            if (!list.keeps(host)) store->removed += count;
+        return store;
+    });
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/effects/EffectReport.h"
 #include "engine/stores/SpanRule.h"
+#include "engine/stores/StoreFilter.h"
 #include "engine/stores/StoreScrub.h"
 #include "engine/run/TaskTable.h"
 #include "options/CookieKeepList.h"
@@ -57,8 +58,9 @@ class CleanEffects {
     // Gives the open access list to the user's key below a protected key (or to a key below it).
     virtual bool openProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) = 0;
 
-    // Caches and stores. The WinINet cache's cookie entries, or all its other entries.
-    virtual void removeUrlCacheEntries(bool cookies) = 0;
+    // Caches and stores. The WinINet cache's cookie entries, or all its other entries. `keep`, when
+    // given, keeps the cookie entries of the hosts it keeps.
+    virtual void removeUrlCacheEntries(bool cookies, const CookieKeepList* keep = nullptr) = 0;
     // Internet Explorer's URL history object (its ClearHistory call).
     virtual void clearUrlHistory() = 0;
     // engine/stores/StoreScrub.h tells what these two do.
@@ -68,11 +70,11 @@ class CleanEffects {
         scrubSqliteStore(path, {}, statements);
     }
     virtual bool editTextStore(const std::string& path, const SpanRule& rule) = 0;
-    // Replaces the whole file at `path` with what `filter` makes of its bytes, so that a crash
-    // leaves the old file or the new one (replaceFileWhole in framework/File.h); when the filter
-    // gives nothing the file is not written. A file that may not be replaced stays, reported with
-    // why (engine/stores/StoreScrub.h filteredFile).
-    virtual void replaceFilteredFile(const std::string& path, const StoreFilter& filter) = 0;
+    // Replaces the whole file with what `filter` makes of its bytes, so that a crash leaves the old
+    // file or the new one; the records that go are listed as its rows of `records` ("cookies"). A
+    // link, or a file with a second name, is never written through: it stays, reported as staying.
+    virtual void filterStore(const std::string& path, const std::string& records,
+                             const StoreFilter& filter) = 0;
 
     // System-wide histories.
     virtual void emptyRecycleBin() = 0;

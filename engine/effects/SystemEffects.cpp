@@ -3,6 +3,8 @@
 #include "engine/effects/EffectItems.h"
 #include "engine/registry/KeyAccess.h"
 #include "engine/registry/RegistryRemoval.h"
+#include "engine/stores/CookieEntryHost.h"
+#include "engine/stores/StoreFilterRead.h"
 #include "engine/stores/StoreScrub.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/FileSystem.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/UrlHistory.h"
 #include "framework/File.h"
 #include "framework/FileFind.h"
+#include "framework/FileReplace.h"
 #include "framework/boxes/MessageBoxes.h"
 
 #include <sqlite3.h>
@@ -217,9 +220,10 @@ bool SystemEffects::openProtectedKey(ProtectedUserKey& key, const std::string& r
     return key.open(relative, recursive);
 }
 
-void SystemEffects::removeUrlCacheEntries(bool cookies) {
-    forEachUrlCacheEntry([this, cookies](const UrlCacheEntry& entry) {
+void SystemEffects::removeUrlCacheEntries(bool cookies, const CookieKeepList* keep) {
+    forEachUrlCacheEntry([this, cookies, keep](const UrlCacheEntry& entry) {
         if (isCookieEntry(entry) != cookies) return;
+        if (cookies && keepsCookieEntry(keep, entry.sourceUrl)) return;
         if (::deleteUrlCacheEntry(entry.sourceUrl))
             record(cacheEntryItem(entry.sourceUrl));
         else if (::GetLastError() != ERROR_FILE_NOT_FOUND)
@@ -280,17 +284,29 @@ bool SystemEffects::editTextStore(const std::string& path, const SpanRule& rule)
     return true;
 }
 
-void SystemEffects::replaceFilteredFile(const std::string& path, const StoreFilter& filter) {
-    const FilteredFile filtered = filteredFile(path, filter);
-    if (!filtered.stays.empty()) reportStayed(textEditItem(path, 0), filtered.stays);
-    if (!filtered.bytes) return;
+void SystemEffects::filterStore(const std::string& path, const std::string& records,
+                                const StoreFilter& filter) {
+    std::string bytes;
     DWORD error = ERROR_SUCCESS;
-    if (!replaceFileWhole(path, *filtered.bytes, error)) {
-        reportStayed(textEditItem(path, 0), removalFailure(path, error));
+    const StoreRead read = readStoreForFilter(path, bytes, error);
+    if (read == StoreRead::gone) return;
+    if (read != StoreRead::read) {
+        reportStayed(rowsItem(path, records, 0), storeReadFailure(path, read, error));
         return;
     }
-    const std::uint64_t after = filtered.bytes->size();
-    record(textEditItem(path, filtered.size > after ? filtered.size - after : 0));
+    const std::optional<FilteredStore> filtered = filter(bytes);
+    if (!filtered) return;
+    // The old content is shredded as a removed file is (or deleted when shredding is off), not
+    // left behind on the disk by the replace.
+    const std::string old = path + ".vorn-old";
+    if (!replaceFileContentKeepingOld(path, filtered->bytes.data(), static_cast<DWORD>(filtered->bytes.size()), old,
+                                      error)) {
+        reportStayed(rowsItem(path, records, 0), removalFailure(path, error));
+        return;
+    }
+    shredOrDeleteFile(old);
+    if (fileExists(old)) reportStayed(fileItem(old, 0), removalFailure(old, ::GetLastError()));
+    if (filtered->removed > 0) record(rowsItem(path, records, filtered->removed));
 }
 
 void SystemEffects::emptyRecycleBin() {

@@ -42,12 +42,12 @@ class SystemEffects : public CleanEffects {
     bool deleteProtectedKeyTree(HKEY root, const std::string& protectedKey,
                                 const std::string& target) override;
     bool openProtectedKey(ProtectedUserKey& key, const std::string& relative, bool recursive) override;
-    void removeUrlCacheEntries(bool cookies) override;
+    void removeUrlCacheEntries(bool cookies, const CookieKeepList* keep) override;
     void clearUrlHistory() override;
     void scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
                           const std::vector<ScrubStatement>& statements) override;
     bool editTextStore(const std::string& path, const SpanRule& rule) override;
-    void replaceFilteredFile(const std::string& path, const StoreFilter& filter) override;
+    void filterStore(const std::string& path, const std::string& records, const StoreFilter& filter) override;
     void emptyRecycleBin() override;
     void clearShellRecentDocuments() override;
     void emptyClipboard(HWND owner) override;

@@ -55,8 +55,8 @@ void Cleaner::listSubfolders(const std::string& folder, FolderList& list) {
     if (mayWalk(folder)) appendSubfolders(folder, list);
 }
 
-void Cleaner::listFiles(const std::string& folder, FolderList& list) {
-    if (mayWalk(folder)) appendFiles(folder, list);
+void Cleaner::listFiles(const std::string& folder, FolderList& list, int owner) {
+    if (mayWalk(folder, owner)) appendFiles(folder, list);
 }
 
 void Cleaner::removeFileInFolders(const std::string& fileName, const FolderList& folders) {

@@ -3,6 +3,8 @@
 #include "engine/effects/EffectItems.h"
 #include "engine/registry/KeyAccess.h"
 #include "engine/registry/RegistryRemoval.h"
+#include "engine/stores/CookieEntryHost.h"
+#include "engine/stores/StoreFilterRead.h"
 #include "engine/stores/StoreScrub.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/FileSystem.h"
@@ -129,12 +131,13 @@ bool PreviewEffects::openProtectedKey(ProtectedUserKey&, const std::string&, boo
     return true; // the preview reads what the key's own list lets it read
 }
 
-void PreviewEffects::removeUrlCacheEntries(bool cookies) {
+void PreviewEffects::removeUrlCacheEntries(bool cookies, const CookieKeepList* keep) {
     // WinINet sets its containers up on first use: where it never ran, there is nothing to list,
     // and asking would create them.
     if (!urlCacheInUse()) return;
-    forEachUrlCacheEntry([this, cookies](const UrlCacheEntry& entry) {
-        if (isCookieEntry(entry) == cookies) record(cacheEntryItem(entry.sourceUrl));
+    forEachUrlCacheEntry([this, cookies, keep](const UrlCacheEntry& entry) {
+        if (isCookieEntry(entry) == cookies && !(cookies && keepsCookieEntry(keep, entry.sourceUrl)))
+            record(cacheEntryItem(entry.sourceUrl));
     });
 }
 
@@ -203,13 +206,24 @@ bool PreviewEffects::editTextStore(const std::string& path, const SpanRule& rule
     return true;
 }
 
-void PreviewEffects::replaceFilteredFile(const std::string& path, const StoreFilter& filter) {
+void PreviewEffects::filterStore(const std::string& path, const std::string& records,
+                                 const StoreFilter& filter) {
     checkCancel();
-    const FilteredFile filtered = filteredFile(path, filter);
-    if (!filtered.stays.empty()) record(stays(textEditItem(path, 0), filtered.stays));
-    if (!filtered.bytes) return;
-    const std::uint64_t after = filtered.bytes->size();
-    record(textEditItem(path, filtered.size > after ? filtered.size - after : 0));
+    std::string bytes;
+    DWORD error = ERROR_SUCCESS;
+    const StoreRead read = readStoreForFilter(path, bytes, error);
+    if (read == StoreRead::gone) return;
+    if (read != StoreRead::read) {
+        record(stays(rowsItem(path, records, 0), storeReadFailure(path, read, error)));
+        return;
+    }
+    const std::optional<FilteredStore> filtered = filter(bytes);
+    if (!filtered) return;
+    // The clean puts a new file in this one's place, which a program holding it open prevents.
+    if (fileInUse(path))
+        record(inUse(rowsItem(path, records, 0)));
+    else if (filtered->removed > 0)
+        record(rowsItem(path, records, filtered->removed));
 }
 
 void PreviewEffects::emptyRecycleBin() {

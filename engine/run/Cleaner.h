@@ -77,7 +77,7 @@ class Cleaner {
     void removeNumberedSignonFiles(const std::string& folder);
     void listSubfoldersRecursive(const std::string& folder, FolderList& list, int owner = kNoOwner);
     void listSubfolders(const std::string& folder, FolderList& list);
-    void listFiles(const std::string& folder, FolderList& list);
+    void listFiles(const std::string& folder, FolderList& list, int owner = kNoOwner);
     void removeFileInFolders(const std::string& fileName, const FolderList& folders);
     // Removes the entries directly in `folder` that `pick` chooses: a folder with everything in
     // it, a file, a link as the link. Only the folder's own entries are offered to `pick`.

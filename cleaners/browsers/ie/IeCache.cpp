@@ -1,26 +1,21 @@
 #include "cleaners/browsers/ie/IeCache.h"
 
+#include "cleaners/browsers/ie/IeCookies.h"
 #include "engine/run/Cleaner.h"
 #include "engine/platform/SpecialFolders.h"
 
 #include <shlobj.h>
 
-namespace {
-
-void clearFolderAndEntries(Cleaner& cleaner, int csidl, bool cookies) {
+void clearIeCache(Cleaner& cleaner) {
     CleanEffects& effects = cleaner.effects();
     effects.clearUrlHistory();
-    const std::string folder = specialFolderPath(csidl);
-    cleaner.clearFolderTree(folder, true, csidl);
-    effects.removeUrlCacheEntries(cookies);
-}
-
-} // namespace
-
-void clearIeCache(Cleaner& cleaner) {
-    clearFolderAndEntries(cleaner, CSIDL_INTERNET_CACHE, false);
+    cleaner.clearFolderTree(specialFolderPath(CSIDL_INTERNET_CACHE), true, CSIDL_INTERNET_CACHE);
+    effects.removeUrlCacheEntries(false);
 }
 
 void clearIeCookies(Cleaner& cleaner) {
-    clearFolderAndEntries(cleaner, CSIDL_COOKIES, true);
+    const CookieKeepList* keep = cleaner.cookiesToKeep();
+    if (!keep) return;
+    cleaner.effects().clearUrlHistory();
+    clearIeCookieStores(cleaner, *keep);
 }

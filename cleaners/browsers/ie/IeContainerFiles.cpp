@@ -1,6 +1,8 @@
 #include "cleaners/browsers/ie/IeContainerFiles.h"
 
+#include "cleaners/browsers/ie/IeCookies.h"
 #include "cleaners/browsers/ie/IeRules.h"
+#include "engine/effects/EffectItems.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SpecialFolders.h"
 
@@ -56,7 +58,21 @@ void clearIeCacheIndexDat(Cleaner& cleaner) {
 }
 
 void clearIeCookiesIndexDat(Cleaner& cleaner) {
-    clearIndexDatContentBelow(cleaner, CSIDL_COOKIES);
+    const CookieKeepList* keep = cleaner.cookiesToKeep();
+    if (!keep) return;
+    if (!ieKeptHostHasCookies(cleaner, *keep)) {
+        clearIndexDatContentBelow(cleaner, CSIDL_COOKIES);
+        return;
+    }
+    // The container indexes every cookie, the kept ones too: clearing it would lose them.
+    for (const std::string& folder :
+         withSubfolders(cleaner, specialFolderPath(CSIDL_COOKIES), CSIDL_COOKIES)) {
+        const std::string path = folder + "\\index.dat";
+        std::uint64_t size = 0;
+        if (fileExists(path) && fileSize(path, size))
+            cleaner.effects().reportStayed(fileItem(path, size),
+                                           "holds the index of the cookies of the sites kept");
+    }
 }
 
 void clearIeDownloads(Cleaner& cleaner) {

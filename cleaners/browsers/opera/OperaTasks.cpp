@@ -1,5 +1,7 @@
 #include "cleaners/browsers/opera/OperaTasks.h"
 
+#include "cleaners/browsers/CookieFiles.h"
+#include "cleaners/browsers/opera/OperaCookieFile.h"
 #include "cleaners/browsers/opera/OperaFolders.h"
 #include "cleaners/browsers/opera/OperaPrefs.h"
 #include "engine/platform/FileSystem.h"
@@ -23,7 +25,14 @@ void operaCache(Cleaner& cleaner) {
 }
 
 void operaCookies(Cleaner& cleaner) {
-    cleaner.removeFileInFolders("cookies4.dat", operaDeepFolders(cleaner));
+    const CookieKeepList* keep = cleaner.cookiesToKeep();
+    if (!keep) return;
+    for (const std::string& folder : operaDeepFolders(cleaner)) {
+        // The file is addressed through its folder: a folder that is a link leads elsewhere.
+        if (folder.empty() || isLink(folder) || !cleaner.mayWalk(folder)) continue;
+        const std::string path = folder + "\\cookies4.dat";
+        if (fileExists(path)) clearCookieFile(cleaner, path, *keep, filterOperaCookieFile);
+    }
 }
 
 void operaPasswords(Cleaner& cleaner) {

@@ -1,7 +1,10 @@
 #include "cleaners/browsers/safari/SafariTasks.h"
 
+#include "cleaners/browsers/CookieFiles.h"
+#include "cleaners/browsers/safari/SafariCookieFiles.h"
 #include "cleaners/browsers/safari/SafariFolders.h"
 #include "cleaners/browsers/safari/SafariPrefs.h"
+#include "engine/platform/FileSystem.h"
 #include "engine/platform/SpecialFolders.h"
 
 #include <shlobj.h>
@@ -24,7 +27,21 @@ void safariCache(Cleaner& cleaner) {
 }
 
 void safariCookies(Cleaner& cleaner) {
-    cleaner.clearFolderTree(specialFolderPath(CSIDL_APPDATA, "\\Apple Computer\\Safari\\Cookies"), true);
+    const CookieKeepList* keep = cleaner.cookiesToKeep();
+    if (!keep) return;
+    const std::string folder = specialFolderPath(CSIDL_APPDATA, "\\Apple Computer\\Safari\\Cookies");
+    // The files are addressed through the folder: a folder that is a link leads elsewhere.
+    if (isLink(folder) || !cleaner.mayWalk(folder)) return;
+    const std::pair<const char*, CookieFileReader> files[] = {
+        {"\\Cookies.plist", filterSafariCookiesPlist},
+        {"\\Cookies.binarycookies", filterSafariBinaryCookies}};
+    for (const auto& file : files) {
+        const std::string path = folder + file.first;
+        if (fileExists(path)) clearCookieFile(cleaner, path, *keep, file.second);
+    }
+    // Whatever else the folder holds went with the cookies before there was a list, and still does
+    // without one.
+    if (keep->empty()) cleaner.clearFolderTree(folder, true);
 }
 
 void safariPasswords(Cleaner& cleaner) {

@@ -1,0 +1,50 @@
+#include "engine/stores/StoreFilterRead.h"
+
+#include "engine/effects/EffectItems.h"
+#include "engine/effects/SystemEffects.h"
+#include "engine/platform/FileSystem.h"
+#include "framework/File.h"
+
+StoreRead readStoreForFilter(const std::string& path, std::string& bytes, DWORD& error) {
+    bytes.clear();
+    error = ERROR_SUCCESS;
+    const DWORD attributes = fileAttributes(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return StoreRead::gone;
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return StoreRead::link;
+    File file;
+    if (!file.openRead(path)) {
+        error = file.lastError();
+        return error == ERROR_FILE_NOT_FOUND ? StoreRead::gone : StoreRead::failed;
+    }
+    DWORD names = 0;
+    if (!file.nameCount(names)) {
+        error = file.lastError();
+        return StoreRead::failed;
+    }
+    if (names > 1) return StoreRead::secondName;
+    switch (file.readWhole(bytes)) {
+    case File::WholeRead::read:
+        return StoreRead::read;
+    case File::WholeRead::tooLarge:
+        return StoreRead::tooLarge;
+    default:
+        error = file.lastError();
+        return StoreRead::failed;
+    }
+}
+
+std::string storeReadFailure(const std::string& path, StoreRead result, DWORD error) {
+    switch (result) {
+    case StoreRead::link:
+        return "a link: what it points to is not written";
+    case StoreRead::secondName:
+        return "the file has a second name";
+    case StoreRead::tooLarge:
+        return tooLargeToReadText();
+    case StoreRead::failed:
+        return removalFailure(path, error);
+    default:
+        return std::string();
+    }
+}
