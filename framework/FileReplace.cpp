@@ -10,7 +10,8 @@ bool writeTemporary(const std::wstring& target, const std::wstring& temporary, c
                     DWORD& error) {
     // Windows refuses to replace a read-only file by itself; Wine's MoveFileEx does not, so ask first.
     const DWORD existing = ::GetFileAttributesW(target.c_str());
-    if (existing != INVALID_FILE_ATTRIBUTES && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
+    if (existing != INVALID_FILE_ATTRIBUTES &&
+        (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY))) {
         error = ERROR_ACCESS_DENIED;
         return false;
     }
@@ -35,7 +36,8 @@ bool replaceFileContent(const std::string& path, const void* data, DWORD size, D
     const std::wstring target = widen(path);
     const std::wstring temporary = target + L".tmp";
     if (!writeTemporary(target, temporary, data, size, error)) return false;
-    if (!::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!::MoveFileExW(temporary.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         error = ::GetLastError();
         ::DeleteFileW(temporary.c_str());
         return false;
@@ -44,8 +46,8 @@ bool replaceFileContent(const std::string& path, const void* data, DWORD size, D
     return true;
 }
 
-bool replaceFileContentKeepingOld(const std::string& path, const void* data, DWORD size, const std::string& oldPath,
-                                  DWORD& error) {
+bool replaceFileContentKeepingOld(const std::string& path, const void* data, DWORD size,
+                                  const std::string& oldPath, DWORD& error) {
     const std::wstring target = widen(path);
     const std::wstring temporary = target + L".tmp";
     const std::wstring old = widen(oldPath);

@@ -12,5 +12,5 @@ bool replaceFileContent(const std::string& path, const void* data, DWORD size, D
 
 // The same, the old content left under `oldPath` (a file of that name is replaced) for the caller
 // to destroy: replacing alone would leave the old bytes on the disk, unseen.
-bool replaceFileContentKeepingOld(const std::string& path, const void* data, DWORD size, const std::string& oldPath,
-                                  DWORD& error);
+bool replaceFileContentKeepingOld(const std::string& path, const void* data, DWORD size,
+                                  const std::string& oldPath, DWORD& error);

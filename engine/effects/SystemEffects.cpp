@@ -299,8 +299,8 @@ void SystemEffects::filterStore(const std::string& path, const std::string& reco
     // The old content is shredded as a removed file is (or deleted when shredding is off), not
     // left behind on the disk by the replace.
     const std::string old = path + ".vorn-old";
-    if (!replaceFileContentKeepingOld(path, filtered->bytes.data(), static_cast<DWORD>(filtered->bytes.size()), old,
-                                      error)) {
+    if (!replaceFileContentKeepingOld(path, filtered->bytes.data(),
+                                      static_cast<DWORD>(filtered->bytes.size()), old, error)) {
         reportStayed(rowsItem(path, records, 0), removalFailure(path, error));
         return;
     }

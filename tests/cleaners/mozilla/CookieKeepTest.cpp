@@ -118,7 +118,8 @@ TEST_F(FirefoxCookieKeep, HostsNotKeptLoseTheirCookiesAndSiteDataAndTheKeptStayB
 
     expectSameTotals(reports);
     EXPECT_EQ(0u, reports.clean.stayed);
-    EXPECT_EQ(6u + 2u, reports.clean.rows);
+    // cookies.sqlite, webappsstore.sqlite, and the lines of cookies.txt
+    EXPECT_EQ(6u + 2u + 6u, reports.clean.rows);
     const std::vector<std::string> hosts = {"ads.tracker.test 2/1 goes",     "badexample.com 2/2 goes",
                                             "example.co 2/0 goes",           "example.com 4/2 kept",
                                             "example.com.evil.net 2/0 goes", "mail.example.com 4/2 kept",

@@ -341,3 +341,31 @@ TEST(Shredder, AFileWhosePassFailsStaysAndIsReportedAsStaying) {
         }
     }
 }
+
+// A store rewritten without some of its records: the old content is shredded, not left on the disk
+// by the replace; a second name of the user's document under the name the old content takes is
+// only unlinked.
+TEST(Shredder, AFilteredStoresOldContentIsShreddedAfterTheReplace) {
+    ScratchFolder folder;
+    OptionSet options;
+    shreddingOptions(options);
+    WatchedCleaner cleaner(options);
+    const std::wstring path = folder.wide() + L"\\cookies.dat";
+    const std::wstring letter = folder.wide() + L"\\letter.doc";
+    writeTestFile(path, "kept;gone-secret;");
+    writeTestFile(letter, "the user's letter");
+    ASSERT_TRUE(::CreateHardLinkW((path + L".vorn-old").c_str(), letter.c_str(), nullptr));
+
+    cleaner.effects().filterStore(narrow(path), "cookies", [](const std::string& bytes) {
+        std::optional<FilteredStore> kept;
+        if (bytes == "kept;gone-secret;") kept = FilteredStore{"kept;", 1};
+        return kept;
+    });
+
+    EXPECT_EQ(readTestFile(path), "kept;");
+    EXPECT_FALSE(pathExists(path + L".vorn-old"));
+    EXPECT_EQ(readTestFile(letter), "the user's letter");
+    ASSERT_EQ(cleaner.watched.renames.size(), 1u) << "the old content was deleted without shredding";
+    EXPECT_EQ((std::vector<std::string>{"17", "end of pass", "17", "end of pass", "17", "end of pass"}),
+              cleaner.watched.log);
+}
