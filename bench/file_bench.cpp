@@ -4,6 +4,9 @@
 //   file_bench clear <folder>     empties the folder tree without shredding
 //   file_bench direct <option>     the direct clean of that one option, shredding off
 // Prints "seconds <x>".
+#include "cleaners/CleanTaskList.h"
+#include "engine/effects/EffectReport.h"
+#include "engine/effects/SystemEffects.h"
 #include "engine/run/CleanRun.h"
 #include "engine/run/Cleaner.h"
 #include "framework/Thread.h"
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: file_bench shred|shred-bar|clear <path> or direct <option>\n");
         return 2;
     }
+    installCleanTasks(cleanTaskList()); // as the program does when it starts
     const std::string mode = argv[1];
     const std::string path = argv[2]; // the bench script's paths are plain ASCII
     OptionSet options;
@@ -91,6 +95,15 @@ int main(int argc, char** argv) {
     } else {
         return 2;
     }
-    std::printf("seconds %.3f\n", secondsSince(start));
-    return 0;
+    const double seconds = secondsSince(start);
+    // A clean that left things behind timed something else than the clean of them.
+    bool stayed = false;
+    for (const OptionEffects& option : cleaner.systemEffects().report().options())
+        for (const EffectItem& item : option.items)
+            if (item.staying()) {
+                std::fprintf(stderr, "stayed: %s (%s)\n", item.what.c_str(), item.stays.c_str());
+                stayed = true;
+            }
+    std::printf("seconds %.3f\n", seconds);
+    return stayed ? 1 : 0;
 }
