@@ -75,10 +75,11 @@ int main() {
         ::SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, kProbeLimitMs, &answer);
         const double answered = nowMs();
         waits.push_back(answered - sent);
-        if (answered - sent > 100)
+        if (answered - sent > 20) // for finding where the window stops answering
             std::fprintf(stderr, "wait %.1f ms from %.3f s\n", answered - sent, (sent - start) / 1000);
         end = answered;
         const bool exists = progressWindowExists(copy.processId());
+        if (exists && !seen) std::fprintf(stderr, "window there at %.3f s\n", (answered - start) / 1000);
         if (exists) seen = true;
         if ((seen && !exists) || answered - start > kLongestRunMs) break;
         const double next = sent + kProbeEveryMs;
