@@ -12,6 +12,8 @@
 
 #include <windows.h>
 
+#include <shlobj.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -32,11 +34,29 @@ double nowMs() {
     return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
 }
 
-// The progress window, shown or not, of the process.
-bool progressWindowExists(DWORD processId) {
+const int kProgressStatus = 1199; // the line that names the file being shredded
+
+// The progress window, shown or not, of the process; nullptr when there is none.
+HWND progressWindow(DWORD processId) {
     for (HWND window : windowsOfProcess(processId))
-        if (windowTextOf(window) == kProgressCaption) return true;
-    return false;
+        if (windowTextOf(window) == kProgressCaption) return window;
+    return nullptr;
+}
+
+// Whether the Recent folder holds anything.
+bool recentHoldsFiles() {
+    wchar_t folder[MAX_PATH] = {};
+    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_RECENT, nullptr, 0, folder))) return false;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW((std::wstring(folder) + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    bool any = false;
+    do {
+        const std::wstring name = found.cFileName;
+        any = any || (name != L"." && name != L"..");
+    } while (!any && ::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return any;
 }
 
 void selectShreddingRecentItemsOnly(OptionSet& options) {
@@ -68,6 +88,8 @@ int main() {
     ::PostMessageW(main, WM_COMMAND, kCmdClearAll, 0);
     std::vector<double> waits;
     bool seen = false;
+    bool shredding = false;
+    bool emptied = false;
     double end = start;
     for (;;) {
         const double sent = nowMs();
@@ -78,8 +100,19 @@ int main() {
         if (answered - sent > 20) // for finding where the window stops answering
             std::fprintf(stderr, "wait %.1f ms from %.3f s\n", answered - sent, (sent - start) / 1000);
         end = answered;
-        const bool exists = progressWindowExists(copy.processId());
-        if (exists && !seen) std::fprintf(stderr, "window there at %.3f s\n", (answered - start) / 1000);
+        // Where the time goes, for the one reading the errors: the window, the shredding, the end.
+        const HWND window = progressWindow(copy.processId());
+        const bool exists = window != nullptr;
+        const double at = (nowMs() - start) / 1000;
+        if (exists && !seen) std::fprintf(stderr, "window there at %.3f s\n", at);
+        if (exists && !shredding && ::IsWindowVisible(::GetDlgItem(window, kProgressStatus))) {
+            shredding = true;
+            std::fprintf(stderr, "shredding from %.3f s\n", at);
+        }
+        if (seen && !emptied && !recentHoldsFiles()) {
+            emptied = true;
+            std::fprintf(stderr, "Recent empty at %.3f s\n", at);
+        }
         if (exists) seen = true;
         if ((seen && !exists) || answered - start > kLongestRunMs) break;
         const double next = sent + kProbeEveryMs;
