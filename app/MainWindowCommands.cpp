@@ -83,10 +83,9 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
         processGuard_.AskToCloseSelectedBrowsers(heldValues_);
         cleaner_.forgetLastReport();
         tellThreadedRunEnd_ = confirm == Confirm::yes;
-        if (!progressWindow_.Open(handle())) return CleanStart::refused;
+        if (!progressWindow_.Open(handle(), options_.shredder.showProgress != 0)) return CleanStart::refused;
         inProgress.handOver(); // the worker lowers it at the end of the run; the window's end, the lock
         lock.handOver();
-        if (options_.shredder.showProgress) progressWindow_.Show(SW_SHOW);
         return CleanStart::threaded;
     }
     processGuard_.AskToCloseSelectedBrowsers(heldValues_);

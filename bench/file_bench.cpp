@@ -2,21 +2,19 @@
 //   file_bench shred <file>       shreds the file (three passes, then deletion)
 //   file_bench shred-bar <file>   the same on a worker, with a progress bar on this thread
 //   file_bench clear <folder>     empties the folder tree without shredding
-//   file_bench run <option>        a clean of that one option as the program runs it: with shredding
-//                                  under the progress window, while a probe thread keeps asking the
-//                                  user-interface thread to answer; prints "longest_wait_ms <y>"
 //   file_bench direct <option>     the direct clean of that one option, shredding off
 // Prints "seconds <x>".
+#include "cleaners/CleanTaskList.h"
+#include "engine/effects/EffectReport.h"
+#include "engine/effects/SystemEffects.h"
 #include "engine/run/CleanRun.h"
 #include "engine/run/Cleaner.h"
 #include "framework/Thread.h"
 #include "options/OptionSet.h"
 #include "options/OptionTable.h"
-#include "pages/ProgressWindow.h"
 
 #include <commctrl.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 
@@ -57,37 +55,6 @@ void shredWithBar(Cleaner& cleaner, const std::string& path) {
     ::DestroyWindow(window);
 }
 
-// Asks the window to answer an empty message again and again until stopped; keeps the longest
-// wait for an answer.
-class AnswerProbe : public Thread {
-  public:
-    explicit AnswerProbe(HWND window) : window_(window) { ::QueryPerformanceCounter(&begin_); }
-    void stop() { stop_ = true; }
-    double longestWaitMs() const { return longest_; }
-
-  protected:
-    void Run() override {
-        while (!stop_) {
-            LARGE_INTEGER start;
-            ::QueryPerformanceCounter(&start);
-            DWORD_PTR answer = 0;
-            ::SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &answer);
-            const double waited = secondsSince(start) * 1000.0;
-            if (waited > longest_) longest_ = waited;
-            if (waited > 50)
-                std::fprintf(stderr, "wait %.1f ms at %.3f s\n", waited,
-                             secondsSince(begin_) - waited / 1000);
-            ::Sleep(5);
-        }
-    }
-
-  private:
-    HWND window_;
-    std::atomic<bool> stop_{false};
-    double longest_ = 0;
-    LARGE_INTEGER begin_;
-};
-
 // Everything off but the one option.
 bool selectOnly(OptionSet& options, const std::string& name) {
     for (const OptionRef& option : checkboxOptions())
@@ -97,40 +64,14 @@ bool selectOnly(OptionSet& options, const std::string& name) {
     return option != nullptr;
 }
 
-// As Start a clean runs it with shredding on: the progress window starts the worker and closes
-// itself at the end of the run; the main window's thread pumps messages meanwhile.
-double threadedRun(OptionSet& options, Cleaner& cleaner) {
-    const HWND mainWindow = ::CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                              400, 200, nullptr, nullptr, nullptr, nullptr);
-    AnswerProbe probe(mainWindow);
-    probe.Start();
-    probe.Resume();
-    options.shredder.shred = 1;
-    options.shredder.showProgress = 1;
-    options.stopRequested = 0;
-    options.cleanInProgress = 1;
-    CWindowProgressDelete progress(options, cleaner);
-    if (progress.Open(mainWindow)) {
-        ::ShowWindow(progress.handle(), SW_SHOW);
-        MSG message;
-        while (progress.IsOpen() && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
-            ::TranslateMessage(&message);
-            ::DispatchMessageW(&message);
-        }
-    }
-    probe.stop();
-    probe.Join();
-    ::DestroyWindow(mainWindow);
-    return probe.longestWaitMs();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: file_bench shred|shred-bar|clear <path> or run|direct <option>\n");
+        std::fprintf(stderr, "usage: file_bench shred|shred-bar|clear <path> or direct <option>\n");
         return 2;
     }
+    installCleanTasks(cleanTaskList()); // as the program does when it starts
     const std::string mode = argv[1];
     const std::string path = argv[2]; // the bench script's paths are plain ASCII
     OptionSet options;
@@ -146,16 +87,23 @@ int main(int argc, char** argv) {
         shredWithBar(cleaner, path);
     } else if (mode == "clear") {
         cleaner.clearFolderTree(path, false);
-    } else if ((mode == "run" || mode == "direct") && !selectOnly(options, path)) {
+    } else if (mode == "direct" && !selectOnly(options, path)) {
         return 2;
-    } else if (mode == "run") {
-        std::printf("longest_wait_ms %.1f\n", threadedRun(options, cleaner));
     } else if (mode == "direct") {
         options.shredder.shred = 0;
         runDirectClean(cleaner, nullptr, [] { return true; });
     } else {
         return 2;
     }
-    std::printf("seconds %.3f\n", secondsSince(start));
-    return 0;
+    const double seconds = secondsSince(start);
+    // A clean that left things behind timed something else than the clean of them.
+    bool stayed = false;
+    for (const OptionEffects& option : cleaner.systemEffects().report().options())
+        for (const EffectItem& item : option.items)
+            if (item.staying()) {
+                std::fprintf(stderr, "stayed: %s (%s)\n", item.what.c_str(), item.stays.c_str());
+                stayed = true;
+            }
+    std::printf("seconds %.3f\n", seconds);
+    return stayed ? 1 : 0;
 }

@@ -1,15 +1,67 @@
 #include "pages/ProgressWindow.h"
 
 #include "engine/run/Cleaner.h"
+#include "framework/Handle.h"
+#include "framework/Thread.h"
 #include "framework/boxes/MessageBoxes.h"
 #include "pages/ProgressWindowIds.h"
+
+// Makes the window, then pumps its messages until it is gone. Closing a window can hold its
+// thread for a while (under Wine without a window manager to confirm the close, two seconds).
+class CWindowProgressDelete::WindowThread : public Thread {
+  public:
+    WindowThread(CWindowProgressDelete& window, HWND owner, bool show)
+        : window_(window), owner_(owner), show_(show), made_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    ~WindowThread() override { Join(); }
+
+    // Waits until the window exists or could not be made, answering meanwhile what the new
+    // window sends to the caller's (its owner's) thread; posted messages and input wait.
+    bool waitUntilMade() {
+        const HANDLE made = made_.get();
+        while (::MsgWaitForMultipleObjects(1, &made, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+            MSG message;
+            ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+        return created_;
+    }
+
+  protected:
+    void Run() override {
+        created_ = window_.Create(owner_);
+        if (created_ && show_) window_.Show(SW_SHOW);
+        ::SetEvent(made_.get());
+        if (!created_) return;
+        MSG message;
+        while (window_.handle() && ::GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (window_.handle() && ::IsDialogMessageW(window_.handle(), &message)) continue;
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+    }
+
+  private:
+    CWindowProgressDelete& window_;
+    HWND owner_;
+    bool show_;
+    KernelHandle made_;
+    std::atomic<bool> created_{false};
+};
 
 CWindowProgressDelete::CWindowProgressDelete(OptionSet& options, Cleaner& cleaner)
     : Dialog(IDD_PROGRESS), options_(options), cleaner_(cleaner) {}
 
-bool CWindowProgressDelete::Open(HWND mainWindow) {
+CWindowProgressDelete::~CWindowProgressDelete() = default;
+
+bool CWindowProgressDelete::Open(HWND mainWindow, bool show) {
+    thread_.reset(); // the last run's thread, which has ended or is about to
     mainWindow_ = mainWindow;
-    return Create(mainWindow);
+    open_ = true;
+    thread_ = std::make_unique<WindowThread>(*this, mainWindow, show);
+    if (!thread_->Start() || !thread_->Resume() || !thread_->waitUntilMade()) {
+        thread_.reset();
+        open_ = false;
+    }
+    return open_;
 }
 
 bool CWindowProgressDelete::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -28,6 +80,7 @@ bool CWindowProgressDelete::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         return true;
     case WM_NCDESTROY:
         if (options_.progressWindow == this) options_.progressWindow = nullptr;
+        open_ = false;
         return false;
     }
     return dispatchMessageMap(*this, message, wParam, lParam, result);

@@ -1,10 +1,12 @@
 // "Files Shredding": the modeless window of a threaded clean run. It starts the worker, shows the
-// file being shredded and lets the user stop the run.
+// file being shredded and lets the user stop the run. It lives on a thread of its own, so that
+// nothing it waits for (the worker's progress, the system closing it) holds the main window.
 #pragma once
 
 #include "engine/run/CDeleteThread.h"
 #include "framework/Dialog.h"
 
+#include <atomic>
 #include <memory>
 
 class Cleaner;
@@ -18,10 +20,15 @@ class CWindowProgressDelete : public Dialog {
   public:
     CWindowProgressDelete(OptionSet& options, Cleaner& cleaner);
 
-    // Creates the window hidden, owned by the main window; its opening starts the run.
-    bool Open(HWND mainWindow);
+    CWindowProgressDelete(const CWindowProgressDelete&) = delete;
+    CWindowProgressDelete& operator=(const CWindowProgressDelete&) = delete;
+    ~CWindowProgressDelete();
+
+    // Creates the window on its thread, owned by the main window, hidden unless `show`; its opening
+    // starts the run. Returns once the window exists (or could not be made).
+    bool Open(HWND mainWindow, bool show);
     // From the start of a run until its end has been handled here.
-    bool IsOpen() const { return handle() != nullptr; }
+    bool IsOpen() const { return open_; }
 
   protected:
     bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
@@ -32,6 +39,8 @@ class CWindowProgressDelete : public Dialog {
     void OnShreddingFile();
     void OnCancel();
 
+    class WindowThread;
+
     OptionSet& options_;
     Cleaner& cleaner_;
     HWND mainWindow_ = nullptr;
@@ -39,6 +48,8 @@ class CWindowProgressDelete : public Dialog {
     bool asking_ = false;
     bool endedWhileAsking_ = false;
     bool cancelled_ = false;
+    std::atomic<bool> open_{false};
+    std::unique_ptr<WindowThread> thread_; // last: it ends before the rest goes
 
   public:
     static constexpr CommandEntry<CWindowProgressDelete> kCommands[] = {

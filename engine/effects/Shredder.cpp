@@ -222,9 +222,10 @@ bool SystemEffects::endPass(File& file) {
     return file.flush();
 }
 
-// The bar belongs to the user-interface thread: sent messages make the worker wait for it. So
-// that the wait stays rare, a position goes to the bar only when it moves the bar by at least one
-// pixel (and one step in a hundred); the first position and the full bar always go.
+// The bar belongs to the progress window's thread, which repaints it with each position: the
+// range and the positions are posted, so that the worker never waits for a repaint. A position
+// goes to the bar only when it moves the bar by at least one pixel (and one step in a hundred);
+// the first position and the full bar always go.
 void SystemEffects::setBarRange(std::uint64_t high) {
     if (!progressBar_) return;
     barRange_ = high;
@@ -235,7 +236,7 @@ void SystemEffects::setBarRange(std::uint64_t high) {
     // Each update repaints the bar, and a wide bar would cost a repaint per pixel: steps of 1% of
     // its length still look smooth.
     if (barPixels_ > kMaxBarSteps) barPixels_ = kMaxBarSteps;
-    ::SendMessageW(progressBar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(high));
+    ::PostMessageW(progressBar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(high));
 }
 
 void SystemEffects::setBarPosition(std::uint64_t position) {
@@ -245,5 +246,5 @@ void SystemEffects::setBarPosition(std::uint64_t position) {
                                                         : position * barPixels_ / barRange_;
     if (shown == barShown_) return;
     barShown_ = shown;
-    ::SendMessageW(progressBar_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
+    ::PostMessageW(progressBar_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
 }

@@ -1,5 +1,6 @@
 #include "engine/stores/StoreScrub.h"
 
+#include "engine/stores/ScrubDelete.h"
 #include "framework/File.h"
 #include "engine/platform/FileSystem.h"
 
@@ -35,14 +36,34 @@ void prepareConnection(sqlite3* db) {
 }
 
 // One statement inside the open transaction; when it fails, only its own changes are undone.
-int runInSavepoint(sqlite3* db, const std::string& statement) {
+int runInSavepoint(sqlite3* db, const ScrubStatement& statement, std::int64_t& rows) {
     // A failure that ended the whole transaction (a full disk, for one) leaves none to join.
     if (sqlite3_get_autocommit(db)) run(db, "BEGIN");
     run(db, "SAVEPOINT scrub_statement");
-    const int result = run(db, statement);
+    int result;
+    if (statement.kind == ScrubStatement::Delete) {
+        result = runScrubDelete(db, statement, rows);
+    } else {
+        result = run(db, statementSql(statement));
+        rows = sqlite3_changes(db);
+    }
     if (result != SQLITE_OK) run(db, "ROLLBACK TO scrub_statement");
     run(db, "RELEASE scrub_statement");
     return result;
+}
+
+// Blanking rows that the very next statement deletes under the same condition adds nothing where
+// secure delete is on: the delete overwrites what it removes.
+bool blankedThenDeleted(sqlite3* db, const std::vector<ScrubStatement>& statements, std::size_t i) {
+    if (i + 1 >= statements.size() || statements[i].kind != ScrubStatement::Overwrite) return false;
+    const ScrubStatement& next = statements[i + 1];
+    const std::string& condition = statements[i].condition.empty() ? kEveryRow : statements[i].condition;
+    if (next.kind != ScrubStatement::Delete || next.table != statements[i].table ||
+        next.condition != condition)
+        return false;
+    const std::size_t dot = next.table.find('.');
+    const std::string schema = dot == std::string::npos ? "main" : next.table.substr(0, dot);
+    return pragmaValue(db, ("PRAGMA " + schema + ".secure_delete").c_str()) == 1;
 }
 
 void endTransaction(sqlite3* db) {
@@ -77,16 +98,16 @@ std::int64_t pragmaValue(sqlite3* db, const char* pragma) {
 void runScrubStatements(sqlite3* db, const std::vector<ScrubStatement>& statements,
                         const ScrubObserver& observer, const ScrubRowObserver& rowObserver) {
     for (std::size_t i = 0; i < statements.size(); ++i) {
-        int result;
-        const std::string sql = statementSql(statements[i]);
+        int result = SQLITE_OK;
+        std::int64_t rows = 0;
         if (statements[i].kind == ScrubStatement::Compact) {
             endTransaction(db);
-            result = run(db, sql);
-        } else {
-            result = runInSavepoint(db, sql);
+            result = run(db, statementSql(statements[i]));
+        } else if (!blankedThenDeleted(db, statements, i)) {
+            result = runInSavepoint(db, statements[i], rows);
         }
         if (observer) observer(i, result);
-        if (rowObserver) rowObserver(i, result, sqlite3_changes(db));
+        if (rowObserver) rowObserver(i, result, rows);
     }
     endTransaction(db);
 }

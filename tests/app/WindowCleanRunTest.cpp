@@ -5,6 +5,7 @@
 #include "tests/fakeapp/FakeApps.h"
 #include "engine/platform/SpecialFolders.h"
 #include "tests/support/ProcessWindows.h"
+#include "tests/support/SavedRegistryValue.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/Screenshot.h"
@@ -165,6 +166,30 @@ TEST_F(CleanRunTest, CancelAnsweredNoLetsTheRunGoOnToTheEnd) {
     EXPECT_FALSE(pathExists(files.bigFile())) << "shredded to the end and removed";
     EXPECT_FALSE(pathExists(files.recentItem())) << "the later step ran too";
     EXPECT_TRUE(responds(main));
+}
+
+// Closing a window can hold the thread that closes it: under Wine, when it leaves the windows to a
+// window manager that never answers, for 2 seconds each. The progress window's end must not hold
+// the main window meanwhile.
+TEST_F(CleanRunTest, TheMainWindowAnswersWhileTheProgressWindowCloses) {
+    SavedRegistryValue managed(L"Software\\Wine\\X11 Driver", L"Managed");
+    const wchar_t kManaged[] = L"Y";
+    ASSERT_EQ(::RegSetValueExW(managed.key(), L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(kManaged),
+                               sizeof kManaged),
+              ERROR_SUCCESS);
+    ShreddingFixture files(std::int64_t(64) << 20);
+    ASSERT_TRUE(startShredding());
+    HWND main = program.mainWindow();
+    // The recent item's step is the last: once it is gone the run ends and its window closes.
+    ASSERT_TRUE(waitUntil([&] { return !pathExists(files.recentItem()); }));
+    int answers = 0;
+    while (progressWindows(program.processId()) != 0) {
+        DWORD_PTR ignored = 0;
+        ASSERT_NE(::SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &ignored), 0)
+            << "after " << answers << " answers";
+        ++answers;
+    }
+    EXPECT_GT(answers, 0) << "the window was gone before the main window could be asked";
 }
 
 // Both presses are queued before the program handles the first; a maximise posted after them

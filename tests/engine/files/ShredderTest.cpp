@@ -38,6 +38,13 @@ struct RecordedBar {
         static std::vector<std::string> list;
         return list;
     }
+    // What has reached the bar once the messages posted to it are handled.
+    const std::vector<std::string>& delivered() const {
+        MSG message;
+        while (::PeekMessageW(&message, bar, 0, 0, PM_REMOVE))
+            ::DispatchMessageW(&message);
+        return messages();
+    }
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == PBM_SETRANGE32) messages().push_back("range " + std::to_string(lParam));
         if (message == PBM_SETPOS) messages().push_back("pos " + std::to_string(wParam));
@@ -76,7 +83,7 @@ TEST(Shredder, OverwritePassWritesTheWholeFileInChunksAndEndsEachPassOnDisk) {
         RecordedBar::messages().clear();
         EXPECT_EQ(SystemEffects::kOverwritten, cleaner.watched.overwritePass(narrow(path), 0xA5)) << c.size;
         EXPECT_EQ(c.log, cleaner.watched.log) << c.size;
-        EXPECT_EQ(c.bar, RecordedBar::messages()) << c.size;
+        EXPECT_EQ(c.bar, bar.delivered()) << c.size;
         EXPECT_EQ(std::string(c.size, '\xA5'), readTestFile(path)) << c.size;
     }
 }
@@ -100,7 +107,7 @@ TEST(Shredder, LongPassSendsOnlyPositionsThatMoveTheBar) {
 
     EXPECT_EQ(SystemEffects::kOverwritten, cleaner.watched.overwritePass(narrow(path), 0x5A));
 
-    const std::vector<std::string>& sent = RecordedBar::messages();
+    const std::vector<std::string>& sent = bar.delivered();
     ASSERT_GE(sent.size(), 3u);
     EXPECT_EQ("range " + std::to_string(kChunks), sent[0]);
     EXPECT_EQ("pos 0", sent[1]);

@@ -182,3 +182,57 @@ TEST(SqliteStore, AttachedDatabasesAreJoinedByNameAndNeverCreated) {
     EXPECT_EQ(Connection(other).text(kAll), "2");
     EXPECT_EQ(folderListing(folder), L"main.db|other.db|");
 }
+
+// A delete of most rows of a large indexed table (its indexes are made again after it) leaves
+// exactly what the same DELETE run plainly leaves: the rows, every index as it was written (a
+// unique one, a partial one, one on an expression), the rows a trigger writes; and a copy of the
+// file taken as the statement ends still holds the old database.
+TEST(SqliteStore, ADeleteOfMostRowsLeavesWhatAPlainDeleteLeaves) {
+    ScratchFolder folder;
+    const std::wstring path = folder.wide() + L"\\main.db";
+    const std::wstring plain = folder.wide() + L"\\plain.db";
+    {
+        Connection db(path);
+        ASSERT_EQ(
+            db.exec(
+                "CREATE TABLE p (id INTEGER PRIMARY KEY, url TEXT, host TEXT, n INTEGER);"
+                "CREATE TABLE kept (place INTEGER); CREATE TABLE gone (place INTEGER);"
+                "CREATE UNIQUE INDEX p_url ON p (url);"
+                "CREATE INDEX p_host ON p (host, n) WHERE n > 3;"
+                "CREATE INDEX p_lower ON p (lower(host));"
+                "CREATE TRIGGER p_gone AFTER DELETE ON p BEGIN INSERT INTO gone VALUES (OLD.id); END;"
+                "WITH RECURSIVE i(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM i WHERE v < 6000)"
+                " INSERT INTO p SELECT v, 'http://h' || (v % 70) || '/' || v, 'H' || (v % 70), v % 9 FROM i;"
+                "INSERT INTO kept SELECT id FROM p WHERE id % 50 = 0"),
+            SQLITE_OK);
+    }
+    writeTestFile(plain, readTestFile(path));
+    const char kCondition[] = "id NOT IN (SELECT place FROM kept) AND n <> 4";
+    ASSERT_EQ(Connection(plain).exec((std::string("DELETE FROM p WHERE ") + kCondition).c_str()), SQLITE_OK);
+
+    const char kSchema[] = "SELECT group_concat(type || ' ' || name || ' ' || sql, '|') FROM"
+                           " (SELECT * FROM sqlite_master ORDER BY name)";
+    const char kRows[] = "SELECT count(*) || ':' || sum(id) || ':' || group_concat(url || host || n, '')"
+                         " || ':' || (SELECT sum(place) FROM gone) FROM (SELECT * FROM p ORDER BY id)";
+    const std::string before = Connection(path).text(kRows);
+    std::string cutShort;
+    std::int64_t deleted = 0;
+    const std::wstring copy = folder.wide() + L"\\copy.db";
+    scrubSqliteStore(narrow(path), {deleteRows("p", kCondition)}, {},
+                     [&](std::size_t, int result, std::int64_t rows) {
+                         EXPECT_EQ(result, SQLITE_OK);
+                         deleted = rows;
+                         writeTestFile(copy, readTestFile(path));
+                         if (pathExists(path + L"-journal"))
+                             writeTestFile(copy + L"-journal", readTestFile(path + L"-journal"));
+                         cutShort = Connection(copy).text(kRows);
+                     });
+
+    EXPECT_EQ(cutShort, before);
+    EXPECT_EQ(std::to_string(6000 - deleted), Connection(plain).text("SELECT count(*) FROM p"));
+    EXPECT_EQ(Connection(path).text(kRows), Connection(plain).text(kRows));
+    EXPECT_EQ(Connection(path).text(kSchema), Connection(plain).text(kSchema));
+    EXPECT_EQ(Connection(path).text("PRAGMA integrity_check"), "ok");
+    // The indexes answer: the unique one still refuses a second row with its address.
+    EXPECT_NE(Connection(path).exec("INSERT INTO p (url) SELECT url FROM p LIMIT 1"), SQLITE_OK);
+}

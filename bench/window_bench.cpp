@@ -1,0 +1,133 @@
+// The main window as a user meets it during a shredding run, measured from another process:
+//   window_bench   starts a copy of the built program with shredding and its window on and only
+//                  windows.recentItems selected, posts Clear All to the main window and, from the
+//                  post until the "Files Shredding" window is gone, sends WM_NULL to the main
+//                  window every 50 ms, each with a 2-second limit.
+// Prints "seconds <x>" (the post to the end of the window), "longest_wait_ms <y>",
+// "median_wait_ms <z>" and "waits <n>". The bench script plants the file to shred in Recent.
+#include "framework/Utf8.h"
+#include "options/OptionSet.h"
+#include "tests/support/ProcessWindows.h"
+#include "tests/support/ProgramUnderTest.h"
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kCmdClearAll = 2003;
+const char kProgressCaption[] = "Files Shredding";
+const DWORD kProbeEveryMs = 50;
+const UINT kProbeLimitMs = 2000;
+const DWORD kLongestRunMs = 600000;
+
+double nowMs() {
+    LARGE_INTEGER now, frequency;
+    ::QueryPerformanceCounter(&now);
+    ::QueryPerformanceFrequency(&frequency);
+    return static_cast<double>(now.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+const int kProgressStatus = 1199; // the line that names the file being shredded
+
+// The progress window, shown or not, of the process; nullptr when there is none.
+HWND progressWindow(DWORD processId) {
+    for (HWND window : windowsOfProcess(processId))
+        if (windowTextOf(window) == kProgressCaption) return window;
+    return nullptr;
+}
+
+// Whether the Recent folder holds anything.
+bool recentHoldsFiles() {
+    wchar_t folder[MAX_PATH] = {};
+    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_RECENT, nullptr, 0, folder))) return false;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW((std::wstring(folder) + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    bool any = false;
+    do {
+        const std::wstring name = found.cFileName;
+        any = any || (name != L"." && name != L"..");
+    } while (!any && ::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return any;
+}
+
+void selectShreddingRecentItemsOnly(OptionSet& options) {
+    options.resetToDefaults();
+    options.browser = BrowserWords{};
+    options.windows = OptionSet::Windows{};
+    options.apps = OptionSet::Apps{};
+    options.ie.compatCacheIndexDat = options.ie.privacIEIndexDat = 0;
+    options.windows.recentItems = 1;
+    options.shredder.shred = 1;
+    options.shredder.showProgress = 1;
+}
+
+} // namespace
+
+int main() {
+    ProgramUnderTest copy(widen(QV_BUILT_PROGRAM));
+    OptionSet options;
+    selectShreddingRecentItemsOnly(options);
+    copy.writeSettings(options);
+    copy.start();
+    const HWND main = copy.waitForMainWindow();
+    if (!main || !waitUntil([&] { return ::IsWindowVisible(main) != FALSE; })) {
+        std::fprintf(stderr, "window_bench: the main window did not appear\n");
+        return 1;
+    }
+
+    const double start = nowMs();
+    ::PostMessageW(main, WM_COMMAND, kCmdClearAll, 0);
+    std::vector<double> waits;
+    bool seen = false;
+    bool shredding = false;
+    bool emptied = false;
+    double end = start;
+    for (;;) {
+        const double sent = nowMs();
+        DWORD_PTR answer = 0;
+        ::SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, kProbeLimitMs, &answer);
+        const double answered = nowMs();
+        waits.push_back(answered - sent);
+        if (answered - sent > 20) // for finding where the window stops answering
+            std::fprintf(stderr, "wait %.1f ms from %.3f s\n", answered - sent, (sent - start) / 1000);
+        end = answered;
+        // Where the time goes, for the one reading the errors: the window, the shredding, the end.
+        const HWND window = progressWindow(copy.processId());
+        const bool exists = window != nullptr;
+        const double at = (nowMs() - start) / 1000;
+        if (exists && !seen) std::fprintf(stderr, "window there at %.3f s\n", at);
+        if (exists && !shredding && ::IsWindowVisible(::GetDlgItem(window, kProgressStatus))) {
+            shredding = true;
+            std::fprintf(stderr, "shredding from %.3f s\n", at);
+        }
+        if (seen && !emptied && !recentHoldsFiles()) {
+            emptied = true;
+            std::fprintf(stderr, "Recent empty at %.3f s\n", at);
+        }
+        if (exists) seen = true;
+        if ((seen && !exists) || answered - start > kLongestRunMs) break;
+        const double next = sent + kProbeEveryMs;
+        const double left = next - nowMs();
+        if (left > 0) ::Sleep(static_cast<DWORD>(left));
+    }
+    if (!seen) {
+        std::fprintf(stderr, "window_bench: no \"%s\" window appeared\n", kProgressCaption);
+        return 1;
+    }
+    std::vector<double> sorted = waits;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("seconds %.3f\n", (end - start) / 1000);
+    std::printf("longest_wait_ms %.1f\n", sorted.back());
+    std::printf("median_wait_ms %.1f\n", sorted[sorted.size() / 2]);
+    std::printf("waits %zu\n", sorted.size());
+    return 0;
+}
