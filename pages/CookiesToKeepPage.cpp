@@ -61,7 +61,7 @@ void CCookiesToKeepPage::OnOpen() {
     const struct {
         const wchar_t* title;
         int width;
-    } columns[] = {{L"Site", 62}, {L"Found in", 46}, {L"Kept", 22}};
+    } columns[] = {{L"Site", 58}, {L"Found in", 46}, {L"Kept", 26}};
     for (int i = 0; i < 3; ++i) {
         RECT width = {0, 0, columns[i].width, 0};
         ::MapDialogRect(handle(), &width);
@@ -265,10 +265,9 @@ void CCookiesToKeepPage::ShowList() {
 }
 
 void CCookiesToKeepPage::ShowNote() {
-    std::string note =
-        "The cookies and site data of a kept site, and of every site below it (mail.example.com "
-        "below example.com), stay when cookies are cleared.";
-    if (!fileProblem_.empty())
-        note = fileProblem_ + " Until the list is applied again, cookies options remove nothing.";
-    SetItemText(IDC_COOKIES_NOTE, note);
+    const std::string note =
+        fileProblem_.empty()
+            ? "A kept site keeps its cookies and site data, and so does every site below it."
+            : fileProblem_ + " Until the list is applied again, cookies options remove nothing.";
+    SetItemText(IDC_COOKIES_NOTE, note + "\n" + browsersKeepingWholeFiles());
 }

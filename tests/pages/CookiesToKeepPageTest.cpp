@@ -26,6 +26,45 @@ std::vector<std::string> keptShown(HWND page) {
     return hosts;
 }
 
+// A list view of another process is asked through memory of that process: the messages carry
+// pointers that the system does not carry across.
+class RemoteListView {
+  public:
+    explicit RemoteListView(HWND list) : list_(list) {
+        DWORD id = 0;
+        ::GetWindowThreadProcessId(list, &id);
+        process_ = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+        memory_ = static_cast<char*>(::VirtualAllocEx(process_, nullptr, 4096, MEM_COMMIT, PAGE_READWRITE));
+    }
+    ~RemoteListView() {
+        ::VirtualFreeEx(process_, memory_, 0, MEM_RELEASE);
+        ::CloseHandle(process_);
+    }
+    std::string text(int row, int column) {
+        LVITEMW item = {};
+        item.iSubItem = column;
+        item.cchTextMax = 200;
+        item.pszText = reinterpret_cast<wchar_t*>(memory_ + 1024);
+        ::WriteProcessMemory(process_, memory_, &item, sizeof item, nullptr);
+        ::SendMessageW(list_, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(memory_));
+        wchar_t text[201] = {};
+        ::ReadProcessMemory(process_, memory_ + 1024, text, 200 * sizeof(wchar_t), nullptr);
+        return narrow(text);
+    }
+    void select(int row) {
+        LVITEMW item = {};
+        item.stateMask = LVIS_SELECTED;
+        item.state = LVIS_SELECTED;
+        ::WriteProcessMemory(process_, memory_, &item, sizeof item, nullptr);
+        ::SendMessageW(list_, LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(memory_));
+    }
+
+  private:
+    HWND list_;
+    HANDLE process_ = nullptr;
+    char* memory_ = nullptr;
+};
+
 } // namespace
 
 class CookiesToKeepPageTest : public PageTest {
@@ -140,4 +179,45 @@ TEST_F(CookiesToKeepPageTest, TheKeyboardAloneAddsAHostAndReachesEveryControl) {
         EXPECT_TRUE(reached.count(id)) << "Tab never reached control " << id;
     click(page, IDC_COOKIES_RESET);
     EXPECT_TRUE(exitProgram());
+}
+
+// The sites found in the browsers' cookie files are listed, read without a change, each with the
+// browsers that hold it; Keep moves the chosen ones to the list.
+TEST_F(CookiesToKeepPageTest, TheSitesWithCookiesAreListedWithTheirBrowsersAndKeepMovesThem) {
+    const std::string mozillaCookies = "# Netscape HTTP Cookie File\r\n"
+                                       ".mail.example.com\tTRUE\t/\tFALSE\t2000000000\tsid\tm1\r\n"
+                                       "tracker.test\tFALSE\t/\tFALSE\t2000000000\tuid\tt1\r\n";
+    const std::string netscapeCookies =
+        "#HttpOnly_.mail.example.com\tTRUE\t/\tFALSE\t2000000000\tsid\tn1\r\n";
+    const Trace mozilla = file(CSIDL_APPDATA, L"\\Mozilla\\Profiles\\default\\qv.slt\\cookies.txt");
+    const Trace netscape = file(CSIDL_APPDATA, L"\\Netscape\\Nsb\\Profiles\\default\\qv.slt\\cookies.txt");
+    writeTestFile(mozilla.path, mozillaCookies);
+    writeTestFile(netscape.path, netscapeCookies);
+    startProgram();
+    HWND page = showCookiesPage();
+    ASSERT_TRUE(page);
+    HWND found = ::GetDlgItem(page, IDC_COOKIES_FOUND);
+    ASSERT_TRUE(waitUntil([&] { return textOf(page, IDC_COOKIES_SCAN_STATUS).find("2 sites") == 0; }))
+        << textOf(page, IDC_COOKIES_SCAN_STATUS);
+    RemoteListView list(found);
+    const auto cell = [&](int row, int column) { return list.text(row, column); };
+    ASSERT_EQ(::SendMessageW(found, LVM_GETITEMCOUNT, 0, 0), 2);
+    EXPECT_EQ(cell(0, 0), "mail.example.com");
+    EXPECT_EQ(cell(0, 1), "Mozilla, Netscape");
+    EXPECT_EQ(cell(1, 0), "tracker.test");
+    EXPECT_EQ(cell(1, 1), "Mozilla");
+    EXPECT_EQ(readTestFile(mozilla.path), mozillaCookies) << "the list is read, never changed";
+    EXPECT_EQ(readTestFile(netscape.path), netscapeCookies);
+
+    list.select(0);
+    click(page, IDC_COOKIES_KEEP);
+    EXPECT_EQ(keptShown(page), std::vector<std::string>{"mail.example.com"});
+    EXPECT_EQ(cell(0, 2), "kept");
+    EXPECT_EQ(cell(1, 2), "");
+    EXPECT_TRUE(saveScreenshot(main, "cookies-to-keep-found"));
+    click(page, IDC_COOKIES_APPLY);
+    EXPECT_NE(keepFileText().find("\r\nmail.example.com\r\n"), std::string::npos);
+    EXPECT_TRUE(exitProgram());
+    mozilla.remove();
+    netscape.remove();
 }
