@@ -210,10 +210,6 @@ void CCookiesToKeepPage::OnKeep() {
     MarkDirty();
 }
 
-void CCookiesToKeepPage::OnUnkeep() {
-    OnRemove();
-}
-
 void CCookiesToKeepPage::OnRemove() {
     const HWND kept = GetItem(IDC_COOKIES_KEPT);
     const LRESULT count = ::SendMessageW(kept, LB_GETSELCOUNT, 0, 0);

@@ -45,7 +45,6 @@ class CCookiesToKeepPage : public COptionPage {
     void OnFocusLeft();
     LRESULT OnFoundFocusLeft(NMHDR* header);
     void OnKeep();
-    void OnUnkeep();
     void OnAdd();
     void OnRemove();
     void StartScan();
@@ -69,7 +68,7 @@ class CCookiesToKeepPage : public COptionPage {
     };
     static constexpr CommandEntry<CCookiesToKeepPage> kCommands[] = {
         {IDC_COOKIES_KEEP, BN_CLICKED, &CCookiesToKeepPage::OnKeep},
-        {IDC_COOKIES_UNKEEP, BN_CLICKED, &CCookiesToKeepPage::OnUnkeep},
+        {IDC_COOKIES_UNKEEP, BN_CLICKED, &CCookiesToKeepPage::OnRemove},
         {IDC_COOKIES_ADD, BN_CLICKED, &CCookiesToKeepPage::OnAdd},
         {IDC_COOKIES_REMOVE, BN_CLICKED, &CCookiesToKeepPage::OnRemove},
         {IDC_COOKIES_HOST, EN_SETFOCUS, &CCookiesToKeepPage::OnHostFocus},

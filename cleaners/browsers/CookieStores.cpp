@@ -1,9 +1,9 @@
 #include "cleaners/browsers/CookieStores.h"
 
+#include "cleaners/browsers/CookieFiles.h"
 #include "cleaners/browsers/SiteOriginNames.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/preview/PreviewDatabases.h"
-#include "framework/File.h"
 #include "framework/FileFind.h"
 
 #include <sqlite3.h>
@@ -61,31 +61,18 @@ void deleteRowsNotKept(Cleaner& cleaner, const CookieKeepList& list, const std::
 
 namespace {
 
-void clearNetscapeCookieFile(Cleaner& cleaner, const CookieKeepList& list, const std::string& path) {
-    const DWORD attributes = fileAttributes(path);
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
-    File file;
-    std::string text;
-    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT) && file.openRead(path) &&
-        file.readWhole(text) == File::WholeRead::read) {
-        for (const auto& [host, count] : filterNetscapeCookies(text, list).cookiesByHost)
-            cleaner.effects().reportCookieHost(host, count, 0, list.keeps(host));
+// The Netscape cookie file as every cookie file format is read for the keep list.
+CookieFileFilter netscapeCookieFile(std::string_view bytes, const CookieKeepList& list) {
+    const NetscapeCookieFilter netscape = filterNetscapeCookies(bytes, list);
+    CookieFileFilter file;
+    file.readable = true;
+    for (const auto& [host, count] : netscape.cookiesByHost) {
+        const bool kept = list.keeps(host);
+        file.hosts.push_back({host, count, kept});
+        (kept ? file.kept : file.removed) += count;
     }
-    file.close();
-    if (list.empty()) {
-        cleaner.removeFile(path);
-        return;
-    }
-    cleaner.effects().filterStore(path, "cookies", [&list](const std::string& bytes) {
-        const NetscapeCookieFilter filtered = filterNetscapeCookies(bytes, list);
-        std::optional<FilteredStore> store;
-        if (!filtered.text) return store;
-        store.emplace();
-        store->bytes = *filtered.text;
-        for (const auto& [host, count] : filtered.cookiesByHost)
-            if (!list.keeps(host)) store->removed += count;
-        return store;
-    });
+    file.filtered = netscape.text ? *netscape.text : std::string(bytes);
+    return file;
 }
 
 } // namespace
@@ -93,7 +80,7 @@ void clearNetscapeCookieFile(Cleaner& cleaner, const CookieKeepList& list, const
 void clearNetscapeCookieFiles(Cleaner& cleaner, const CookieKeepList& list, const FolderList& folders) {
     for (const std::string& folder : folders)
         if (!folder.empty() && cleaner.mayWalk(folder))
-            clearNetscapeCookieFile(cleaner, list, folder + "\\cookies.txt");
+            clearCookieFile(cleaner, folder + "\\cookies.txt", list, netscapeCookieFile);
 }
 
 bool passesFolderLink(const std::string& base, const std::string& relative) {
