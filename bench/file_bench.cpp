@@ -1,6 +1,5 @@
 // Times the cleaner's file work on data the bench script prepared:
 //   file_bench shred <file>       shreds the file (three passes, then deletion)
-//   file_bench shred-bar <file>   the same on a worker, with a progress bar on this thread
 //   file_bench clear <folder>     empties the folder tree without shredding
 //   file_bench direct <option>     the direct clean of that one option, shredding off
 // Prints "seconds <x>".
@@ -9,11 +8,8 @@
 #include "engine/effects/SystemEffects.h"
 #include "engine/run/CleanRun.h"
 #include "engine/run/Cleaner.h"
-#include "framework/Thread.h"
 #include "options/OptionSet.h"
 #include "options/OptionTable.h"
-
-#include <commctrl.h>
 
 #include <cstdio>
 #include <cstring>
@@ -25,34 +21,6 @@ double secondsSince(const LARGE_INTEGER& start) {
     ::QueryPerformanceCounter(&now);
     ::QueryPerformanceFrequency(&frequency);
     return static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-class ShredWorker : public Thread {
-  public:
-    ShredWorker(Cleaner& cleaner, std::string path) : cleaner_(cleaner), path_(std::move(path)) {}
-
-  protected:
-    void Run() override { cleaner_.removeFile(path_); }
-
-  private:
-    Cleaner& cleaner_;
-    std::string path_;
-};
-
-// The bar sits in a window of this thread, which pumps messages while the worker shreds.
-void shredWithBar(Cleaner& cleaner, const std::string& path) {
-    INITCOMMONCONTROLSEX init = {sizeof(init), ICC_PROGRESS_CLASS};
-    ::InitCommonControlsEx(&init);
-    const HWND window = ::CreateWindowExW(0, L"STATIC", L"bench", WS_OVERLAPPEDWINDOW, 0, 0, 400, 100,
-                                          nullptr, nullptr, nullptr, nullptr);
-    const HWND bar = ::CreateWindowExW(0, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 300, 20,
-                                       window, nullptr, nullptr, nullptr);
-    cleaner.systemEffects().setProgress(nullptr, bar);
-    ShredWorker worker(cleaner, path);
-    worker.Start();
-    worker.Resume();
-    worker.Join();
-    ::DestroyWindow(window);
 }
 
 // Everything off but the one option.
@@ -68,7 +36,7 @@ bool selectOnly(OptionSet& options, const std::string& name) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: file_bench shred|shred-bar|clear <path> or direct <option>\n");
+        std::fprintf(stderr, "usage: file_bench shred|clear <path> or direct <option>\n");
         return 2;
     }
     installCleanTasks(cleanTaskList()); // as the program does when it starts
@@ -83,8 +51,6 @@ int main(int argc, char** argv) {
     ::QueryPerformanceCounter(&start);
     if (mode == "shred") {
         cleaner.removeFile(path);
-    } else if (mode == "shred-bar") {
-        shredWithBar(cleaner, path);
     } else if (mode == "clear") {
         cleaner.clearFolderTree(path, false);
     } else if (mode == "direct" && !selectOnly(options, path)) {

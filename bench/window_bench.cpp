@@ -43,6 +43,21 @@ HWND progressWindow(DWORD processId) {
     return nullptr;
 }
 
+// The size of the files in the Recent folder, in MiB (the shortening of a shredded file shows).
+double recentMiB() {
+    wchar_t folder[MAX_PATH] = {};
+    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_RECENT, nullptr, 0, folder))) return 0;
+    WIN32_FIND_DATAW found;
+    const HANDLE search = ::FindFirstFileW((std::wstring(folder) + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    double bytes = 0;
+    do {
+        bytes += static_cast<double>(found.nFileSizeHigh) * 4294967296.0 + found.nFileSizeLow;
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return bytes / (1024 * 1024);
+}
+
 // Whether the Recent folder holds anything.
 bool recentHoldsFiles() {
     wchar_t folder[MAX_PATH] = {};
@@ -97,8 +112,15 @@ int main() {
         ::SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_NORMAL, kProbeLimitMs, &answer);
         const double answered = nowMs();
         waits.push_back(answered - sent);
-        if (answered - sent > 20) // for finding where the window stops answering
-            std::fprintf(stderr, "wait %.1f ms from %.3f s\n", answered - sent, (sent - start) / 1000);
+        if (answered - sent > 20) { // for finding where the window stops answering
+            // A request only the system server answers: tells a busy server from a busy window.
+            const double asked = nowMs();
+            ::GetWindowLongW(main, GWL_STYLE);
+            const double server = nowMs() - asked;
+            std::fprintf(stderr,
+                         "wait %.1f ms from %.3f s (the server answers in %.1f ms; Recent: %.0f MiB)\n",
+                         answered - sent, (sent - start) / 1000, server, recentMiB());
+        }
         end = answered;
         // Where the time goes, for the one reading the errors: the window, the shredding, the end.
         const HWND window = progressWindow(copy.processId());

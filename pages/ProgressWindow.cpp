@@ -94,6 +94,7 @@ void CWindowProgressDelete::OnOpen() {
     asking_ = false;
     endedWhileAsking_ = false;
     cancelled_ = false;
+    statusShown_.clear();
     worker_ = startThreadedCleanRun(options_, cleaner_, mainWindow_, handle(), GetItem(IDC_PROGRESS_BAR));
     if (!worker_) {
         // No worker, no run: end it the way a finished run ends.
@@ -117,10 +118,15 @@ void CWindowProgressDelete::OnRunEnded() {
         ::PostMessageW(mainWindow_, WM_COMMAND, kCmdExitAfterClean, 0);
 }
 
+// Shows the newest file and bar: the notice may stand for several files and positions.
 void CWindowProgressDelete::OnShreddingFile() {
+    cleaner_.systemEffects().progress().showOnBar();
+    const std::string text = options_.shredStatusText.get();
+    if (text == statusShown_) return;
+    statusShown_ = text;
     Window status(GetItem(IDC_PROGRESS_STATUS));
     status.Show(SW_SHOW);
-    status.SetText(options_.shredStatusText.get());
+    status.SetText(text);
 }
 
 void CWindowProgressDelete::OnCancel() {

@@ -7,6 +7,7 @@
 #include "framework/Dialog.h"
 
 #include <atomic>
+#include <string>
 #include <memory>
 
 class Cleaner;
@@ -48,6 +49,7 @@ class CWindowProgressDelete : public Dialog {
     bool asking_ = false;
     bool endedWhileAsking_ = false;
     bool cancelled_ = false;
+    std::string statusShown_;
     std::atomic<bool> open_{false};
     std::unique_ptr<WindowThread> thread_; // last: it ends before the rest goes
 

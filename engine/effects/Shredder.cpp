@@ -8,18 +8,16 @@
 #include "framework/PauseGate.h"
 #include "framework/Utf8.h"
 
-#include <commctrl.h>
-
 #include <cstring>
 
 namespace {
 
 const DWORD kChunk = 4096;
-const std::uint64_t kMaxBarSteps = 100;
-// Freeing a large file's space takes the file system a while (about 0.5 ms a MiB here), and under
-// Wine the single process that serves every window's messages does it: in steps of this size the
-// windows get their turn between the steps.
-const std::uint64_t kShortenStep = 4 * 1024 * 1024;
+// Freeing a large file's space takes the file system a while (about 0.5 ms a MiB here, and much
+// longer while its journal is busy), and under Wine the single process that serves every window's
+// messages does it. A window's answer takes that process several requests, each of which may wait
+// for one step: in steps of this size the windows still answer within a few tens of milliseconds.
+const std::uint64_t kShortenStep = 1024 * 1024;
 
 // Opens the file to overwrite or shorten it, only while this is its one name: a second name made
 // since the check before the shredding would otherwise be written through.
@@ -32,11 +30,6 @@ bool openSoleName(const std::string& path, File& file) {
 }
 
 } // namespace
-
-void SystemEffects::setProgress(HWND progressWindow, HWND progressBar) {
-    progressWindow_ = progressWindow;
-    progressBar_ = progressBar;
-}
 
 bool SystemEffects::stopRequested() {
     if (pauseGate_) pauseGate_->CheckPoint();
@@ -54,7 +47,7 @@ const ShredMethod* SystemEffects::selectedMethod() const {
 void SystemEffects::shredOrDeleteFile(const std::string& path) {
     random_.seed(::GetTickCount());
     options_.shredStatusText.set(path);
-    if (progressWindow_) ::PostMessageW(progressWindow_, kMsgShreddingFile, 0, 0);
+    progress_.notify();
 
     const ShredMethod* method = selectedMethod();
     if (method && options_.shredder.shred && !stopRequested()) {
@@ -159,8 +152,8 @@ bool SystemEffects::openPassFile(const std::string& path, File& file, std::uint6
     if (!openSoleName(path, file)) return false;
     file.length(size);
     const std::uint64_t chunks = size / kChunk;
-    setBarRange(chunks != 0 ? chunks : size);
-    setBarPosition(0);
+    progress_.setRange(chunks != 0 ? chunks : size);
+    progress_.setPosition(0);
     counter = chunks != 0 ? 0 : size;
     return true;
 }
@@ -177,11 +170,11 @@ int SystemEffects::overwritePass(const std::string& path, std::uint8_t byte) {
         do {
             if (!writePassChunk(file, buffer, kChunk)) return kOverwriteFailed;
             written += kChunk;
-            setBarPosition(++counter);
+            progress_.setPosition(++counter);
             if (stopRequested()) return kOverwriteStopped;
         } while (written < size);
     }
-    setBarPosition(counter + 1);
+    progress_.setPosition(counter + 1);
     if (!writePassChunk(file, buffer, static_cast<DWORD>(size + kChunk - written)) || !endPass(file))
         return kOverwriteFailed;
     return kOverwritten;
@@ -203,9 +196,9 @@ int SystemEffects::verifyPass(const std::string& path, std::uint8_t byte) {
             if (stop) return kVerifyStopped;
             if (buffer[i] != byte) return kDiffers;
         }
-        setBarPosition(++counter);
+        progress_.setPosition(++counter);
     }
-    setBarPosition(counter + 1);
+    progress_.setPosition(counter + 1);
     return kVerified;
 }
 
@@ -220,31 +213,4 @@ bool SystemEffects::readPassChunk(File& file, std::uint8_t* buffer, DWORD size, 
 bool SystemEffects::endPass(File& file) {
     // The pass must reach the disk before the next one, or the cache merges the passes into one.
     return file.flush();
-}
-
-// The bar belongs to the progress window's thread, which repaints it with each position: the
-// range and the positions are posted, so that the worker never waits for a repaint. A position
-// goes to the bar only when it moves the bar by at least one pixel (and one step in a hundred);
-// the first position and the full bar always go.
-void SystemEffects::setBarRange(std::uint64_t high) {
-    if (!progressBar_) return;
-    barRange_ = high;
-    barShown_ = kNothingShown;
-    RECT client = {};
-    ::GetClientRect(progressBar_, &client);
-    barPixels_ = client.right > client.left ? static_cast<std::uint64_t>(client.right - client.left) : 1;
-    // Each update repaints the bar, and a wide bar would cost a repaint per pixel: steps of 1% of
-    // its length still look smooth.
-    if (barPixels_ > kMaxBarSteps) barPixels_ = kMaxBarSteps;
-    ::PostMessageW(progressBar_, PBM_SETRANGE32, 0, static_cast<LPARAM>(high));
-}
-
-void SystemEffects::setBarPosition(std::uint64_t position) {
-    if (!progressBar_) return;
-    const std::uint64_t shown = position == 0           ? 0
-                                : position >= barRange_ ? barPixels_
-                                                        : position * barPixels_ / barRange_;
-    if (shown == barShown_) return;
-    barShown_ = shown;
-    ::PostMessageW(progressBar_, PBM_SETPOS, static_cast<WPARAM>(position), 0);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/effects/CleanEffects.h"
+#include "engine/effects/ProgressFeed.h"
 #include "engine/files/RandomGenerator.h"
 #include "framework/File.h"
 #include "options/OptionSet.h"
@@ -12,9 +13,6 @@
 #include <vector>
 
 class PauseGate;
-
-// Posted to the progress window of a threaded run as a file's shredding starts.
-const UINT kMsgShreddingFile = 10010;
 
 // The report's words for why a file or folder stays after its removal failed with `error`:
 // "in use", "access refused", "path too long"...
@@ -53,8 +51,9 @@ class SystemEffects : public CleanEffects {
     void emptyClipboard(HWND owner) override;
     void showMessage(const std::string& caption, const std::string& text) override;
 
-    // The progress window of the threaded run and its bar; both stay set after the window closes.
-    void setProgress(HWND progressWindow, HWND progressBar);
+    // The progress window of the threaded run and its bar (see ProgressFeed).
+    void setProgress(HWND progressWindow, HWND progressBar) { progress_.attach(progressWindow, progressBar); }
+    ProgressFeed& progress() { return progress_; }
     // Set while a worker runs the clean, so that long passes hold when the user-interface thread
     // pauses it; nullptr otherwise.
     void setPauseGate(PauseGate* gate) { pauseGate_ = gate; }
@@ -108,20 +107,12 @@ class SystemEffects : public CleanEffects {
     std::string hideName(const std::string& path);
     void emptyFile(const std::string& path);
     bool openPassFile(const std::string& path, File& file, std::uint64_t& size, std::uint64_t& counter);
-    void setBarRange(std::uint64_t high);
-    void setBarPosition(std::uint64_t position);
 
     OptionSet& options_;
     bool recording_ = false;
     bool unattended_ = false;
-    HWND progressWindow_ = nullptr;
-    HWND progressBar_ = nullptr;
+    ProgressFeed progress_;
     PauseGate* pauseGate_ = nullptr;
-    // What the bar shows: its range, its width in pixels and the pixel its position reaches.
-    static constexpr std::uint64_t kNothingShown = ~std::uint64_t(0);
-    std::uint64_t barRange_ = 0;
-    std::uint64_t barPixels_ = 1;
-    std::uint64_t barShown_ = kNothingShown;
     RandomGenerator random_;
     std::vector<std::uint8_t> passBytes_;
 };

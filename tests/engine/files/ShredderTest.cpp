@@ -23,7 +23,9 @@ bool isReadOnly(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
-// A progress bar whose range and position messages are recorded as "range N" and "pos N".
+// The progress window's side of the shredding: a bar in a window that takes the shredder's
+// notices as the progress window does. The range and position messages that reach the bar are
+// recorded as "range N" and "pos N".
 struct RecordedBar {
     RecordedBar() {
         INITCOMMONCONTROLSEX init = {sizeof(init), ICC_PROGRESS_CLASS};
@@ -34,16 +36,22 @@ struct RecordedBar {
             ::SetWindowLongPtrW(bar, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordedBar::procedure)));
         messages().clear();
     }
+    void attachTo(WatchedEffects& effects) { effects.setProgress(owner.handle(), bar); }
     static std::vector<std::string>& messages() {
         static std::vector<std::string> list;
         return list;
     }
-    // What has reached the bar once the messages posted to it are handled.
-    const std::vector<std::string>& delivered() const {
+    // Takes the notices waiting for the window, as the progress window's thread does.
+    void takeNotices(WatchedEffects& effects) {
         MSG message;
-        while (::PeekMessageW(&message, bar, 0, 0, PM_REMOVE))
-            ::DispatchMessageW(&message);
-        return messages();
+        while (::PeekMessageW(&message, owner.handle(), kMsgShreddingFile, kMsgShreddingFile, PM_REMOVE)) {
+            ++notices;
+            effects.progress().showOnBar();
+        }
+    }
+    // A window that keeps up: it takes each notice as soon as the shredder has written a chunk.
+    void keepUpWith(WatchedEffects& effects) {
+        effects.afterChunk = [this, &effects] { takeNotices(effects); };
     }
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == PBM_SETRANGE32) messages().push_back("range " + std::to_string(lParam));
@@ -52,6 +60,7 @@ struct RecordedBar {
     }
     TestWindow owner;
     HWND bar = nullptr;
+    int notices = 0;
     static WNDPROC original;
 };
 WNDPROC RecordedBar::original = nullptr;
@@ -65,11 +74,12 @@ TEST(Shredder, OverwritePassWritesTheWholeFileInChunksAndEndsEachPassOnDisk) {
         std::vector<std::string> bar;
     } cases[] = {
         // The bar is full once the last whole chunk is written; the tail does not move it further.
+        // Positions set before the window's next turn reach it as the newest one only.
         {10000, {"4096", "4096", "1808", "end of pass"}, {"range 2", "pos 0", "pos 1", "pos 2"}},
-        {8192, {"4096", "4096", "end of pass"}, {"range 2", "pos 0", "pos 1", "pos 2"}},
-        {4096, {"4096", "end of pass"}, {"range 1", "pos 0", "pos 1"}},
-        {1000, {"1000", "end of pass"}, {"range 1000", "pos 0", "pos 1001"}},
-        {0, {"0", "end of pass"}, {"range 0", "pos 0", "pos 1"}},
+        {8192, {"4096", "4096", "end of pass"}, {"range 2", "pos 0", "pos 2"}},
+        {4096, {"4096", "end of pass"}, {"range 1", "pos 1"}},
+        {1000, {"1000", "end of pass"}, {"range 1000", "pos 1001"}},
+        {0, {"0", "end of pass"}, {"range 0", "pos 1"}},
     };
     ScratchFolder folder;
     RecordedBar bar;
@@ -79,11 +89,13 @@ TEST(Shredder, OverwritePassWritesTheWholeFileInChunksAndEndsEachPassOnDisk) {
         const std::wstring path = folder.wide() + L"\\data.bin";
         writeTestFile(path, std::string(c.size, 'x'));
         WatchedCleaner cleaner(options);
-        cleaner.watched.setProgress(nullptr, bar.bar);
+        bar.attachTo(cleaner.watched);
+        bar.keepUpWith(cleaner.watched);
         RecordedBar::messages().clear();
         EXPECT_EQ(SystemEffects::kOverwritten, cleaner.watched.overwritePass(narrow(path), 0xA5)) << c.size;
+        bar.takeNotices(cleaner.watched);
         EXPECT_EQ(c.log, cleaner.watched.log) << c.size;
-        EXPECT_EQ(c.bar, bar.delivered()) << c.size;
+        EXPECT_EQ(c.bar, RecordedBar::messages()) << c.size;
         EXPECT_EQ(std::string(c.size, '\xA5'), readTestFile(path)) << c.size;
     }
 }
@@ -103,11 +115,13 @@ TEST(Shredder, LongPassSendsOnlyPositionsThatMoveTheBar) {
     const std::wstring path = folder.wide() + L"\\long.bin";
     writeTestFile(path, std::string(kChunks * 4096, 'x'));
     WatchedCleaner cleaner(options);
-    cleaner.watched.setProgress(nullptr, bar.bar);
+    bar.attachTo(cleaner.watched);
+    bar.keepUpWith(cleaner.watched);
 
     EXPECT_EQ(SystemEffects::kOverwritten, cleaner.watched.overwritePass(narrow(path), 0x5A));
+    bar.takeNotices(cleaner.watched);
 
-    const std::vector<std::string>& sent = bar.delivered();
+    const std::vector<std::string>& sent = RecordedBar::messages();
     ASSERT_GE(sent.size(), 3u);
     EXPECT_EQ("range " + std::to_string(kChunks), sent[0]);
     EXPECT_EQ("pos 0", sent[1]);
@@ -126,6 +140,38 @@ TEST(Shredder, LongPassSendsOnlyPositionsThatMoveTheBar) {
     cleaner.watched.stopAfterChunks = 7;
     EXPECT_EQ(SystemEffects::kOverwriteStopped, cleaner.watched.overwritePass(narrow(path), 0x5A));
     EXPECT_EQ(7u, cleaner.watched.log.size());
+}
+
+// A window that paints slower than the shredder works (many small files) is never sent every
+// step: one notice waits for it, and when it comes to it the bar shows the newest file's state.
+TEST(Shredder, AWindowThatFallsBehindGetsOneNoticeAndTheNewestState) {
+    ScratchFolder folder;
+    RecordedBar bar;
+    OptionSet options;
+    shreddingOptions(options);
+    WatchedCleaner cleaner(options);
+    bar.attachTo(cleaner.watched);
+    const std::wstring first = folder.wide() + L"\\first.bin";
+    const std::wstring second = folder.wide() + L"\\second.bin";
+    writeTestFile(first, std::string(3 * 4096, 'x'));
+    writeTestFile(second, std::string(5 * 4096, 'y'));
+
+    cleaner.removeFile(narrow(first));
+    cleaner.removeFile(narrow(second));
+    bar.takeNotices(cleaner.watched);
+
+    EXPECT_FALSE(pathExists(first));
+    EXPECT_FALSE(pathExists(second));
+    EXPECT_EQ(1, bar.notices);
+    EXPECT_EQ((std::vector<std::string>{"range 5", "pos 5"}), RecordedBar::messages());
+
+    // Once taken, the next change is told again.
+    const std::wstring third = folder.wide() + L"\\third.bin";
+    writeTestFile(third, std::string(2 * 4096, 'z'));
+    EXPECT_EQ(SystemEffects::kOverwritten, cleaner.watched.overwritePass(narrow(third), 0x11));
+    bar.takeNotices(cleaner.watched);
+    EXPECT_EQ(2, bar.notices);
+    EXPECT_EQ("pos 2", RecordedBar::messages().back());
 }
 
 TEST(Shredder, RemoveFileShredsWithThreePassesThenDeletesEvenAReadOnlyFile) {

@@ -6,6 +6,7 @@ bool WatchedEffects::writePassChunk(File& file, const std::uint8_t* data, DWORD 
     passStarted_ = true;
     const bool ok = !failWrites && SystemEffects::writePassChunk(file, data, size);
     if (stopAfterChunks > 0 && --stopAfterChunks == 0) options().stopRequested = 1;
+    if (afterChunk) afterChunk();
     return ok;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/run/Cleaner.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ class WatchedEffects : public SystemEffects {
     std::vector<std::string> renames;
     std::vector<std::uint64_t> sizesAtRename; // the file's length when it was renamed
     bool refuseRenames = false;
-    bool failWrites = false; // every chunk written fails, as on a full or failing disk
-    bool failReads = false;  // every chunk a verification reads fails
+    bool failWrites = false;          // every chunk written fails, as on a full or failing disk
+    bool failReads = false;           // every chunk a verification reads fails
+    std::function<void()> afterChunk; // called after each chunk is written
 
   protected:
     bool writePassChunk(File& file, const std::uint8_t* data, DWORD size) override;
