@@ -24,6 +24,7 @@ namespace {
 const int kCmdClearAll = 2003;
 const char kProgressCaption[] = "Files Shredding";
 const DWORD kProbeEveryMs = 50;
+const DWORD kLookForTheEndEveryMs = 5;
 const UINT kProbeLimitMs = 2000;
 const DWORD kLongestRunMs = 600000;
 
@@ -137,9 +138,17 @@ int main() {
         }
         if (exists) seen = true;
         if ((seen && !exists) || answered - start > kLongestRunMs) break;
-        const double next = sent + kProbeEveryMs;
-        const double left = next - nowMs();
-        if (left > 0) ::Sleep(static_cast<DWORD>(left));
+        // Until the next probe, the window's end is looked for every few milliseconds: the run
+        // ends when the window does, not at the next probe.
+        bool closed = false;
+        for (double now = nowMs(); now < sent + kProbeEveryMs && !closed; now = nowMs()) {
+            closed = exists && !::IsWindow(window);
+            if (closed)
+                end = now;
+            else
+                ::Sleep(kLookForTheEndEveryMs);
+        }
+        if (closed) break;
     }
     if (!seen) {
         std::fprintf(stderr, "window_bench: no \"%s\" window appeared\n", kProgressCaption);
