@@ -44,35 +44,29 @@ HWND progressWindow(DWORD processId) {
     return nullptr;
 }
 
-// The size of the files in the Recent folder, in MiB (the shortening of a shredded file shows).
-double recentMiB() {
-    wchar_t folder[MAX_PATH] = {};
-    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_RECENT, nullptr, 0, folder))) return 0;
-    WIN32_FIND_DATAW found;
-    const HANDLE search = ::FindFirstFileW((std::wstring(folder) + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
-    double bytes = 0;
-    do {
-        bytes += static_cast<double>(found.nFileSizeHigh) * 4294967296.0 + found.nFileSizeLow;
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
-    return bytes / (1024 * 1024);
-}
+// What the Recent folder holds: its entries, and their size in MiB (the shortening of a shredded
+// file shows).
+struct RecentContent {
+    int entries = 0;
+    double mib = 0;
+};
 
-// Whether the Recent folder holds anything.
-bool recentHoldsFiles() {
+RecentContent recentContent() {
+    RecentContent content;
     wchar_t folder[MAX_PATH] = {};
-    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_RECENT, nullptr, 0, folder))) return false;
+    if (FAILED(::SHGetFolderPathW(nullptr, CSIDL_RECENT, nullptr, 0, folder))) return content;
     WIN32_FIND_DATAW found;
     const HANDLE search = ::FindFirstFileW((std::wstring(folder) + L"\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return false;
-    bool any = false;
+    if (search == INVALID_HANDLE_VALUE) return content;
     do {
         const std::wstring name = found.cFileName;
-        any = any || (name != L"." && name != L"..");
-    } while (!any && ::FindNextFileW(search, &found));
+        if (name == L"." || name == L"..") continue;
+        ++content.entries;
+        content.mib +=
+            (static_cast<double>(found.nFileSizeHigh) * 4294967296.0 + found.nFileSizeLow) / (1024 * 1024);
+    } while (::FindNextFileW(search, &found));
     ::FindClose(search);
-    return any;
+    return content;
 }
 
 void selectShreddingRecentItemsOnly(OptionSet& options) {
@@ -120,7 +114,7 @@ int main() {
             const double server = nowMs() - asked;
             std::fprintf(stderr,
                          "wait %.1f ms from %.3f s (the server answers in %.1f ms; Recent: %.0f MiB)\n",
-                         answered - sent, (sent - start) / 1000, server, recentMiB());
+                         answered - sent, (sent - start) / 1000, server, recentContent().mib);
         }
         end = answered;
         // Where the time goes, for the one reading the errors: the window, the shredding, the end.
@@ -132,7 +126,7 @@ int main() {
             shredding = true;
             std::fprintf(stderr, "shredding from %.3f s\n", at);
         }
-        if (seen && !emptied && !recentHoldsFiles()) {
+        if (seen && !emptied && recentContent().entries == 0) {
             emptied = true;
             std::fprintf(stderr, "Recent empty at %.3f s\n", at);
         }

@@ -7,8 +7,8 @@
 #include "framework/Dialog.h"
 
 #include <atomic>
-#include <string>
 #include <memory>
+#include <string>
 
 class Cleaner;
 struct OptionSet;
