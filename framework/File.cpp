@@ -1,5 +1,6 @@
 #include "framework/File.h"
 
+#include "framework/FileFacts.h"
 #include "framework/LiteralPath.h"
 
 namespace {
@@ -90,10 +91,7 @@ bool File::flush() {
 }
 
 bool File::nameCount(DWORD& names) {
-    BY_HANDLE_FILE_INFORMATION information = {};
-    const bool ok = succeeded(::GetFileInformationByHandle(handle_.get(), &information));
-    names = ok ? information.nNumberOfLinks : 0;
-    return ok;
+    return succeeded(handleNameCount(handle_.get(), names));
 }
 
 void File::close() {

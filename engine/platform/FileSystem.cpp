@@ -1,6 +1,7 @@
 #include "engine/platform/FileSystem.h"
 
 #include "engine/platform/ProcLookup.h"
+#include "framework/FileFacts.h"
 #include "framework/LiteralPath.h"
 #include "framework/Utf8.h"
 
@@ -81,9 +82,8 @@ DWORD fileNameCount(const std::string& path) {
                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
                                   nullptr));
-    BY_HANDLE_FILE_INFORMATION information = {};
-    if (!file.valid() || !::GetFileInformationByHandle(file.get(), &information)) return 0;
-    return information.nNumberOfLinks;
+    DWORD names = 0;
+    return file.valid() && handleNameCount(file.get(), names) ? names : 0;
 }
 
 bool fileInUse(const std::string& path) {
@@ -188,10 +188,9 @@ bool deleteRelative(HANDLE folder, const std::wstring& name) {
 
 // A real folder, not a link to one: asked of the handle itself, after the open.
 bool isRealFolder(HANDLE handle) {
-    BY_HANDLE_FILE_INFORMATION information = {};
-    if (!::GetFileInformationByHandle(handle, &information)) return false;
-    return (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-           !(information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    DWORD attributes = 0;
+    if (!handleAttributes(handle, attributes)) return false;
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 const ACCESS_MASK kListAccess = FILE_LIST_DIRECTORY | FILE_TRAVERSE | FILE_READ_ATTRIBUTES;
