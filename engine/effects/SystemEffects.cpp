@@ -276,13 +276,12 @@ bool SystemEffects::editTextStore(const std::string& path, const SpanRule& rule)
         reportStayed(textEditItem(path, 0), tooLargeToReadText());
         return true; // the next file of the list is not too large for that
     }
-    const bool opened = ::editTextStore(path, rule);
+    const bool opened = ::editTextStore(path, rule, [this](const std::string& old) { destroySetAside(old); });
     if (!opened) {
         const DWORD error = ::GetLastError();
         if (stillThere(path)) reportStayed(textEditItem(path, 0), removalFailure(path, error));
         return false;
     }
-    if (fileExists(setAsidePath(path))) destroySetAside(setAsidePath(path));
     if (recording_ && fileSize(path, after) && after != before)
         report_.add(textEditItem(path, before > after ? before - after : 0));
     return true;

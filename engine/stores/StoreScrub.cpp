@@ -187,7 +187,8 @@ std::optional<std::string> editedText(File& file, const SpanRule& rule, std::str
     return applySpan(text, *span);
 }
 
-bool editTextStore(const std::string& path, const SpanRule& rule) {
+bool editTextStore(const std::string& path, const SpanRule& rule,
+                   const std::function<void(const std::string& oldPath)>& destroyOld) {
     File file;
     if (!file.openReadWrite(path, File::Share::ReadWrite)) return false;
     std::string text;
@@ -199,7 +200,14 @@ bool editTextStore(const std::string& path, const SpanRule& rule) {
         // Replaced whole, so that a clean cut short leaves the old text or the new, never a mix.
         file.close();
         DWORD error = ERROR_SUCCESS;
-        if (replaceFileContentKeepingOld(path, edited->data(), size, setAsidePath(path), error)) return true;
+        const std::string old = setAsidePath(path);
+        if (replaceFileContentKeepingOld(path, edited->data(), size, old, error)) {
+            if (destroyOld)
+                destroyOld(old);
+            else
+                deleteFile(old);
+            return true;
+        }
         // Held by a program that lets others write it but not replace it: written where it stands.
         if (!file.openReadWrite(path, File::Share::ReadWrite)) return true;
     }

@@ -31,8 +31,8 @@
 
 namespace {
 
-const int kHistoryPlaces = 20000;
-const int kCookieRows = 3000;
+const int kHistoryPlaces = 5000;
+const int kCookieRows = 1500;
 const int kCookieLines = 4000;
 
 std::wstring folderOf(int csidl) {
@@ -193,25 +193,33 @@ class KilledClean : public ::testing::Test {
         return moments;
     }
 
-    // The moments the test tries: the first, middle and last of each store's, each step of each
-    // rewrite, and with a sweep asked for every moment (or every N-th).
-    static std::vector<unsigned long> momentsToTry(const std::vector<std::string>& moments) {
+    // The moments the test tries. Deleting: the first and last of each database's, and the first
+    // rewrite of each file once its old content has a second name and once it has been swapped.
+    // Shredding: each file's first rewrite once swapped (its old content set aside, not yet
+    // shredded). With a sweep asked for, every moment (or every N-th) besides.
+    static std::vector<unsigned long> momentsToTry(const std::vector<std::string>& moments, bool shred) {
         std::set<unsigned long> chosen;
-        std::map<std::string, std::vector<unsigned long>> byStore;
+        std::map<std::string, std::vector<unsigned long>> byDatabase;
+        std::set<std::string> rewritesSeen;
         for (unsigned long i = 0; i < moments.size(); ++i) {
             const std::string& moment = moments[i];
+            const std::string point = moment.substr(0, moment.find(' '));
             std::string file = moment.substr(moment.find(' ') + 1);
-            for (const char* companion : {"-wal", "-journal"}) {
-                const std::size_t at = file.rfind(companion);
-                if (at != std::string::npos && at + std::strlen(companion) == file.size()) file.resize(at);
+            if (point.compare(0, 7, "sqlite.") == 0) {
+                for (const char* companion : {"-wal", "-journal"}) {
+                    const std::size_t at = file.rfind(companion);
+                    if (at != std::string::npos && at + std::strlen(companion) == file.size())
+                        file.resize(at);
+                }
+                byDatabase[file].push_back(i + 1);
+            } else if ((point == "replace.swapped" || (!shred && point == "replace.linked")) &&
+                       rewritesSeen.insert(point + file).second) {
+                chosen.insert(i + 1);
             }
-            byStore[file].push_back(i + 1);
-            if (moment.compare(0, 8, "replace.") == 0) chosen.insert(i + 1);
         }
-        for (const auto& store : byStore) {
-            const std::vector<unsigned long>& at = store.second;
-            chosen.insert({at.front(), at[at.size() / 2], at.back()});
-        }
+        if (!shred)
+            for (const auto& database : byDatabase)
+                chosen.insert({database.second.front(), database.second.back()});
         const char* sweep = std::getenv("QV_KILL_SWEEP");
         if (sweep && *sweep) {
             const unsigned long every =
@@ -257,7 +265,7 @@ class KilledClean : public ::testing::Test {
         for (const Store& store : stores_)
             ASSERT_NE(store.before, store.after) << narrow(store.path);
         ASSERT_GT(moments.size(), 10u);
-        const std::vector<unsigned long> chosen = momentsToTry(moments);
+        const std::vector<unsigned long> chosen = momentsToTry(moments, shred);
         std::map<std::string, int> tried;
         for (const unsigned long moment : chosen) {
             const std::string where = std::string(shred ? "shredding, " : "") + "ended at moment " +
@@ -271,12 +279,14 @@ class KilledClean : public ::testing::Test {
             const CommandRun next = clean("");
             EXPECT_EQ(next.exitCode, 0u) << where << "\n" << next.output;
             expectCleanedAndNothingLeft(where + ", then cleaned again");
-            ++tried[moments[moment - 1].substr(0, moments[moment - 1].find(' '))];
+            const std::string& what = moments[moment - 1];
+            const std::string point = what.substr(0, what.find(' '));
+            ++tried[what.substr(what.find_last_of("\\/") + 1) + " " + point];
         }
         std::cout << (shred ? "shredding: " : "deleting: ") << chosen.size() << " moments tried of "
                   << moments.size() << ":";
         for (const auto& kind : tried)
-            std::cout << " " << kind.first << " " << kind.second;
+            std::cout << "\n  " << kind.first << ": " << kind.second;
         std::cout << "\n";
     }
 

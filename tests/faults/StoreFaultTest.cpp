@@ -81,7 +81,7 @@ class StoreFaults : public ::testing::Test {
             for (const EffectItem& item : option.items) {
                 if (item.staying())
                     stays[item.what] = item.stays;
-                else
+                else if (item.kind == EffectKind::DatabaseRows)
                     rowsRemoved += item.count;
             }
         return stays;
@@ -91,6 +91,9 @@ class StoreFaults : public ::testing::Test {
         const std::string mode = std::string(store.name) +
                                  (action == FaultAction::diskFull ? ", disk full" : ", write error") +
                                  (persistent ? " that lasts" : " once");
+        for (const std::wstring& file : store.files)
+            for (const wchar_t* companion : {L"", L"-wal", L"-shm", L"-journal"})
+                ::DeleteFileW((file + companion).c_str());
         store.create();
         keepOriginals(store);
         const std::vector<std::string> before = contentOf(store);
@@ -103,11 +106,12 @@ class StoreFaults : public ::testing::Test {
         const std::string reason = action == FaultAction::diskFull ? "disk full" : "read or write error";
 
         unsigned long at = 1;
-        for (; happened && at < 5000; ++at) {
+        for (bool failed = true; failed; ++at) {
+            ASSERT_LT(at, 5000u) << mode << ": still failing";
             restoreOriginals(store);
             std::uint64_t removed = 0;
             const std::map<std::string, std::string> stays =
-                scrub(store, {action, at, "sqlite.", persistent}, removed, happened);
+                scrub(store, {action, at, "sqlite.", persistent}, removed, failed);
             const std::string where = mode + ", failing step " + std::to_string(at);
             bool allNew = true;
             for (std::size_t i = 0; i < store.files.size(); ++i) {
@@ -116,21 +120,20 @@ class StoreFaults : public ::testing::Test {
                 EXPECT_TRUE(now == before[i] || now == after[i]) << where << ": " << now;
                 allNew = allNew && now == after[i];
             }
-            if (allNew) {
-                // Everything went: the report says so, all of it.
-                EXPECT_EQ(stays.size(), 0u) << where;
-                EXPECT_EQ(removed, removedInFull) << where;
-            } else {
-                // Rows that are still there are never told as removed.
+            // Rows that may still be there are never told as removed. A failure after the rows
+            // went (the file's compaction) leaves them told as removed; a failed commit whose
+            // transaction reached the file all the same tells none.
+            if (!allNew || removed != removedInFull) {
                 EXPECT_EQ(removed, 0u) << where;
-                const auto whole = stays.find(narrow(store.files[0]) + " : (the whole database)");
-                ASSERT_NE(whole, stays.end()) << where;
-                EXPECT_EQ(whole->second, reason) << where;
-                EXPECT_EQ(stays.size(), 1u) << where;
             }
+            if (allNew && removed == removedInFull && stays.empty()) continue;
+            // Whatever failed, the database is one item that stayed, with the reason.
+            const auto whole = stays.find(narrow(store.files[0]) + " : (the whole database)");
+            ASSERT_NE(whole, stays.end()) << where;
+            EXPECT_EQ(whole->second, reason) << where;
+            EXPECT_EQ(stays.size(), 1u) << where;
         }
-        EXPECT_FALSE(happened) << mode << ": still failing after " << at << " steps";
-        std::cout << mode << ": " << at - 1 << " failure points\n";
+        std::cout << mode << ": failed at each of " << at - 2 << " steps\n";
     }
 
     ScratchFolder scratch_;
