@@ -21,6 +21,7 @@ CookieFileFilter readCookieFile(const std::string& path, const CookieKeepList& k
 void clearCookieFile(Cleaner& cleaner, const std::string& path, const CookieKeepList& keep,
                      CookieFileReader reader) {
     CleanEffects& effects = cleaner.effects();
+    effects.finishInterruptedRewrite(path);
     std::string bytes;
     DWORD error = ERROR_SUCCESS;
     const StoreRead read = readStoreForFilter(path, bytes, error);

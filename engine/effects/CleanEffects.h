@@ -75,6 +75,11 @@ class CleanEffects {
     // link, or a file with a second name, is never written through: it stays, reported as staying.
     virtual void filterStore(const std::string& path, const std::string& records,
                              const StoreFilter& filter) = 0;
+    // What a rewrite of `path` by filterStore, cut short, left beside it: the old content set aside
+    // (setAsidePath) goes as filterStore would have destroyed it, the new content's temporary name
+    // is removed, and a file whose name the rewrite had taken away gets it back. Runs before the
+    // file is read, so that a leftover never keeps the file from being cleaned.
+    virtual void finishInterruptedRewrite(const std::string& path) = 0;
 
     // System-wide histories.
     virtual void emptyRecycleBin() = 0;

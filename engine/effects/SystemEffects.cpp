@@ -70,6 +70,7 @@ std::string removalFailure(const std::string& path, DWORD error) {
         return "path too long";
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || fileInUse(path)) return "in use";
     if (error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT) return "access refused";
+    if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) return "disk full";
     if (isTooLong(path)) return "path too long";
     return error == ERROR_SUCCESS ? "not removed" : "not removed (error " + std::to_string(error) + ")";
 }
@@ -239,14 +240,14 @@ void SystemEffects::clearUrlHistory() {
 }
 
 void SystemEffects::noteStatement(const std::string& path, const ScrubStatement& statement, bool reported,
-                                  int result, std::int64_t rows) {
+                                  int result, std::int64_t rows, bool& stayed) {
     if (result != SQLITE_OK) {
         const char* reason = scrubStayReason(result);
-        if (!reason) return;
-        // A lock holds every table alike: the database is one item then.
-        const int primary = result & 0xFF;
-        const bool whole = statement.table.empty() || primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
-        reportStayed(rowsItem(path, whole ? "(the whole database)" : statement.table, 0), reason);
+        // Each of these holds every table alike (a lock, a file that is no database, a full disk):
+        // the database stays as one item, however many statements it failed.
+        if (!reason || stayed) return;
+        stayed = true;
+        reportStayed(rowsItem(path, "(the whole database)", 0), reason);
         return;
     }
     if (!recording_) return;
@@ -257,9 +258,10 @@ void SystemEffects::noteStatement(const std::string& path, const ScrubStatement&
 void SystemEffects::scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,
                                      const std::vector<ScrubStatement>& statements) {
     const std::vector<bool> reported = reportedStatements(statements);
+    bool stayed = false;
     const int opened = ::scrubSqliteStore(
         path, attached, statements, {}, [&](std::size_t index, int result, std::int64_t rows) {
-            noteStatement(path, statements[index], reported[index], result, rows);
+            noteStatement(path, statements[index], reported[index], result, rows, stayed);
         });
     if (opened == SQLITE_OK || !fileExists(path)) return;
     const char* reason = scrubStayReason(opened);
@@ -267,13 +269,14 @@ void SystemEffects::scrubSqliteStore(const std::string& path, const std::vector<
 }
 
 bool SystemEffects::editTextStore(const std::string& path, const SpanRule& rule) {
+    finishInterruptedRewrite(path);
     std::uint64_t before = 0, after = 0;
     fileSize(path, before);
     if (before > kMaxWholeFileBytes) {
         reportStayed(textEditItem(path, 0), tooLargeToReadText());
         return true; // the next file of the list is not too large for that
     }
-    const bool opened = ::editTextStore(path, rule);
+    const bool opened = ::editTextStore(path, rule, [this](const std::string& old) { destroySetAside(old); });
     if (!opened) {
         const DWORD error = ::GetLastError();
         if (stillThere(path)) reportStayed(textEditItem(path, 0), removalFailure(path, error));
@@ -298,15 +301,51 @@ void SystemEffects::filterStore(const std::string& path, const std::string& reco
     if (!filtered) return;
     // The old content is shredded as a removed file is (or deleted when shredding is off), not
     // left behind on the disk by the replace.
-    const std::string old = path + ".vorn-old";
+    const std::string old = setAsidePath(path);
     if (!replaceFileContentKeepingOld(path, filtered->bytes.data(),
                                       static_cast<DWORD>(filtered->bytes.size()), old, error)) {
         reportStayed(rowsItem(path, records, 0), removalFailure(path, error));
         return;
     }
+    destroySetAside(old);
+    if (filtered->removed > 0) record(rowsItem(path, records, filtered->removed));
+}
+
+void SystemEffects::destroySetAside(const std::string& old) {
     shredOrDeleteFile(old);
     if (fileExists(old)) reportStayed(fileItem(old, 0), removalFailure(old, ::GetLastError()));
-    if (filtered->removed > 0) record(rowsItem(path, records, filtered->removed));
+}
+
+void SystemEffects::finishInterruptedRewrite(const std::string& path) {
+    const std::string old = setAsidePath(path);
+    const std::string temporary = replacementPath(path);
+    std::uint64_t oldSize = 0, temporarySize = 0;
+    fileSize(old, oldSize);
+    const DWORD attributes = fileAttributes(temporary);
+    // A folder or a link of that name is none of this program's making.
+    const bool hadTemporary = attributes != INVALID_FILE_ATTRIBUTES &&
+                              !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+                              fileSize(temporary, temporarySize);
+    switch (finishInterruptedReplace(path, old)) {
+    case SetAsideLeftover::none:
+        break;
+    case SetAsideLeftover::oldContent:
+        destroySetAside(old);
+        if (!fileExists(old)) record(fileItem(old, oldSize));
+        break;
+    case SetAsideLeftover::secondName:
+    case SetAsideLeftover::putBack:
+        record(fileItem(old, oldSize));
+        break;
+    case SetAsideLeftover::notFinished:
+        reportStayed(fileItem(old, oldSize), removalFailure(old, ::GetLastError()));
+        break;
+    }
+    if (!hadTemporary) return;
+    if (fileExists(temporary))
+        reportStayed(fileItem(temporary, temporarySize), removalFailure(temporary, ::GetLastError()));
+    else
+        record(fileItem(temporary, temporarySize));
 }
 
 void SystemEffects::emptyRecycleBin() {

@@ -46,6 +46,7 @@ class SystemEffects : public CleanEffects {
                           const std::vector<ScrubStatement>& statements) override;
     bool editTextStore(const std::string& path, const SpanRule& rule) override;
     void filterStore(const std::string& path, const std::string& records, const StoreFilter& filter) override;
+    void finishInterruptedRewrite(const std::string& path) override;
     void emptyRecycleBin() override;
     void clearShellRecentDocuments() override;
     void emptyClipboard(HWND owner) override;
@@ -90,13 +91,16 @@ class SystemEffects : public CleanEffects {
     // Records the item when its path went, or reports it as stayed with the reason of `error`.
     void settle(const EffectItem& item, const std::string& path, DWORD error);
     void reportKeyStayed(HKEY root, const std::string& subKey);
-    // What one statement of a scrub did: rows removed (when recording), or rows left and why.
+    // What one statement of a scrub did: rows removed (when recording), or the database left and
+    // why (once: `stayed` says whether it was already).
     void noteStatement(const std::string& path, const ScrubStatement& statement, bool reported, int result,
-                       std::int64_t rows);
+                       std::int64_t rows, bool& stayed);
 
     // Shredding. A link, or a file with more than one name, loses this name only: overwriting it
     // would destroy what the other names hold.
     void shredOrDeleteFile(const std::string& path);
+    // Shreds or deletes the old content a rewrite set aside; what stays is reported.
+    void destroySetAside(const std::string& old);
     // True when the file was overwritten and deleted. A file whose pass could not be written or
     // read back, or (when the method deletes only verified files) did not verify, stays as it is
     // by then and is reported as staying; a stop or a file that cannot be opened leaves it unreported.

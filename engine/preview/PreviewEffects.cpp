@@ -12,6 +12,7 @@
 #include "engine/platform/UrlCache.h"
 #include "framework/File.h"
 #include "framework/FileFind.h"
+#include "framework/FileReplace.h"
 
 #include <sqlite3.h>
 
@@ -183,7 +184,7 @@ void PreviewEffects::scrubSqliteStore(const std::string& path, const std::vector
 }
 
 bool PreviewEffects::editTextStore(const std::string& path, const SpanRule& rule) {
-    checkCancel();
+    finishInterruptedRewrite(path);
     // The clean opens the file for writing: a read-only file, or one held open, ends its step.
     const DWORD attributes = fileAttributes(path);
     if (attributes == INVALID_FILE_ATTRIBUTES ||
@@ -224,6 +225,21 @@ void PreviewEffects::filterStore(const std::string& path, const std::string& rec
         record(inUse(rowsItem(path, records, 0)));
     else if (filtered->removed > 0)
         record(rowsItem(path, records, filtered->removed));
+}
+
+void PreviewEffects::finishInterruptedRewrite(const std::string& path) {
+    checkCancel();
+    // The clean removes both names an interrupted rewrite leaves (a folder or a link under them
+    // is no leftover of its).
+    for (const std::string& leftover : {setAsidePath(path), replacementPath(path)}) {
+        const DWORD attributes = fileAttributes(leftover);
+        if (attributes == INVALID_FILE_ATTRIBUTES ||
+            (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            continue;
+        std::uint64_t size = 0;
+        fileSize(leftover, size);
+        recordFile(leftover, size);
+    }
 }
 
 void PreviewEffects::emptyRecycleBin() {

@@ -41,6 +41,7 @@ class PreviewEffects : public CleanEffects {
                           const std::vector<ScrubStatement>& statements) override;
     bool editTextStore(const std::string& path, const SpanRule& rule) override;
     void filterStore(const std::string& path, const std::string& records, const StoreFilter& filter) override;
+    void finishInterruptedRewrite(const std::string& path) override;
     void emptyRecycleBin() override;
     void clearShellRecentDocuments() override;
     void emptyClipboard(HWND owner) override;

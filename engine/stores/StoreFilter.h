@@ -15,3 +15,8 @@ struct FilteredStore {
 // Looks at a file's whole content and makes the file without the records that go; nothing leaves
 // the file as it is (no record goes, or the content is not what the filter can read safely).
 using StoreFilter = std::function<std::optional<FilteredStore>(const std::string& bytes)>;
+
+// Where a rewrite sets the file's old content aside until it is destroyed.
+inline std::string setAsidePath(const std::string& path) {
+    return path + ".vorn-old";
+}

@@ -3,7 +3,9 @@
 #include "engine/effects/EffectItems.h"
 #include "engine/effects/SystemEffects.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/stores/StoreFilter.h"
 #include "framework/File.h"
+#include "framework/FileReplace.h"
 
 StoreRead readStoreForFilter(const std::string& path, std::string& bytes, DWORD& error) {
     bytes.clear();
@@ -22,7 +24,9 @@ StoreRead readStoreForFilter(const std::string& path, std::string& bytes, DWORD&
         error = file.lastError();
         return StoreRead::failed;
     }
-    if (names > 1) return StoreRead::secondName;
+    // A rewrite cut short may have left the old content's set-aside name on the file itself, which
+    // the clean removes before it reads (CleanEffects::finishInterruptedRewrite).
+    if (names > 1 && !(names == 2 && sameFile(path, setAsidePath(path)))) return StoreRead::secondName;
     switch (file.readWhole(bytes)) {
     case File::WholeRead::read:
         return StoreRead::read;

@@ -1,7 +1,9 @@
 #include "engine/stores/StoreScrub.h"
 
 #include "engine/stores/ScrubDelete.h"
+#include "engine/stores/StoreFilter.h"
 #include "framework/File.h"
+#include "framework/FileReplace.h"
 #include "engine/platform/FileSystem.h"
 
 #include <sqlite3.h>
@@ -66,9 +68,46 @@ bool blankedThenDeleted(sqlite3* db, const std::vector<ScrubStatement>& statemen
     return pragmaValue(db, ("PRAGMA " + schema + ".secure_delete").c_str()) == 1;
 }
 
-void endTransaction(sqlite3* db) {
-    if (sqlite3_get_autocommit(db)) return;
-    if (run(db, "COMMIT") != SQLITE_OK) run(db, "ROLLBACK");
+// What the statements of the open transaction did, told once the transaction has ended: rows
+// that a later failure or a failed commit took back into the file were not removed.
+class PendingResults {
+  public:
+    explicit PendingResults(const ScrubRowObserver& observer) : observer_(observer) {}
+
+    void add(std::size_t index, int result, std::int64_t rows) { pending_.push_back({index, result, rows}); }
+    // The transaction is gone with its changes: each statement in it failed with `result`.
+    void undo(int result) {
+        for (Result& pending : pending_) {
+            if (pending.result == SQLITE_OK) pending.result = result;
+            pending.rows = 0;
+        }
+    }
+    void tell() {
+        if (observer_)
+            for (const Result& pending : pending_)
+                observer_(pending.index, pending.result, pending.rows);
+        pending_.clear();
+    }
+
+  private:
+    struct Result {
+        std::size_t index;
+        int result;
+        std::int64_t rows;
+    };
+    const ScrubRowObserver& observer_;
+    std::vector<Result> pending_;
+};
+
+void endTransaction(sqlite3* db, PendingResults& results) {
+    if (!sqlite3_get_autocommit(db)) {
+        const int committed = run(db, "COMMIT");
+        if (committed != SQLITE_OK) {
+            run(db, "ROLLBACK");
+            results.undo(committed);
+        }
+    }
+    results.tell();
 }
 
 // The path goes in as a bound value: a quote in a folder name cannot change the statement. No
@@ -97,19 +136,24 @@ std::int64_t pragmaValue(sqlite3* db, const char* pragma) {
 
 void runScrubStatements(sqlite3* db, const std::vector<ScrubStatement>& statements,
                         const ScrubObserver& observer, const ScrubRowObserver& rowObserver) {
+    PendingResults results(rowObserver);
     for (std::size_t i = 0; i < statements.size(); ++i) {
         int result = SQLITE_OK;
         std::int64_t rows = 0;
         if (statements[i].kind == ScrubStatement::Compact) {
-            endTransaction(db);
+            endTransaction(db, results);
             result = run(db, statementSql(statements[i]));
         } else if (!blankedThenDeleted(db, statements, i)) {
+            const bool inTransaction = !sqlite3_get_autocommit(db);
             result = runInSavepoint(db, statements[i], rows);
+            // A failure that ended the whole transaction (a full disk, a write error) took the
+            // earlier statements' changes with it.
+            if (result != SQLITE_OK && inTransaction && sqlite3_get_autocommit(db)) results.undo(result);
         }
         if (observer) observer(i, result);
-        if (rowObserver) rowObserver(i, result, rows);
+        results.add(i, result, rows);
     }
-    endTransaction(db);
+    endTransaction(db, results);
 }
 
 int scrubSqliteStore(const std::string& path, const std::vector<ScrubStatement>& statements,
@@ -143,12 +187,31 @@ std::optional<std::string> editedText(File& file, const SpanRule& rule, std::str
     return applySpan(text, *span);
 }
 
-bool editTextStore(const std::string& path, const SpanRule& rule) {
+bool editTextStore(const std::string& path, const SpanRule& rule,
+                   const std::function<void(const std::string& oldPath)>& destroyOld) {
     File file;
     if (!file.openReadWrite(path, File::Share::ReadWrite)) return false;
     std::string text;
     const std::optional<std::string> edited = editedText(file, rule, text);
     if (!edited) return true;
-    if (file.seek(0) && file.write(edited->data(), static_cast<DWORD>(edited->size()))) file.truncate();
+    const DWORD size = static_cast<DWORD>(edited->size());
+    DWORD names = 0;
+    if (file.nameCount(names) && names == 1) {
+        // Replaced whole, so that a clean cut short leaves the old text or the new, never a mix.
+        file.close();
+        DWORD error = ERROR_SUCCESS;
+        const std::string old = setAsidePath(path);
+        if (replaceFileContentKeepingOld(path, edited->data(), size, old, error)) {
+            if (destroyOld)
+                destroyOld(old);
+            else
+                deleteFile(old);
+            return true;
+        }
+        // Held by a program that lets others write it but not replace it: written where it stands.
+        if (!file.openReadWrite(path, File::Share::ReadWrite)) return true;
+    }
+    // A file with a second name is edited in place, so that every name sees the edit.
+    if (file.seek(0) && file.write(edited->data(), size)) file.truncate();
     return true;
 }

@@ -218,15 +218,16 @@ TEST(SqliteStore, ADeleteOfMostRowsLeavesWhatAPlainDeleteLeaves) {
     std::string cutShort;
     std::int64_t deleted = 0;
     const std::wstring copy = folder.wide() + L"\\copy.db";
-    scrubSqliteStore(narrow(path), {deleteRows("p", kCondition)}, {},
-                     [&](std::size_t, int result, std::int64_t rows) {
-                         EXPECT_EQ(result, SQLITE_OK);
-                         deleted = rows;
-                         writeTestFile(copy, readTestFile(path));
-                         if (pathExists(path + L"-journal"))
-                             writeTestFile(copy + L"-journal", readTestFile(path + L"-journal"));
-                         cutShort = Connection(copy).text(kRows);
-                     });
+    scrubSqliteStore(
+        narrow(path), {deleteRows("p", kCondition)},
+        [&](std::size_t, int result) {
+            EXPECT_EQ(result, SQLITE_OK);
+            writeTestFile(copy, readTestFile(path));
+            if (pathExists(path + L"-journal"))
+                writeTestFile(copy + L"-journal", readTestFile(path + L"-journal"));
+            cutShort = Connection(copy).text(kRows);
+        },
+        [&](std::size_t, int, std::int64_t rows) { deleted = rows; });
 
     EXPECT_EQ(cutShort, before);
     EXPECT_EQ(std::to_string(6000 - deleted), Connection(plain).text("SELECT count(*) FROM p"));
