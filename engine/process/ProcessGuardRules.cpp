@@ -1,5 +1,7 @@
 #include "engine/process/ProcessGuardRules.h"
 
+#include "options/PlainText.h"
+
 namespace {
 
 const char* const kBrowserSuffixes[] = {"Internet Explorer", "Opera", "Mozilla Firefox", "Netscape",
@@ -21,12 +23,6 @@ std::vector<std::string> groupOptions(const std::string& scope) {
 
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string replaceAll(std::string text, const std::string& marker, const std::string& value) {
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
-        text.replace(at, marker.size(), value);
-    return text;
 }
 
 // Every browser built on Chromium gives its windows this class.
