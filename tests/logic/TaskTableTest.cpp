@@ -187,8 +187,9 @@ TEST(TaskTable, DirectCleanRoutinesAddTheirOwnStepsInPlace) {
     const NamedGates all({"*"});
     std::vector<std::string> browser = namesOf(stepsOfRows(1, rowNumberOf("chrome.downloads"), all));
     browser.push_back("ie.compatCacheIndexDat|ie.privacIEIndexDat");
-    browser.insert(browser.end(),
-                   {"ie.mostPopularSites", "ie.lastSession", "opera.speedDial", "firefox.purgeDeleted"});
+    browser.insert(browser.end(), {"ie.mostPopularSites", "ie.lastSession", "opera.speedDial"});
+    for (const FirefoxBrowser& row : kFirefoxBrowsers)
+        browser.push_back(row.option(FirefoxItem::PurgeDeleted));
     EXPECT_EQ(browser, namesOf(directBrowserSteps(all)));
 
     // Either index.dat option brings the extra step; neither leaves it out.
