@@ -299,9 +299,11 @@ TEST_F(Automation, BrowserCloseWatchClearsOnlyTheChromiumBrowserThatClosed) {
     ASSERT_TRUE(apps.waitExited(windows[1]));
     EXPECT_TRUE(waitUntil([&] { return !pathExists(historyOf(running[1])); }));
     tick(main, kBrowserCloseTimer);
-    for (std::size_t i = 0; i < running.size(); ++i)
-        if (i != 1)
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        if (i != 1) {
             EXPECT_TRUE(pathExists(historyOf(running[i]))) << running[i]->programName << " still runs";
+        }
+    }
     for (const ChromiumBrowser* browser : running)
         removeBrowserFolder(local, *browser);
 }
