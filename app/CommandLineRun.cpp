@@ -23,10 +23,8 @@ namespace {
 // The keys /select and /list know: every option a clean runs on, not the program's own settings.
 std::vector<std::string> cleanOptionKeys() {
     std::vector<std::string> keys;
-    for (const OptionRef& option : checkboxOptions()) {
-        const std::string scope = option.name.substr(0, option.name.find('.'));
-        if (scope != "general" && scope != "settings" && scope != "shredder") keys.push_back(option.name);
-    }
+    for (const OptionRef& option : checkboxOptions())
+        if (isCleanOption(option)) keys.push_back(option.name);
     return keys;
 }
 
@@ -79,7 +77,7 @@ void guardRunningPrograms(Cleaner& cleaner, const std::vector<std::string>& keys
         }
     }
     if (!guard.IsSkypeRunning()) return;
-    for (const char* key : {"apps.skypeCalls", "apps.skypeChats", "apps.skypePurge"})
+    for (const std::string& key : groupOptionNames("skype", kHeldWhileRunning))
         if (isOn(cleaner.options(), *findOption(key))) leaveOut(cleaner, key, kSkype.displayName);
 }
 

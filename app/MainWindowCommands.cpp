@@ -77,7 +77,7 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
     if (!cleanLock_.Acquire()) return CleanStart::refused;
     // Down again however the clean ends, so that a failed one never refuses the next.
     CleanLockHold lock(cleanLock_);
-    ScopedFlag<volatile Flag> inProgress(options_.cleanInProgress);
+    ScopedFlag<SharedFlag> inProgress(options_.cleanInProgress);
     if (options_.shredder.shred) {
         options_.stopRequested = 0;
         processGuard_.AskToCloseSelectedBrowsers(heldValues_);

@@ -3,6 +3,6 @@
 
 #include "engine/run/TaskTable.h"
 
-// True when at least one option of the list is on (Opera Speed Dial, the Skype and Acrobat
-// options and the like do not count).
+// True when at least one option that counts as a selection is on (options/OptionTable.cpp: Opera
+// Speed Dial, the Skype and Acrobat options and the like do not count).
 bool anythingSelected(const GateValues& values);

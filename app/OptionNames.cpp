@@ -4,9 +4,9 @@
 #include "app/TreeItems.h"
 #include "engine/run/TaskTable.h"
 #include "options/ChromiumBrowsers.h"
+#include "options/FirefoxBrowsers.h"
 #include "options/OptionTable.h"
 #include "pages/ApplicationsPageIds.h"
-#include "pages/FirefoxPageIds.h"
 #include "pages/InternetExplorerPageIds.h"
 #include "pages/MozillaPageIds.h"
 #include "pages/NetscapePageIds.h"
@@ -28,23 +28,19 @@ struct PageTemplate {
     int pageId;
 };
 const PageTemplate kPageTemplates[] = {
-    {IDD_PAGE_IE, kPageInternetExplorer},
-    {IDD_PAGE_FIREFOX, kPageFirefox},
-    {IDD_PAGE_SAFARI, kPageSafari},
-    {IDD_PAGE_OPERA, kPageOpera},
-    {IDD_PAGE_MOZILLA, kPageMozilla},
-    {IDD_PAGE_NETSCAPE, kPageNetscape},
-    {IDD_PAGE_WINDOWS, kPageWindows},
-    {IDD_PAGE_APPS, kPageApplications},
-    {IDD_PAGE_SETTINGS, kPageSettings},
-    {IDD_PAGE_SHREDDER, kPageShredder},
-    {IDD_PAGE_WHAT_TO_CLEAR, kPageWhatToClear},
+    {IDD_PAGE_IE, kPageInternetExplorer}, {IDD_PAGE_SAFARI, kPageSafari},
+    {IDD_PAGE_OPERA, kPageOpera},         {IDD_PAGE_MOZILLA, kPageMozilla},
+    {IDD_PAGE_NETSCAPE, kPageNetscape},   {IDD_PAGE_WINDOWS, kPageWindows},
+    {IDD_PAGE_APPS, kPageApplications},   {IDD_PAGE_SETTINGS, kPageSettings},
+    {IDD_PAGE_SHREDDER, kPageShredder},   {IDD_PAGE_WHAT_TO_CLEAR, kPageWhatToClear},
 };
 
 int pageOfTemplate(int templateId) {
     for (const PageTemplate& page : kPageTemplates)
         if (page.templateId == templateId) return page.pageId;
     for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        if (browser.dialogId == templateId) return browser.pageId;
+    for (const FirefoxBrowser& browser : kFirefoxBrowsers)
         if (browser.dialogId == templateId) return browser.pageId;
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/TreeItems.h"
 
 #include "options/ChromiumBrowsers.h"
+#include "options/FirefoxBrowsers.h"
 #include "pages/PageIds.h"
 
 #include <iterator>
@@ -14,12 +15,15 @@ const std::vector<TreeItemSpec>& treeItems(int view) {
             {"MSN Explorer", kPageInternetExplorer, kPageInternetExplorer, 1},
             {"AOL Explorer", kPageInternetExplorer, kPageInternetExplorer, 1},
             {"Maxthon (MyIE2)", kPageInternetExplorer, kPageInternetExplorer, 1},
-            {"Mozilla Firefox", kPageFirefox, kPageFirefox, 1},
+            {kFirefoxBrowsers[0].pageLabel, kFirefoxBrowsers[0].pageId, kFirefoxBrowsers[0].pageId, 1},
             {"Safari", kPageSafari, kPageSafari, 1},
             {"Opera", kPageOpera, kPageOpera, 1},
         };
         for (const ChromiumBrowser& browser : kChromiumBrowsers)
             items.push_back({browser.pageLabel, browser.pageId, browser.pageId, 1});
+        for (int row = 1; row < kFirefoxBrowserCount; ++row)
+            items.push_back({kFirefoxBrowsers[row].pageLabel, kFirefoxBrowsers[row].pageId,
+                             kFirefoxBrowsers[row].pageId, 1});
         items.push_back({"Browser folders", kPageBrowserFolders, kPageBrowserFolders, 1});
         const TreeItemSpec rest[] = {
             {"Windows History", kPageWindows, kPageWindows, 0},

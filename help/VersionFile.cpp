@@ -1,4 +1,5 @@
 #include "help/VersionFile.h"
+#include "options/PlainText.h"
 
 #include <tuple>
 
@@ -25,13 +26,6 @@ std::uint16_t leadingNumber(const std::string& piece) {
         value = static_cast<std::uint16_t>(value * 10u + static_cast<unsigned>(c - '0'));
     }
     return value;
-}
-
-std::string trimmed(const std::string& text) {
-    const char* space = " \t\r\n\v\f";
-    const size_t first = text.find_first_not_of(space);
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
 // "7.9", "8", "10.0": digits and dots, a digit first. The line of a page that is no version file

@@ -2,6 +2,7 @@
 // clean steps, tasks, pages, tree items and process-guard groups all come from here.
 #pragma once
 
+#include "options/BrowserRowChecks.h"
 #include "options/ChromiumBrowserRows.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ struct ChromiumBrowser {
     int dialogId;
     int controls[kChromiumItemCount]; // by ChromiumItem
 
-    int control(ChromiumItem item) const { return controls[static_cast<int>(item)]; }
+    constexpr int control(ChromiumItem item) const { return controls[static_cast<int>(item)]; }
     // "scope.item", as the options are named.
     std::string option(ChromiumItem item) const;
 };
@@ -38,6 +39,8 @@ inline constexpr ChromiumBrowser kChromiumBrowsers[] = {QV_CHROMIUM_BROWSERS(QV_
 #undef QV_CHROMIUM_BROWSER_ROW
 constexpr int kChromiumBrowserCount =
     static_cast<int>(sizeof(kChromiumBrowsers) / sizeof(kChromiumBrowsers[0]));
+static_assert(row_checks::rowsAreSound(kChromiumBrowsers),
+              "each Chromium row takes a bit, a page id, a dialog id and check boxes of its own");
 
 // The item's word in option names: "history", "cache", "cookies", "passwords", "downloads".
 const char* chromiumItemName(ChromiumItem item);

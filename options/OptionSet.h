@@ -4,11 +4,14 @@
 
 #include "options/SharedText.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 using Flag = std::uint8_t; // 0 or 1; a nonzero byte loaded from a file is kept as it was and counts as on
+// A flag of the run state that the clean's worker and the window's thread both read and write.
+using SharedFlag = std::atomic<Flag>;
 
 // Browser bits of the seven category words.
 enum BrowserBit : std::uint32_t {
@@ -150,9 +153,9 @@ struct OptionSet {
     Flag exiting = 0;
     std::string programFolder;
     CWindowProgressDelete* progressWindow = nullptr;
-    volatile Flag stopRequested = 0;
-    volatile Flag cleanInProgress = 0;
-    volatile Flag exitAfterClean = 0;
+    SharedFlag stopRequested{0};
+    SharedFlag cleanInProgress{0};
+    SharedFlag exitAfterClean{0};
     SharedText shredStatusText; // written by the clean worker, shown by the progress window
 
     OptionSet() = default;

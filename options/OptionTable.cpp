@@ -1,14 +1,15 @@
 #include "options/OptionTable.h"
 
 #include "options/ChromiumBrowsers.h"
+#include "options/FirefoxBrowsers.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 enum Dialog {
     kDlgIe = 141,
-    kDlgFirefox = 142,
     kDlgSafari = 143,
     kDlgOpera = 144,
     kDlgMozilla = 145,
@@ -28,42 +29,60 @@ constexpr std::uint32_t BrowserWords::*kPasswords = &BrowserWords::passwords;
 constexpr std::uint32_t BrowserWords::*kDownloads = &BrowserWords::downloads;
 constexpr std::uint32_t BrowserWords::*kPurge = &BrowserWords::purge;
 
+// Traits, short for the table.
+constexpr unsigned Q = kQuickSelect;
+constexpr unsigned S = kCountsAsSelection;
+constexpr unsigned H = kHeldWhileRunning;
+constexpr unsigned QSH = Q | S | H;
+
 OptionRef bitOption(std::string name, int dialog, int control, std::uint32_t BrowserWords::*word,
-                    std::uint32_t bit) {
-    return OptionRef{std::move(name), dialog, control, word, bit, nullptr};
+                    std::uint32_t bit, unsigned traits = 0, int watchPlace = 0) {
+    std::string group = name.substr(0, name.find('.'));
+    return OptionRef{std::move(name), dialog, control,          word,      bit,
+                     nullptr,         traits, std::move(group), watchPlace};
 }
-OptionRef flagOption(std::string name, int dialog, int control, Flag& (*flag)(OptionSet&)) {
-    return OptionRef{std::move(name), dialog, control, nullptr, 0, flag};
+OptionRef flagOption(std::string name, int dialog, int control, Flag& (*flag)(OptionSet&),
+                     unsigned traits = 0, std::string group = {}, int watchPlace = 0) {
+    return OptionRef{std::move(name), dialog,           control,   nullptr, 0, flag,
+                     traits,          std::move(group), watchPlace};
 }
 
 #define QV_FLAG(member) [](OptionSet& o) -> Flag& { return o.member; }
 
+// The watch runs a browser's tasks in its page's order, the Internet Explorer family's in an
+// order of its own (the last column).
 std::vector<OptionRef> makeTable() {
     std::vector<OptionRef> t = {
-        bitOption("ie.history", kDlgIe, 917, kHistory, kBitIe),
-        bitOption("ie.historyIndexDat", kDlgIe, 927, kHistory, kBitIeIndexDat),
+        bitOption("ie.history", kDlgIe, 917, kHistory, kBitIe, QSH, 1),
+        bitOption("ie.historyIndexDat", kDlgIe, 927, kHistory, kBitIeIndexDat, QSH, 5),
         bitOption("ie.historyIndexDatAtStartup", kDlgIe, 947, kHistory, kBitIeIndexDatAtStartup),
-        bitOption("ie.cache", kDlgIe, 921, kCache, kBitIe),
-        bitOption("ie.cacheIndexDat", kDlgIe, 933, kCache, kBitIeIndexDat),
+        bitOption("ie.cache", kDlgIe, 921, kCache, kBitIe, QSH, 2),
+        bitOption("ie.cacheIndexDat", kDlgIe, 933, kCache, kBitIeIndexDat, QSH, 6),
         bitOption("ie.cacheIndexDatAtStartup", kDlgIe, 949, kCache, kBitIeIndexDatAtStartup),
-        bitOption("ie.cookies", kDlgIe, 936, kCookies, kBitIe),
-        bitOption("ie.cookiesIndexDat", kDlgIe, 943, kCookies, kBitIeIndexDat),
+        bitOption("ie.cookies", kDlgIe, 936, kCookies, kBitIe, QSH, 7),
+        bitOption("ie.cookiesIndexDat", kDlgIe, 943, kCookies, kBitIeIndexDat, QSH, 8),
         bitOption("ie.cookiesIndexDatAtStartup", kDlgIe, 958, kCookies, kBitIeIndexDatAtStartup),
-        bitOption("ie.passwords", kDlgIe, 954, kPasswords, kBitIe),
-        bitOption("ie.downloads", kDlgIe, 955, kDownloads, kBitIe),
-        flagOption("ie.compatCacheIndexDat", kDlgIe, 1051, QV_FLAG(ie.compatCacheIndexDat)),
-        flagOption("ie.privacIEIndexDat", kDlgIe, 1052, QV_FLAG(ie.privacIEIndexDat)),
-        flagOption("ie.mostPopularSites", kDlgIe, 918, QV_FLAG(ie.mostPopularSites)),
-        flagOption("ie.lastSession", kDlgIe, 956, QV_FLAG(ie.lastSession)),
-
-        bitOption("firefox.history", kDlgFirefox, 940, kHistory, kBitFirefox),
-        bitOption("firefox.bookmarks", kDlgFirefox, 977, kBookmarks, kBitFirefox),
-        bitOption("firefox.cache", kDlgFirefox, 941, kCache, kBitFirefox),
-        bitOption("firefox.cookies", kDlgFirefox, 953, kCookies, kBitFirefox),
-        bitOption("firefox.passwords", kDlgFirefox, 960, kPasswords, kBitFirefox),
-        bitOption("firefox.downloads", kDlgFirefox, 973, kDownloads, kBitFirefox),
-        bitOption("firefox.purgeDeleted", kDlgFirefox, 978, kPurge, kBitFirefox),
+        bitOption("ie.passwords", kDlgIe, 954, kPasswords, kBitIe, QSH, 3),
+        bitOption("ie.downloads", kDlgIe, 955, kDownloads, kBitIe, QSH, 4),
+        flagOption("ie.compatCacheIndexDat", kDlgIe, 1051, QV_FLAG(ie.compatCacheIndexDat), Q | S, "ie"),
+        flagOption("ie.privacIEIndexDat", kDlgIe, 1052, QV_FLAG(ie.privacIEIndexDat), Q | S, "ie"),
+        flagOption("ie.mostPopularSites", kDlgIe, 918, QV_FLAG(ie.mostPopularSites), Q, "ie", 9),
+        flagOption("ie.lastSession", kDlgIe, 956, QV_FLAG(ie.lastSession), Q, "ie", 10),
     };
+
+    // A Firefox-family browser's: its page's order is its watch order; the bookmarks go with the
+    // history and select nothing, the purge is no selection of its own.
+    static std::uint32_t BrowserWords::*const firefoxWords[] = {kHistory,   kBookmarks, kCache, kCookies,
+                                                                kPasswords, kDownloads, kPurge};
+    static const unsigned firefoxTraits[] = {QSH, 0, QSH, QSH, QSH, QSH, Q | H};
+    static const int firefoxWatch[] = {1, 0, 2, 3, 4, 5, 0};
+    std::vector<OptionRef> family;
+    for (const FirefoxBrowser& b : kFirefoxBrowsers)
+        for (int i = 0; i < kFirefoxItemCount; ++i)
+            family.push_back(bitOption(b.option(static_cast<FirefoxItem>(i)), b.dialogId, b.controls[i],
+                                       firefoxWords[i], b.bit, firefoxTraits[i], firefoxWatch[i]));
+    // Firefox's options come where its page's did; its family's others after the Chromium browsers'.
+    t.insert(t.end(), family.begin(), family.begin() + kFirefoxItemCount);
 
     struct FiveOptions {
         const char* scope;
@@ -81,40 +100,47 @@ std::vector<OptionRef> makeTable() {
     static std::uint32_t BrowserWords::*const words[] = {kHistory, kCache, kCookies, kPasswords, kDownloads};
     for (const FiveOptions& b : browsers)
         for (int i = 0; i < 5; ++i)
-            t.push_back(
-                bitOption(std::string(b.scope) + "." + items[i], b.dialog, b.controls[i], words[i], b.bit));
+            t.push_back(bitOption(std::string(b.scope) + "." + items[i], b.dialog, b.controls[i], words[i],
+                                  b.bit, QSH, i + 1));
+    // A Chromium browser's items with a task are quick-selected, counted and watched; its hidden
+    // downloads box only selects the browser for closing.
     for (const ChromiumBrowser& b : kChromiumBrowsers)
-        for (int i = 0; i < kChromiumItemCount; ++i)
+        for (int i = 0; i < kChromiumItemCount; ++i) {
+            const bool task = i < kChromiumTaskItemCount;
             t.push_back(bitOption(b.option(static_cast<ChromiumItem>(i)), b.dialogId, b.controls[i], words[i],
-                                  b.bit));
+                                  b.bit, task ? QSH : H, task ? i + 1 : 0));
+        }
+    t.insert(t.end(), family.begin() + kFirefoxItemCount, family.end());
 
     const std::vector<OptionRef> flags = {
-        flagOption("opera.speedDial", kDlgOpera, 961, QV_FLAG(opera.speedDial)),
+        flagOption("opera.speedDial", kDlgOpera, 961, QV_FLAG(opera.speedDial), H, "opera", 6),
 
-        flagOption("windows.recycleBin", kDlgWindows, 887, QV_FLAG(windows.recycleBin)),
-        flagOption("windows.recentDocuments", kDlgWindows, 911, QV_FLAG(windows.recentDocuments)),
-        flagOption("windows.recentItems", kDlgWindows, 914, QV_FLAG(windows.recentItems)),
-        flagOption("windows.clipboard", kDlgWindows, 1113, QV_FLAG(windows.clipboard)),
-        flagOption("windows.tempFolders", kDlgWindows, 1116, QV_FLAG(windows.tempFolders)),
-        flagOption("windows.pageFileAtShutdown", kDlgWindows, 1134, QV_FLAG(windows.pageFileAtShutdown)),
-        flagOption("windows.runHistory", kDlgWindows, 1118, QV_FLAG(windows.runHistory)),
-        flagOption("windows.searchFiles", kDlgWindows, 1119, QV_FLAG(windows.searchFiles)),
-        flagOption("windows.searchComputers", kDlgWindows, 1123, QV_FLAG(windows.searchComputers)),
-        flagOption("windows.userAssist", kDlgWindows, 1120, QV_FLAG(windows.userAssist)),
-        flagOption("windows.streams", kDlgWindows, 1121, QV_FLAG(windows.streams)),
-        flagOption("windows.openSaveMru", kDlgWindows, 1122, QV_FLAG(windows.openSaveMru)),
+        flagOption("windows.recycleBin", kDlgWindows, 887, QV_FLAG(windows.recycleBin), Q | S),
+        flagOption("windows.recentDocuments", kDlgWindows, 911, QV_FLAG(windows.recentDocuments), Q | S),
+        flagOption("windows.recentItems", kDlgWindows, 914, QV_FLAG(windows.recentItems), Q | S),
+        flagOption("windows.clipboard", kDlgWindows, 1113, QV_FLAG(windows.clipboard), Q | S),
+        flagOption("windows.tempFolders", kDlgWindows, 1116, QV_FLAG(windows.tempFolders), Q | S),
+        flagOption("windows.pageFileAtShutdown", kDlgWindows, 1134, QV_FLAG(windows.pageFileAtShutdown),
+                   Q | S),
+        flagOption("windows.runHistory", kDlgWindows, 1118, QV_FLAG(windows.runHistory), Q | S),
+        flagOption("windows.searchFiles", kDlgWindows, 1119, QV_FLAG(windows.searchFiles), Q | S),
+        flagOption("windows.searchComputers", kDlgWindows, 1123, QV_FLAG(windows.searchComputers), Q | S),
+        flagOption("windows.userAssist", kDlgWindows, 1120, QV_FLAG(windows.userAssist), Q | S),
+        flagOption("windows.streams", kDlgWindows, 1121, QV_FLAG(windows.streams), Q | S),
+        flagOption("windows.openSaveMru", kDlgWindows, 1122, QV_FLAG(windows.openSaveMru), Q | S),
 
-        flagOption("apps.toolbarSearch", kDlgApplications, 952, QV_FLAG(apps.toolbarSearch)),
-        flagOption("apps.officeMru", kDlgApplications, 1135, QV_FLAG(apps.officeMru)),
-        flagOption("apps.mediaPlayer", kDlgApplications, 1136, QV_FLAG(apps.mediaPlayer)),
-        flagOption("apps.googleDesktop", kDlgApplications, 1139, QV_FLAG(apps.googleDesktop)),
-        flagOption("apps.skypeCalls", kDlgApplications, 1141, QV_FLAG(apps.skypeCalls)),
-        flagOption("apps.skypeChats", kDlgApplications, 1143, QV_FLAG(apps.skypeChats)),
-        flagOption("apps.skypePurge", kDlgApplications, 1146, QV_FLAG(apps.skypePurge)),
-        flagOption("apps.skypeOnQuit", kDlgApplications, 1148, QV_FLAG(apps.skypeOnQuit)),
-        flagOption("apps.acrobatReaderRecent", kDlgApplications, 1155, QV_FLAG(apps.acrobatReaderRecent)),
-        flagOption("apps.acrobatRecent", kDlgApplications, 1149, QV_FLAG(apps.acrobatRecent)),
-        flagOption("apps.acrobatHistory", kDlgApplications, 1151, QV_FLAG(apps.acrobatHistory)),
+        flagOption("apps.toolbarSearch", kDlgApplications, 952, QV_FLAG(apps.toolbarSearch),
+                   Q | S | kHeldByEveryBrowser),
+        flagOption("apps.officeMru", kDlgApplications, 1135, QV_FLAG(apps.officeMru), Q | S),
+        flagOption("apps.mediaPlayer", kDlgApplications, 1136, QV_FLAG(apps.mediaPlayer), Q | S),
+        flagOption("apps.googleDesktop", kDlgApplications, 1139, QV_FLAG(apps.googleDesktop), Q),
+        flagOption("apps.skypeCalls", kDlgApplications, 1141, QV_FLAG(apps.skypeCalls), Q | H, "skype", 1),
+        flagOption("apps.skypeChats", kDlgApplications, 1143, QV_FLAG(apps.skypeChats), Q | H, "skype", 2),
+        flagOption("apps.skypePurge", kDlgApplications, 1146, QV_FLAG(apps.skypePurge), Q | H, "skype", 3),
+        flagOption("apps.skypeOnQuit", kDlgApplications, 1148, QV_FLAG(apps.skypeOnQuit), Q),
+        flagOption("apps.acrobatReaderRecent", kDlgApplications, 1155, QV_FLAG(apps.acrobatReaderRecent), Q),
+        flagOption("apps.acrobatRecent", kDlgApplications, 1149, QV_FLAG(apps.acrobatRecent), Q),
+        flagOption("apps.acrobatHistory", kDlgApplications, 1151, QV_FLAG(apps.acrobatHistory), Q),
         flagOption("apps.acrobatCollections", kDlgApplications, 1153, QV_FLAG(apps.acrobatCollections)),
 
         flagOption("shredder.shred", kDlgShredder, 1029, QV_FLAG(shredder.shred)),
@@ -122,13 +148,13 @@ std::vector<OptionRef> makeTable() {
 
         flagOption("general.askCloseBrowser", kDlgWhatToClear, 1031, QV_FLAG(general.askCloseBrowser)),
         flagOption("general.confirmAfterClear", kDlgWhatToClear, 1032, QV_FLAG(general.confirmAfterClear)),
-        flagOption("general.clearOnBrowserClose", kDlgWhatToClear, 1040,
-                   QV_FLAG(general.clearOnBrowserClose)),
+        flagOption("general.clearOnBrowserClose", kDlgWhatToClear, 1040, QV_FLAG(general.clearOnBrowserClose),
+                   Q),
 
         flagOption("settings.autoRun", kDlgSettings, 694, QV_FLAG(settings.autoRun)),
         flagOption("settings.invisibleMode", kDlgSettings, 703, QV_FLAG(settings.invisibleMode)),
         flagOption("settings.passwordProtect", kDlgSettings, 697, QV_FLAG(settings.passwordProtect)),
-        flagOption("settings.clearOnExit", kDlgSettings, 925, QV_FLAG(settings.clearOnExit)),
+        flagOption("settings.clearOnExit", kDlgSettings, 925, QV_FLAG(settings.clearOnExit), Q),
         flagOption("settings.clearOnStart", kDlgSettings, 942, QV_FLAG(settings.clearOnStart)),
         flagOption("settings.clearClipboardCtrlV", kDlgSettings, 948, QV_FLAG(settings.clearClipboardCtrlV)),
         flagOption("settings.clearClipboardShiftIns", kDlgSettings, 951,
@@ -168,47 +194,49 @@ void setOn(OptionSet& options, const OptionRef& option, bool on) {
     }
 }
 
+bool isCleanOption(const OptionRef& option) {
+    return option.dialogId != kDlgWhatToClear && option.dialogId != kDlgSettings &&
+           option.dialogId != kDlgShredder;
+}
+
+std::vector<std::string> optionNamesWith(OptionTrait trait) {
+    std::vector<std::string> names;
+    for (const OptionRef& option : checkboxOptions())
+        if (option.has(trait)) names.push_back(option.name);
+    return names;
+}
+
+std::vector<std::string> groupOptionNames(const std::string& group, OptionTrait trait) {
+    std::vector<std::string> names;
+    for (const OptionRef& option : checkboxOptions())
+        if (option.group == group && option.has(trait)) names.push_back(option.name);
+    return names;
+}
+
+std::vector<std::string> watchOptionNames(const std::string& group) {
+    std::vector<const OptionRef*> watched;
+    for (const OptionRef& option : checkboxOptions())
+        if (option.group == group && option.watchPlace > 0) watched.push_back(&option);
+    std::stable_sort(watched.begin(), watched.end(),
+                     [](const OptionRef* a, const OptionRef* b) { return a->watchPlace < b->watchPlace; });
+    std::vector<std::string> names;
+    for (const OptionRef* option : watched)
+        names.push_back(option->name);
+    return names;
+}
+
 namespace {
 
+// Each page's share, the pages in the order their options first appear.
 std::vector<QuickSelectShare> makeQuickSelectSet() {
-    std::vector<QuickSelectShare> set = {
-        {kDlgIe,
-         {"ie.history", "ie.historyIndexDat", "ie.cache", "ie.cacheIndexDat", "ie.cookies",
-          "ie.cookiesIndexDat", "ie.passwords", "ie.downloads", "ie.compatCacheIndexDat",
-          "ie.privacIEIndexDat", "ie.mostPopularSites", "ie.lastSession"}},
-        {kDlgFirefox,
-         {"firefox.history", "firefox.cache", "firefox.cookies", "firefox.passwords", "firefox.downloads",
-          "firefox.purgeDeleted"}},
-        {kDlgSafari,
-         {"safari.history", "safari.cache", "safari.cookies", "safari.passwords", "safari.downloads"}},
-        {kDlgOpera, {"opera.history", "opera.cache", "opera.cookies", "opera.passwords", "opera.downloads"}},
-        {kDlgMozilla,
-         {"mozilla.history", "mozilla.cache", "mozilla.cookies", "mozilla.passwords", "mozilla.downloads"}},
-        {kDlgNetscape,
-         {"netscape.history", "netscape.cache", "netscape.cookies", "netscape.passwords",
-          "netscape.downloads"}},
-    };
-    // A Chromium browser's page ticks every box it shows: the items with a task.
-    for (const ChromiumBrowser& browser : kChromiumBrowsers) {
-        QuickSelectShare share{browser.dialogId, {}};
-        for (int item = 0; item < kChromiumTaskItemCount; ++item)
-            share.optionNames.push_back(
-                findOption(browser.option(static_cast<ChromiumItem>(item)))->name.c_str());
-        set.push_back(share);
+    std::vector<QuickSelectShare> set;
+    for (const OptionRef& option : checkboxOptions()) {
+        if (!option.has(kQuickSelect)) continue;
+        auto share = std::find_if(set.begin(), set.end(),
+                                  [&](const QuickSelectShare& s) { return s.dialogId == option.dialogId; });
+        if (share == set.end()) share = set.insert(set.end(), QuickSelectShare{option.dialogId, {}});
+        share->optionNames.push_back(option.name.c_str());
     }
-    const std::vector<QuickSelectShare> rest = {
-        {kDlgWhatToClear, {"general.clearOnBrowserClose"}},
-        {kDlgWindows,
-         {"windows.recycleBin", "windows.recentDocuments", "windows.recentItems", "windows.clipboard",
-          "windows.tempFolders", "windows.pageFileAtShutdown", "windows.runHistory", "windows.searchFiles",
-          "windows.searchComputers", "windows.userAssist", "windows.streams", "windows.openSaveMru"}},
-        {kDlgApplications,
-         {"apps.toolbarSearch", "apps.officeMru", "apps.mediaPlayer", "apps.googleDesktop", "apps.skypeCalls",
-          "apps.skypeChats", "apps.skypePurge", "apps.skypeOnQuit", "apps.acrobatReaderRecent",
-          "apps.acrobatRecent", "apps.acrobatHistory"}},
-        {kDlgSettings, {"settings.clearOnExit"}},
-    };
-    set.insert(set.end(), rest.begin(), rest.end());
     return set;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/run/Cleaner.h"
 #include "engine/run/OptionSetGates.h"
 #include "engine/process/ProcessGuard.h"
+#include "options/FirefoxBrowsers.h"
 #include "options/OptionTable.h"
 #include "pages/MozillaPageIds.h"
 #include "pages/NetscapePageIds.h"
@@ -15,10 +16,12 @@
 namespace {
 
 bool isBrowserPage(int templateId) {
-    static const int kBrowserPages[] = {141, 142, 143, 144, 145, 146};
+    static const int kBrowserPages[] = {141, 143, 144, 145, 146};
     if (std::find(std::begin(kBrowserPages), std::end(kBrowserPages), templateId) != std::end(kBrowserPages))
         return true;
     for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        if (browser.dialogId == templateId) return true;
+    for (const FirefoxBrowser& browser : kFirefoxBrowsers)
         if (browser.dialogId == templateId) return true;
     return false;
 }

@@ -1,24 +1,18 @@
 #include "pages/FirefoxPage.h"
 
 #include "options/OptionSet.h"
-#include "pages/FirefoxPageIds.h"
 
-namespace {
-
-const char kHistory[] = "firefox.history";
-const char kBookmarks[] = "firefox.bookmarks";
-
-} // namespace
-
-CWindowBrowserFirefox::CWindowBrowserFirefox(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_FIREFOX, "firefox", true, {{"Firefox", "firefox.exe"}}}) {}
+CWindowBrowserFirefox::CWindowBrowserFirefox(const PageContext& context, const FirefoxBrowser& browser)
+    : CBrowserPage(context,
+                   {browser.dialogId, browser.scope, true, {{browser.programName, browser.executable}}}),
+      browser_(browser) {}
 
 // Bookmarks go with the history database: without history they are neither offered nor kept on.
 // The box follows the applied history value, not the live tick.
 void CWindowBrowserFirefox::FollowAppliedHistory() {
-    const bool history = value(kHistory);
-    Window(GetItem(IDC_FIREFOX_BOOKMARKS)).Enable(history);
-    if (!history) setValue(kBookmarks, false);
+    const bool history = value(browser_.option(FirefoxItem::History));
+    Window(GetItem(browser_.control(FirefoxItem::Bookmarks))).Enable(history);
+    if (!history) setValue(browser_.option(FirefoxItem::Bookmarks), false);
 }
 
 void CWindowBrowserFirefox::OnOpen() {
@@ -29,8 +23,10 @@ void CWindowBrowserFirefox::OnOpen() {
 void CWindowBrowserFirefox::WritePage() {
     FollowAppliedHistory();
     ShowValues();
-    // The page's two words of its own hold its bit alone.
-    options_.browser.bookmarks = 0;
-    options_.browser.purge = 0;
+    // The family's two words of their own hold the family's bits alone: this page's as just read,
+    // the other pages' as applied.
+    const std::uint32_t others = firefoxFamilyBits() & ~browser_.bit;
+    options_.browser.bookmarks &= others;
+    options_.browser.purge &= others;
     CBrowserPage::WritePage();
 }

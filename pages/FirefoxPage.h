@@ -1,12 +1,13 @@
-// The Firefox page: the browser boxes, bookmarks (offered only while history is applied on) and
-// the purge of deleted history entries.
+// The page of a Firefox-family browser, made from its row: the browser boxes, bookmarks (offered
+// only while history is applied on) and the purge of deleted history entries.
 #pragma once
 
+#include "options/FirefoxBrowsers.h"
 #include "pages/BrowserPage.h"
 
 class CWindowBrowserFirefox : public CBrowserPage {
   public:
-    explicit CWindowBrowserFirefox(const PageContext& context);
+    CWindowBrowserFirefox(const PageContext& context, const FirefoxBrowser& browser);
 
   protected:
     void OnOpen() override;
@@ -14,4 +15,6 @@ class CWindowBrowserFirefox : public CBrowserPage {
 
   private:
     void FollowAppliedHistory();
+
+    const FirefoxBrowser& browser_;
 };

@@ -4,6 +4,7 @@
 #include "cleaners/browsers/SiteOriginNames.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/preview/PreviewDatabases.h"
+#include "engine/stores/SqliteHandles.h"
 #include "framework/FileFind.h"
 
 #include <sqlite3.h>
@@ -37,17 +38,16 @@ void reportTableHosts(Cleaner& cleaner, const CookieKeepList& list, const std::s
     if (!db) return;
     const std::string sql = std::string("SELECT ") + table.column + ", count(*) FROM " + table.table +
                             " GROUP BY " + table.column;
-    sqlite3_stmt* statement = nullptr;
+    SqliteStatement statement;
     std::map<std::string, std::uint64_t> counts;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(statement, 0);
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, statement.put(), nullptr) == SQLITE_OK) {
+        while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(statement.get(), 0);
             const std::optional<std::string> host =
                 rowHost(text ? reinterpret_cast<const char*>(text) : "", table.form);
-            if (host) counts[*host] += static_cast<std::uint64_t>(sqlite3_column_int64(statement, 1));
+            if (host) counts[*host] += static_cast<std::uint64_t>(sqlite3_column_int64(statement.get(), 1));
         }
     }
-    sqlite3_finalize(statement);
     for (const auto& [host, count] : counts)
         cleaner.effects().reportCookieHost(host, siteData ? 0 : count, siteData ? count : 0,
                                            list.keeps(host));

@@ -4,7 +4,6 @@
 #include "cleaners/system/ApplicationHistoryRules.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SpecialFolders.h"
-#include "framework/FileFind.h"
 
 #include <shlobj.h>
 
@@ -15,8 +14,7 @@ std::string acrobatFolder() {
 }
 
 void scrubAcrobatFolder(Cleaner& cleaner, const std::vector<ScrubStatement>& statements) {
-    const std::string folder = acrobatFolder();
-    if (cleaner.mayWalk(folder)) scrubAcrobatOrganizers(cleaner, folder, statements);
+    scrubAcrobatOrganizers(cleaner, acrobatFolder(), statements);
 }
 
 } // namespace
@@ -36,16 +34,18 @@ void appsAcrobatHistoryAndCollections(Cleaner& cleaner) {
 
 void scrubAcrobatOrganizers(Cleaner& cleaner, const std::string& folder,
                             const std::vector<ScrubStatement>& statements) {
-    // Listed in full first: a scrub creates and removes journal files beside its database.
-    std::vector<FileFindEntry> entries;
-    FileFind find(folder);
-    for (FileFindEntry entry; find.next(entry);)
-        entries.push_back(entry);
-    for (const FileFindEntry& entry : entries) {
-        if (entry.isReparsePoint()) continue; // links lead outside the folder
-        if (entry.isDirectory())
-            scrubAcrobatOrganizers(cleaner, entry.path, statements);
-        else if (isAcrobatOrganizerName(entry.name) && fileExists(entry.path))
-            cleaner.effects().scrubSqliteStore(entry.path, statements);
+    if (!cleaner.mayWalk(folder)) return;
+    // Listed in full first, through the cleaner's walks (no link is entered, a folder swapped for
+    // one is not opened): a scrub creates and removes journal files beside its database.
+    FolderList folders = {folder};
+    cleaner.listSubfoldersRecursive(folder, folders);
+    FolderList files;
+    for (const std::string& each : folders)
+        cleaner.listFiles(each, files);
+    for (const std::string& path : files) {
+        const std::string name = path.substr(path.rfind('\\') + 1);
+        // A file link leads outside the folder.
+        if (isAcrobatOrganizerName(name) && fileExists(path) && !isLink(path))
+            cleaner.effects().scrubSqliteStore(path, statements);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/effects/EffectItems.h"
 #include "engine/files/PassBytes.h"
+#include "engine/platform/FileChanges.h"
 #include "engine/platform/FileSystem.h"
 #include "framework/PauseGate.h"
 #include "framework/Utf8.h"

@@ -7,8 +7,10 @@
 #include "engine/stores/StoreFilterRead.h"
 #include "engine/stores/StoreScrub.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/platform/FileChanges.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Shell.h"
+#include "engine/platform/StayReasons.h"
 #include "engine/platform/UrlCache.h"
 #include "engine/platform/UrlHistory.h"
 #include "framework/File.h"
@@ -23,10 +25,6 @@ namespace {
 const std::int64_t kContainerHeaderSize = 32;
 const DWORD kContainerBlockSize = 512;
 
-bool isTooLong(const std::string& path) {
-    return path.size() >= MAX_PATH;
-}
-
 // Whether a path is still there after its removal failed. A path too long for the plain calls
 // cannot be asked about; only "not found" says it went.
 bool stillThere(const std::string& path) {
@@ -34,10 +32,6 @@ bool stillThere(const std::string& path) {
     const DWORD error = ::GetLastError();
     if (error == ERROR_FILE_NOT_FOUND) return false;
     return error != ERROR_PATH_NOT_FOUND || isTooLong(path);
-}
-
-bool isGoneError(DWORD error) {
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 // The store's words for a failed SQLite statement that leaves its rows; nothing for the failures
@@ -64,16 +58,6 @@ const char* scrubStayReason(int result) {
 }
 
 } // namespace
-
-std::string removalFailure(const std::string& path, DWORD error) {
-    if (isTooLong(path) && (error == ERROR_FILENAME_EXCED_RANGE || isGoneError(error)))
-        return "path too long";
-    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || fileInUse(path)) return "in use";
-    if (error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT) return "access refused";
-    if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL) return "disk full";
-    if (isTooLong(path)) return "path too long";
-    return error == ERROR_SUCCESS ? "not removed" : "not removed (error " + std::to_string(error) + ")";
-}
 
 void SystemEffects::settle(const EffectItem& item, const std::string& path, DWORD error) {
     if (!stillThere(path)) {

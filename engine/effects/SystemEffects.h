@@ -14,10 +14,6 @@
 
 class PauseGate;
 
-// The report's words for why a file or folder stays after its removal failed with `error`:
-// "in use", "access refused", "path too long"...
-std::string removalFailure(const std::string& path, DWORD error);
-
 class SystemEffects : public CleanEffects {
   public:
     explicit SystemEffects(OptionSet& options) : options_(options) {}

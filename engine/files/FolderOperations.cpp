@@ -8,17 +8,15 @@
 // folder that listed them, under their exact names (engine/platform/FileSystem.h says why).
 #include "engine/run/Cleaner.h"
 
+#include "engine/platform/FileChanges.h"
 #include "engine/platform/FileSystem.h"
 #include "framework/FileFind.h"
+#include "options/PlainText.h"
 
 namespace {
 
 bool isFolderToWalk(const FileFindEntry& entry) {
     return entry.isDirectory() && !entry.isReparsePoint();
-}
-
-bool endsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // A name such as "12345678.s": digits only before the last dot (none at all counts too).

@@ -1,4 +1,5 @@
-// Single file-system calls on UTF-8 paths. Failures come back as false; callers usually ignore them.
+// Single file-system calls on UTF-8 paths that change nothing. Failures come back as false; callers
+// usually ignore them. The calls that change files are in FileChanges.h, for the effects alone.
 #pragma once
 
 #include "framework/FileFind.h"
@@ -15,19 +16,12 @@ DWORD fileAttributes(const std::string& path);
 bool fileExists(const std::string& path);
 // True when the path names a link (junction, symbolic link, mount point) itself.
 bool isLink(const std::string& path);
-bool deleteFile(const std::string& path);
-// Renames within a volume; never replaces an existing file.
-bool moveFile(const std::string& from, const std::string& to);
-// Removes only an empty folder.
-bool removeDirectory(const std::string& path);
 // True when the file exists and another program holds it open without letting others read it, as
 // a running browser holds the lock file of its profile.
 bool heldWithoutSharing(const std::string& path);
 // True when the file exists and another program holds it open without letting others write it, as
 // a running Chromium browser holds the "lockfile" of its user data. Opening to test writes nothing.
 bool heldAgainstWriting(const std::string& path);
-// Clears the read-only attribute and keeps the others; true when the file is (now) writable.
-bool clearReadOnly(const std::string& path);
 // The file's size; false when it cannot be read.
 bool fileSize(const std::string& path, std::uint64_t& size);
 // The number of names (hard links) of the file, or of the link itself at `path`; 0 when it cannot
@@ -36,36 +30,3 @@ DWORD fileNameCount(const std::string& path);
 // True when another program holds the file open without letting others delete it, so that
 // deleting it now would fail. Opening to test changes nothing in the file.
 bool fileInUse(const std::string& path);
-
-// A folder opened once and then addressed only through its handle: its entries are listed from
-// the handle, and each delete and each sub-folder opened names a listed entry relative to it, exactly
-// as listed. So no name is rewritten on the way (Windows trims trailing dots and spaces off a
-// plain path: "sub." would reach a link "sub" beside it), a folder swapped for a link after it was
-// listed is not entered, and no folder's whole path is resolved again for every file.
-class FolderForDeletes {
-  public:
-    // Opens the folder at `folder`; a link (or a file) in its place is not opened.
-    explicit FolderForDeletes(std::string folder);
-    // Opens the sub-folder `entry`, listed in `parent`, relative to it; not opened when it is
-    // a link (or no folder) by now.
-    FolderForDeletes(const FolderForDeletes& parent, const FileFindEntry& entry);
-
-    bool opened() const { return handle_.valid(); }
-    const std::string& path() const { return folder_; }
-    // The folder's entries, "." and ".." left out, in the order the file system gives them; each
-    // entry's path is the folder's path, "\" and its name. Empty when the folder is not opened.
-    std::vector<FileFindEntry> entries() const;
-
-    // Deletes the file `name` in the folder as deleteFile does (a link as the link, never a
-    // folder); on failure GetLastError says why, as after deleteFile.
-    bool deleteFile(const std::string& name);
-    // The same for a file that is read-only: the attribute goes first.
-    bool deleteReadOnlyFile(const FileFindEntry& entry);
-    // Removes the sub-folder or folder link `name` as removeDirectory does: only when empty, and a
-    // link as the link.
-    bool removeFolder(const std::string& name);
-
-  private:
-    std::string folder_;
-    FileHandle handle_;
-};

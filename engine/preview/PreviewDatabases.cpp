@@ -1,5 +1,7 @@
 #include "engine/preview/PreviewDatabases.h"
 
+#include "engine/stores/SqliteHandles.h"
+
 #include "engine/platform/FileSystem.h"
 #include "framework/File.h"
 
@@ -55,14 +57,14 @@ int readInto(sqlite3* copy, const char* name, const std::string& path) {
     if (size + logSize > kMaxPreviewCopyBytes) return SQLITE_TOOBIG;
     const bool wal = isWalDatabase(path);
     if (wal && walInUse(path)) return SQLITE_BUSY;
-    sqlite3* source = nullptr;
-    int result = sqlite3_open_v2(fileUri(path, wal ? "immutable=1" : "mode=ro").c_str(), &source,
+    SqliteConnection source;
+    int result = sqlite3_open_v2(fileUri(path, wal ? "immutable=1" : "mode=ro").c_str(), source.put(),
                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (result == SQLITE_OK) {
         // An empty in-memory database takes the page size of what is copied into it only if told.
-        const std::int64_t pageSize = pragmaValue(source, "PRAGMA page_size");
+        const std::int64_t pageSize = pragmaValue(source.get(), "PRAGMA page_size");
         if (pageSize > 0) run(copy, "PRAGMA " + std::string(name) + ".page_size=" + std::to_string(pageSize));
-        sqlite3_backup* backup = sqlite3_backup_init(copy, name, source, "main");
+        sqlite3_backup* backup = sqlite3_backup_init(copy, name, source.get(), "main");
         if (backup) {
             result = sqlite3_backup_step(backup, -1);
             if (result == SQLITE_DONE) result = SQLITE_OK;
@@ -71,29 +73,25 @@ int readInto(sqlite3* copy, const char* name, const std::string& path) {
             result = sqlite3_errcode(copy);
         }
     }
-    sqlite3_close(source);
     return result;
 }
 
 } // namespace
 
-PreviewDatabases::~PreviewDatabases() {
-    for (auto& entry : copies_)
-        sqlite3_close(entry.second);
-}
+PreviewDatabases::~PreviewDatabases() = default;
 
 sqlite3* PreviewDatabases::copyOf(const std::string& path, const std::vector<AttachedStore>& attached,
                                   std::vector<std::string>& inUse) {
-    sqlite3*& copy = copies_[path];
-    if (!copy) {
-        lastFailure_ = sqlite3_open(":memory:", &copy);
-        if (lastFailure_ == SQLITE_OK) lastFailure_ = readInto(copy, "main", path);
+    SqliteConnection& held = copies_[path];
+    if (!held) {
+        lastFailure_ = sqlite3_open(":memory:", held.put());
+        if (lastFailure_ == SQLITE_OK) lastFailure_ = readInto(held.get(), "main", path);
         if (lastFailure_ != SQLITE_OK) {
-            sqlite3_close(copy);
             copies_.erase(path);
             return nullptr;
         }
     }
+    sqlite3* const copy = held.get();
     for (const AttachedStore& store : attached) {
         if (sqlite3_db_filename(copy, store.name.c_str()) || !fileExists(store.path)) continue;
         // The name is the caller's fixed identifier, never outside text.

@@ -5,14 +5,13 @@
 // left. The files themselves are never written, not even their journals or logs.
 #pragma once
 
+#include "engine/stores/SqliteHandles.h"
 #include "engine/stores/StoreScrub.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-
-struct sqlite3;
 
 // The most one database copy may take: the copies are held in memory for the whole preview.
 const std::uint64_t kMaxPreviewCopyBytes = 128 * 1024 * 1024;
@@ -34,6 +33,6 @@ class PreviewDatabases {
     int lastFailure() const { return lastFailure_; }
 
   private:
-    std::map<std::string, sqlite3*> copies_;
+    std::map<std::string, SqliteConnection> copies_;
     int lastFailure_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/platform/Processes.h"
 #include "framework/Window.h"
 #include "framework/boxes/MessageBoxes.h"
+#include "options/OptionTable.h"
 
 namespace {
 
@@ -95,10 +96,11 @@ void ProcessGuard::AskToCloseAllBrowsers() {
 void ProcessGuard::AskToCloseSelectedBrowsers(const GateValues& values) {
     if (!options_.general.askCloseBrowser) return;
     // Every browser keeps its own toolbar search history.
-    if (values.isOn("apps.toolbarSearch")) {
-        AskToCloseAllBrowsers();
-        return;
-    }
+    for (const std::string& option : optionNamesWith(kHeldByEveryBrowser))
+        if (values.isOn(option)) {
+            AskToCloseAllBrowsers();
+            return;
+        }
     for (int row : browserRowsSelectedBy(values))
         AskToCloseProgram(browserTable()[row].displayName, browserTable()[row].executable);
 }

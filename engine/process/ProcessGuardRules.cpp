@@ -1,32 +1,21 @@
 #include "engine/process/ProcessGuardRules.h"
 
+#include "options/OptionTable.h"
+#include "options/PlainText.h"
+
 namespace {
 
 const char* const kBrowserSuffixes[] = {"Internet Explorer", "Opera", "Mozilla Firefox", "Netscape",
                                         "Mozilla"};
 
-// Only the options whose data the running browser holds open select a group: bookmarks, the
-// most-popular list, the last session and the extra index.dat files do not.
+// Only the options whose data the running browser holds open select a group (options/OptionTable.cpp):
+// bookmarks, the most-popular list, the last session and the extra index.dat files do not.
 std::vector<std::string> groupOptions(const std::string& scope) {
-    std::vector<std::string> options;
-    for (const char* item : {"history", "cache", "cookies", "passwords", "downloads"})
-        options.push_back(scope + "." + item);
-    if (scope == "ie")
-        for (const char* extra : {"ie.historyIndexDat", "ie.cacheIndexDat", "ie.cookiesIndexDat"})
-            options.push_back(extra);
-    if (scope == "firefox") options.push_back("firefox.purgeDeleted");
-    if (scope == "opera") options.push_back("opera.speedDial");
-    return options;
+    return groupOptionNames(scope, kHeldWhileRunning);
 }
 
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string replaceAll(std::string text, const std::string& marker, const std::string& value) {
-    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
-        text.replace(at, marker.size(), value);
-    return text;
 }
 
 // Every browser built on Chromium gives its windows this class.
@@ -50,15 +39,23 @@ const char kSkypeDeclinedMessage[] = "You selected not to clear Skype history!";
 const std::vector<GuardedProgram>& browserTable() {
     static const std::vector<GuardedProgram> table = [] {
         std::vector<GuardedProgram> programs = {
-            {"Internet Explorer", "iexplore.exe", "ie"}, {"MSN Explorer", "msn6.exe", "ie"},
-            {"AOL Explorer", "aexplore.exe", "ie"},      {"Maxthon2", "Maxthon.exe", "ie"},
-            {"Firefox", "firefox.exe", "firefox"},       {"Opera", "Opera.exe", "opera"},
-            {"Mozilla", "mozilla.exe", "mozilla"},       {"Netscape", "netscape.exe", "netscape"},
+            {"Internet Explorer", "iexplore.exe", "ie"},
+            {"MSN Explorer", "msn6.exe", "ie"},
+            {"AOL Explorer", "aexplore.exe", "ie"},
+            {"Maxthon2", "Maxthon.exe", "ie"},
+            {kFirefoxBrowsers[0].programName, kFirefoxBrowsers[0].executable, kFirefoxBrowsers[0].scope,
+             kFirefoxBrowsers[0].windowClass},
+            {"Opera", "Opera.exe", "opera"},
+            {"Mozilla", "mozilla.exe", "mozilla"},
+            {"Netscape", "netscape.exe", "netscape"},
             {"Safari", "safari.exe", "safari"},
         };
         for (const ChromiumBrowser& browser : kChromiumBrowsers)
             programs.push_back(
                 {browser.programName, browser.executable, browser.scope, kChromiumWindowClass});
+        for (int row = 1; row < kFirefoxBrowserCount; ++row)
+            programs.push_back({kFirefoxBrowsers[row].programName, kFirefoxBrowsers[row].executable,
+                                kFirefoxBrowsers[row].scope, kFirefoxBrowsers[row].windowClass});
         return programs;
     }();
     return table;
@@ -66,9 +63,12 @@ const std::vector<GuardedProgram>& browserTable() {
 
 const std::vector<std::string>& browserScopes() {
     static const std::vector<std::string> scopes = [] {
-        std::vector<std::string> list = {"ie", "firefox", "safari", "opera", "mozilla", "netscape"};
+        std::vector<std::string> list = {"ie",      kFirefoxBrowsers[0].scope, "safari", "opera", "mozilla",
+                                         "netscape"};
         for (const ChromiumBrowser& browser : kChromiumBrowsers)
             list.push_back(browser.scope);
+        for (int row = 1; row < kFirefoxBrowserCount; ++row)
+            list.push_back(kFirefoxBrowsers[row].scope);
         return list;
     }();
     return scopes;
@@ -143,7 +143,8 @@ std::vector<int> browserRowsSelectedBy(const GateValues& values) {
 
 std::vector<int> browserRowsHolding(const std::string& option) {
     std::vector<int> rows;
-    if (option == "apps.toolbarSearch") {
+    const OptionRef* found = findOption(option);
+    if (found && found->has(kHeldByEveryBrowser)) {
         for (int row = 0; row < kBrowserCount; ++row)
             rows.push_back(row);
         return rows;

@@ -5,6 +5,7 @@
 
 #include "engine/run/TaskTable.h"
 #include "options/ChromiumBrowsers.h"
+#include "options/FirefoxBrowsers.h"
 
 #include <set>
 #include <string>
@@ -23,8 +24,9 @@ struct GuardedProgram {
 };
 
 // The browsers in the order in which they are offered for closing and polled: the first four are
-// the Internet Explorer family, the Chromium browsers come last in their rows' order.
-const int kBrowserCount = 9 + kChromiumBrowserCount; // nine of their own, then the Chromium rows
+// the Internet Explorer family, Firefox fifth; the Chromium browsers follow in their rows' order,
+// then the Firefox family's other rows.
+const int kBrowserCount = 8 + kChromiumBrowserCount + kFirefoxBrowserCount; // eight without a row
 const std::vector<GuardedProgram>& browserTable();
 
 // The browser groups, named by their option scope, in the order in which a clean offers them for

@@ -72,7 +72,7 @@ void runDirectApplicationsPart(Cleaner& cleaner, const GateValues& values, const
 
 void runDirectClean(Cleaner& cleaner, HWND clipboardOwner, const SkypeGuard& skypeGuard) {
     OptionSet& options = cleaner.options();
-    const ScopedFlag<volatile Flag> inProgress(options.cleanInProgress);
+    const ScopedFlag<SharedFlag> inProgress(options.cleanInProgress);
     const OptionSetGates values(options);
     runDirectBrowserPart(cleaner, values);
     runDirectWindowsPart(cleaner, values, clipboardOwner);

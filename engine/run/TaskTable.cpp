@@ -1,5 +1,7 @@
 #include "engine/run/TaskTable.h"
 
+#include "options/OptionTable.h"
+
 #include <cassert>
 #include <initializer_list>
 
@@ -8,78 +10,36 @@ namespace {
 // The names of the steps before CleanStep::ChromiumFirst; the Chromium browsers' are made from
 // their rows.
 const char* const kStepNames[] = {
-    "ie.history",
-    "ie.historyIndexDat",
-    "firefox.history",
-    "safari.history",
-    "opera.history",
-    "mozilla.history",
-    "netscape.history",
-    "ie.cache",
-    "ie.cacheIndexDat",
-    "firefox.cache",
-    "safari.cache",
-    "opera.cache",
-    "mozilla.cache",
-    "netscape.cache",
-    "ie.cookies",
-    "ie.cookiesIndexDat",
-    "firefox.cookies",
-    "safari.cookies",
-    "opera.cookies",
-    "mozilla.cookies",
-    "netscape.cookies",
-    "ie.passwords",
-    "firefox.passwords",
-    "safari.passwords",
-    "opera.passwords",
-    "mozilla.passwords",
-    "netscape.passwords",
-    "ie.downloads",
-    "firefox.downloads",
-    "safari.downloads",
-    "opera.downloads",
-    "mozilla.downloads",
-    "netscape.downloads",
-    "ie.mostPopularSites",
-    "ie.lastSession",
-    "opera.speedDial",
-    "apps.toolbarSearch",
-    "apps.officeMru",
-    "apps.mediaPlayer",
-    "apps.googleDesktop",
-    "apps.skypeCalls",
-    "apps.skypeChats",
-    "apps.acrobatReaderRecent",
-    "apps.acrobatRecent",
-    "apps.acrobatHistory",
-    "apps.acrobatCollections",
-    "apps.acrobatHistory+apps.acrobatCollections",
-    "empty the Recycle Bin twice",
-    "clear the shell's recent documents",
-    "windows.recentDocuments",
-    "windows.recentItems",
-    "empty the clipboard",
-    "windows.tempFolders",
-    "windows.runHistory",
-    "windows.searchFiles",
-    "windows.searchComputers",
-    "windows.userAssist",
-    "windows.streams",
-    "windows.openSaveMru",
-    "ie.compatCacheIndexDat|ie.privacIEIndexDat",
-    "firefox.purgeDeleted",
-    "apps.skypePurge",
+#define QV_STEP_NAME(step, name) name,
+    QV_CLEAN_STEPS(QV_STEP_NAME)
+#undef QV_STEP_NAME
 };
-static_assert(sizeof(kStepNames) / sizeof(kStepNames[0]) == static_cast<int>(CleanStep::ChromiumFirst),
-              "a name for every step");
 
-std::vector<std::string> makeChromiumStepNames() {
+// The Firefox family's items with a task of their own, in step order.
+const FirefoxItem kFirefoxTaskItems[] = {FirefoxItem::History,   FirefoxItem::Cache,
+                                         FirefoxItem::Cookies,   FirefoxItem::Passwords,
+                                         FirefoxItem::Downloads, FirefoxItem::PurgeDeleted};
+static_assert(sizeof(kFirefoxTaskItems) / sizeof(kFirefoxTaskItems[0]) == kFirefoxItemCount - 1,
+              "every item but the bookmarks");
+
+// The names of the steps after CleanStep::ChromiumFirst, made from the rows.
+std::vector<std::string> makeRowStepNames() {
     std::vector<std::string> names;
     for (const ChromiumBrowser& browser : kChromiumBrowsers)
         for (int item = 0; item < kChromiumTaskItemCount; ++item)
             names.push_back(browser.option(static_cast<ChromiumItem>(item)));
+    for (int browser = 1; browser < kFirefoxBrowserCount; ++browser)
+        for (FirefoxItem item : kFirefoxTaskItems)
+            names.push_back(kFirefoxBrowsers[browser].option(item));
     return names;
+}
+
+// The steps of the Firefox family's rows after Firefox for the item.
+std::vector<CleanStep> firefoxFamilySteps(FirefoxItem item) {
+    std::vector<CleanStep> steps;
+    for (int browser = 1; browser < kFirefoxBrowserCount; ++browser)
+        steps.push_back(firefoxStep(browser, item));
+    return steps;
 }
 
 // A row whose step is the task named after its own gate.
@@ -91,27 +51,32 @@ std::vector<TaskRow> makeRows() {
     using S = CleanStep;
     std::vector<TaskRow> rows;
     const auto next = [&rows] { return static_cast<int>(rows.size()) + 1; };
-    // Each category's rows: the browsers with steps of their own, then the Chromium browsers'.
-    const auto category = [&](std::initializer_list<S> steps, ChromiumItem item) {
+    // Each category's rows: the browsers with steps of their own, then the Chromium browsers', then
+    // the Firefox family's after Firefox.
+    const auto category = [&](std::initializer_list<S> steps, ChromiumItem item, FirefoxItem firefoxItem) {
         for (S step : steps)
             rows.push_back(task(next(), step));
         for (int browser = 0; browser < kChromiumBrowserCount; ++browser)
             rows.push_back(task(next(), chromiumStep(browser, item)));
+        for (S step : firefoxFamilySteps(firefoxItem))
+            rows.push_back(task(next(), step));
     };
     category({S::IeHistory, S::IeHistoryIndexDat, S::FirefoxHistory, S::SafariHistory, S::OperaHistory,
               S::MozillaHistory, S::NetscapeHistory},
-             ChromiumItem::History);
+             ChromiumItem::History, FirefoxItem::History);
     category({S::IeCache, S::IeCacheIndexDat, S::FirefoxCache, S::SafariCache, S::OperaCache, S::MozillaCache,
               S::NetscapeCache},
-             ChromiumItem::Cache);
+             ChromiumItem::Cache, FirefoxItem::Cache);
     category({S::IeCookies, S::IeCookiesIndexDat, S::FirefoxCookies, S::SafariCookies, S::OperaCookies,
               S::MozillaCookies, S::NetscapeCookies},
-             ChromiumItem::Cookies);
+             ChromiumItem::Cookies, FirefoxItem::Cookies);
     category({S::IePasswords, S::FirefoxPasswords, S::SafariPasswords, S::OperaPasswords, S::MozillaPasswords,
               S::NetscapePasswords},
-             ChromiumItem::Passwords);
+             ChromiumItem::Passwords, FirefoxItem::Passwords);
     for (S step : {S::IeDownloads, S::FirefoxDownloads, S::SafariDownloads, S::OperaDownloads,
                    S::MozillaDownloads, S::NetscapeDownloads})
+        rows.push_back(task(next(), step));
+    for (S step : firefoxFamilySteps(FirefoxItem::Downloads))
         rows.push_back(task(next(), step));
     // Chrome keeps no download list of its own: the row exists and does nothing. The browsers
     // built on the same engine have no row for theirs.
@@ -144,7 +109,7 @@ void append(std::vector<CleanStep>& to, const std::vector<CleanStep>& steps) {
 } // namespace
 
 const char* cleanStepName(CleanStep step) {
-    static const std::vector<std::string> chromiumNames = makeChromiumStepNames();
+    static const std::vector<std::string> chromiumNames = makeRowStepNames();
     const int index = static_cast<int>(step);
     const int first = static_cast<int>(CleanStep::ChromiumFirst);
     if (index >= 0 && index < first) return kStepNames[index];
@@ -164,6 +129,27 @@ CleanStep chromiumStep(const std::string& scope, ChromiumItem item) {
     const ChromiumBrowser* browser = findChromiumBrowser(scope);
     assert(browser);
     return chromiumStep(static_cast<int>(browser - kChromiumBrowsers), item);
+}
+
+CleanStep stepNamed(const std::string& option) {
+    for (int index = 0; index < static_cast<int>(CleanStep::Count); ++index)
+        if (option == cleanStepName(static_cast<CleanStep>(index))) return static_cast<CleanStep>(index);
+    return CleanStep::Count;
+}
+
+CleanStep firefoxStep(int browser, FirefoxItem item) {
+    assert(browser >= 0 && browser < kFirefoxBrowserCount && item != FirefoxItem::Bookmarks);
+    int index = 0;
+    while (kFirefoxTaskItems[index] != item)
+        ++index;
+    if (browser == 0) {
+        static const CleanStep kFirefox[] = {CleanStep::FirefoxHistory,   CleanStep::FirefoxCache,
+                                             CleanStep::FirefoxCookies,   CleanStep::FirefoxPasswords,
+                                             CleanStep::FirefoxDownloads, CleanStep::FirefoxPurgeDeleted};
+        return kFirefox[index];
+    }
+    return static_cast<CleanStep>(static_cast<int>(CleanStep::FirefoxFamilyFirst) +
+                                  (browser - 1) * (kFirefoxItemCount - 1) + index);
 }
 
 bool isDirectAction(CleanStep step) {
@@ -209,7 +195,9 @@ std::vector<CleanStep> directBrowserSteps(const GateValues& values) {
     if (values.isOn("ie.compatCacheIndexDat") || values.isOn("ie.privacIEIndexDat"))
         steps.push_back(CleanStep::IeExtraIndexDatFiles);
     append(steps, stepsOfRows(rowNumberOf("ie.mostPopularSites"), rowNumberOf("opera.speedDial"), values));
-    if (values.isOn("firefox.purgeDeleted")) steps.push_back(CleanStep::FirefoxPurgeDeleted);
+    for (int browser = 0; browser < kFirefoxBrowserCount; ++browser)
+        if (values.isOn(kFirefoxBrowsers[browser].option(FirefoxItem::PurgeDeleted)))
+            steps.push_back(firefoxStep(browser, FirefoxItem::PurgeDeleted));
     return steps;
 }
 
@@ -222,7 +210,9 @@ std::vector<CleanStep> directApplicationStepsBeforeSkype(const GateValues& value
 }
 
 bool wantsSkypeSteps(const GateValues& values) {
-    return values.isOn("apps.skypeCalls") || values.isOn("apps.skypeChats") || values.isOn("apps.skypePurge");
+    for (const std::string& option : groupOptionNames("skype", kHeldWhileRunning))
+        if (values.isOn(option)) return true;
+    return false;
 }
 
 std::vector<CleanStep> directSkypeSteps(const GateValues& values) {

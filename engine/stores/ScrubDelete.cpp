@@ -1,5 +1,8 @@
 #include "engine/stores/ScrubDelete.h"
 
+#include "engine/stores/SqliteHandles.h"
+#include "engine/stores/StoreScrub.h"
+
 #include <sqlite3.h>
 
 #include <cctype>
@@ -17,13 +20,7 @@ int run(sqlite3* db, const std::string& sql) {
 
 // The first column of the first row as a number; -1 when the query fails.
 std::int64_t number(sqlite3* db, const std::string& sql) {
-    sqlite3_stmt* statement = nullptr;
-    std::int64_t value = -1;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW)
-        value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    return value;
+    return firstNumber(db, sql.c_str(), -1);
 }
 
 struct IndexDefinition {
@@ -49,19 +46,18 @@ bool isSingleIndexStatement(const std::string& sql) {
 // UNIQUE and PRIMARY KEY constraints have no text and go with the table's rows as they are).
 // False when one of them cannot be made again as it is.
 bool indexesOf(sqlite3* db, const std::string& table, std::vector<IndexDefinition>& indexes) {
-    sqlite3_stmt* statement = nullptr;
+    SqliteStatement statement;
     const char kSql[] =
         "SELECT name, sql FROM main.sqlite_master WHERE type='index' AND tbl_name=?1 AND sql NOTNULL";
-    if (sqlite3_prepare_v2(db, kSql, -1, &statement, nullptr) != SQLITE_OK) return false;
-    sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_prepare_v2(db, kSql, -1, statement.put(), nullptr) != SQLITE_OK) return false;
+    sqlite3_bind_text(statement.get(), 1, table.c_str(), -1, SQLITE_TRANSIENT);
     bool usable = true;
-    while (usable && sqlite3_step(statement) == SQLITE_ROW) {
-        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+    while (usable && sqlite3_step(statement.get()) == SQLITE_ROW) {
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0));
+        const auto* sql = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 1));
         usable = name && sql && isSingleIndexStatement(sql);
         if (usable) indexes.push_back({name, sql});
     }
-    sqlite3_finalize(statement);
     return usable;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/stores/StoreFilterRead.h"
 
 #include "engine/effects/EffectItems.h"
-#include "engine/effects/SystemEffects.h"
+#include "engine/platform/StayReasons.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/stores/StoreFilter.h"
 #include "framework/File.h"

@@ -1,9 +1,12 @@
 #include "engine/stores/StoreScrub.h"
 
+#include "engine/stores/SqliteHandles.h"
+
 #include "engine/stores/ScrubDelete.h"
 #include "engine/stores/StoreFilter.h"
 #include "framework/File.h"
 #include "framework/FileReplace.h"
+#include "engine/platform/FileChanges.h"
 #include "engine/platform/FileSystem.h"
 
 #include <sqlite3.h>
@@ -113,25 +116,26 @@ void endTransaction(sqlite3* db, PendingResults& results) {
 // The path goes in as a bound value: a quote in a folder name cannot change the statement. No
 // transaction may be open, so this comes before the statements.
 void attach(sqlite3* db, const AttachedStore& store) {
-    sqlite3_stmt* statement = nullptr;
+    SqliteStatement statement;
     const std::string sql = "ATTACH DATABASE ?1 AS " + store.name;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_bind_text(statement, 1, store.path.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_DONE)
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, statement.put(), nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(statement.get(), 1, store.path.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(statement.get()) == SQLITE_DONE)
         run(db, "PRAGMA " + store.name + ".secure_delete=ON");
-    sqlite3_finalize(statement);
 }
 
 } // namespace
 
+std::int64_t firstNumber(sqlite3* db, const char* sql, std::int64_t ifNone) {
+    SqliteStatement statement;
+    if (sqlite3_prepare_v2(db, sql, -1, statement.put(), nullptr) == SQLITE_OK &&
+        sqlite3_step(statement.get()) == SQLITE_ROW)
+        return sqlite3_column_int64(statement.get(), 0);
+    return ifNone;
+}
+
 std::int64_t pragmaValue(sqlite3* db, const char* pragma) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_int64 value = 0;
-    if (sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW)
-        value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    return value;
+    return firstNumber(db, pragma, 0);
 }
 
 void runScrubStatements(sqlite3* db, const std::vector<ScrubStatement>& statements,
@@ -166,16 +170,14 @@ int scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& 
                      const ScrubRowObserver& rowObserver) {
     // Without SQLITE_OPEN_CREATE a missing file stays missing; no busy timeout is set, so a
     // database that its program holds locked fails at once instead of stalling the clean.
-    sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    SqliteConnection db;
+    const int opened = sqlite3_open_v2(path.c_str(), db.put(), SQLITE_OPEN_READWRITE, nullptr);
     if (opened == SQLITE_OK) {
-        prepareConnection(db);
+        prepareConnection(db.get());
         for (const AttachedStore& store : attached)
-            attach(db, store);
-        runScrubStatements(db, statements, observer, rowObserver);
+            attach(db.get(), store);
+        runScrubStatements(db.get(), statements, observer, rowObserver);
     }
-    // A failed open may still have allocated a handle, which only sqlite3_close releases.
-    sqlite3_close(db);
     return opened;
 }
 

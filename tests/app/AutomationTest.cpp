@@ -52,17 +52,34 @@ class Automation : public ShellTest {
 // running browser does; their bookmarks stay.
 struct ChromiumStandIn {
     const char* executable;
-    const char* title;
-    const wchar_t* profile; // under the local application data folder
+    std::string title;
+    std::wstring profile; // under the local application data folder
 };
-const ChromiumStandIn kChromiumStandIns[] = {
-    {"chrome.exe", "New Tab - Google Chrome", L"\\Google\\Chrome\\User Data\\Default"},
-    {"msedge.exe", "New tab - Microsoft\xE2\x80\x8B Edge", L"\\Microsoft\\Edge\\User Data\\Default"},
-    {"brave.exe", "New Tab - Brave", L"\\BraveSoftware\\Brave-Browser\\User Data\\Default"},
-    {"vivaldi.exe", "Vivaldi", L"\\Vivaldi\\User Data\\Default"},
-};
-const wchar_t* const kChromiumVendorFolders[] = {L"\\Google", L"\\Microsoft\\Edge", L"\\BraveSoftware",
-                                                 L"\\Vivaldi"};
+// A browser's window title as it shows a new tab; Edge's holds a zero-width space.
+std::string newTabTitle(const ChromiumBrowser& browser) {
+    const std::string scope = browser.scope;
+    if (scope == "edge") return "New tab - Microsoft\xE2\x80\x8B Edge";
+    if (scope == "vivaldi") return "Vivaldi";
+    return std::string("New Tab - ") + browser.pageLabel;
+}
+std::vector<ChromiumStandIn> chromiumStandIns() {
+    std::vector<ChromiumStandIn> standIns;
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        standIns.push_back(
+            {browser.executable, newTabTitle(browser), widen(browser.userData) + L"\\Default"});
+    return standIns;
+}
+// The folder above a Chromium browser's User Data, below the local application data folder.
+std::wstring browserFolderOf(const ChromiumBrowser& browser) {
+    const std::wstring userData = widen(browser.userData);
+    return userData.substr(0, userData.rfind(L'\\'));
+}
+// The browser's folder, then its maker's when that is left empty.
+void removeBrowserFolder(const std::wstring& local, const ChromiumBrowser& browser) {
+    const std::wstring folder = local + browserFolderOf(browser);
+    removeTestTree(folder);
+    ::RemoveDirectoryW(folder.substr(0, folder.rfind(L'\\')).c_str());
+}
 
 TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) {
     options.browser.history |= kBitIe;
@@ -81,7 +98,7 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
     FakeApps apps;
     std::vector<HWND> browsers = {apps.start("iexplore.exe", "Start - Windows Internet Explorer")};
     const std::wstring local = widen(specialFolderPath(CSIDL_LOCAL_APPDATA));
-    for (const ChromiumStandIn& b : kChromiumStandIns) {
+    for (const ChromiumStandIn& b : chromiumStandIns()) {
         const std::wstring profile = local + b.profile;
         writeTestFile(profile + L"\\History", "visited");
         writeTestFile(profile + L"\\Bookmarks", "{\"roots\": {}}");
@@ -106,15 +123,15 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
     EXPECT_TRUE(waitUntil([] { return clipboardText().empty(); })) << "and then cleared";
     EXPECT_TRUE(waitUntil([] { return !keyExists(HKEY_CURRENT_USER, kTypedUrls); }));
     settle(main); // the clean is over
-    for (const ChromiumStandIn& b : kChromiumStandIns) {
+    for (const ChromiumStandIn& b : chromiumStandIns()) {
         const std::wstring profile = local + b.profile;
         EXPECT_FALSE(pathExists(profile + L"\\History")) << b.executable;
         EXPECT_TRUE(pathExists(profile + L"\\Bookmarks")) << b.executable;
     }
     answerer.finish();
     EXPECT_TRUE(answerer.seen().empty()) << answerer.seen()[0].text;
-    for (const wchar_t* folder : kChromiumVendorFolders)
-        removeTestTree(local + folder);
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        removeBrowserFolder(local, browser);
 }
 
 // The other four keys come with the Settings page's Apply; each acts on the browsers at once.
@@ -252,34 +269,43 @@ TEST_F(Automation, BrowserCloseWatchClearsOnceTheLastWindowOfTheBrowserCloses) {
     EXPECT_TRUE(waitUntil([] { return !keyExists(HKEY_CURRENT_USER, kTypedUrls); }));
 }
 
+// Every Chromium browser after Chrome runs; the second of them closes.
 TEST_F(Automation, BrowserCloseWatchClearsOnlyTheChromiumBrowserThatClosed) {
     options.windows.clipboard = 0;
-    for (const char* scope : {"edge", "brave", "vivaldi"})
-        options.browser.history |= findChromiumBrowser(scope)->bit;
+    std::vector<const ChromiumBrowser*> running;
+    for (int row = 1; row < kChromiumBrowserCount; ++row)
+        running.push_back(&kChromiumBrowsers[row]);
+    ASSERT_GE(running.size(), 2u);
+    for (const ChromiumBrowser* browser : running)
+        options.browser.history |= browser->bit;
     options.general.clearOnBrowserClose = 1;
     const std::wstring local = widen(specialFolderPath(CSIDL_LOCAL_APPDATA));
-    const std::wstring edgeHistory = local + L"\\Microsoft\\Edge\\User Data\\Default\\History";
-    const std::wstring braveHistory = local + L"\\BraveSoftware\\Brave-Browser\\User Data\\Default\\History";
-    const std::wstring vivaldiHistory = local + L"\\Vivaldi\\User Data\\Default\\History";
-    for (const std::wstring& path : {edgeHistory, braveHistory, vivaldiHistory})
-        writeTestFile(path, "visited");
+    const auto historyOf = [&](const ChromiumBrowser* browser) {
+        return local + widen(browser->userData) + L"\\Default\\History";
+    };
+    for (const ChromiumBrowser* browser : running)
+        writeTestFile(historyOf(browser), "visited");
     FakeApps apps;
-    HWND edge = apps.start("msedge.exe", "New tab - Microsoft Edge");
-    HWND brave = apps.start("brave.exe", "New tab - Brave");
-    HWND vivaldi = apps.start("vivaldi.exe", "Start Page - Vivaldi");
-    ASSERT_TRUE(edge && brave && vivaldi);
+    std::vector<HWND> windows;
+    for (const ChromiumBrowser* browser : running)
+        windows.push_back(apps.start(browser->executable, std::string("New tab - ") + browser->pageLabel));
+    for (HWND window : windows)
+        ASSERT_TRUE(window);
     HWND main = startShown();
     ASSERT_TRUE(main);
-    tick(main, kBrowserCloseTimer); // the watch sees all three
+    tick(main, kBrowserCloseTimer); // the watch sees them all
 
-    ::PostMessageW(brave, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(apps.waitExited(brave));
-    EXPECT_TRUE(waitUntil([&] { return !pathExists(braveHistory); }));
+    ::PostMessageW(windows[1], WM_CLOSE, 0, 0);
+    ASSERT_TRUE(apps.waitExited(windows[1]));
+    EXPECT_TRUE(waitUntil([&] { return !pathExists(historyOf(running[1])); }));
     tick(main, kBrowserCloseTimer);
-    EXPECT_TRUE(pathExists(edgeHistory)) << "Edge still runs";
-    EXPECT_TRUE(pathExists(vivaldiHistory)) << "Vivaldi still runs";
-    for (const wchar_t* folder : {L"\\Microsoft\\Edge", L"\\BraveSoftware", L"\\Vivaldi"})
-        removeTestTree(local + folder);
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        if (i != 1) {
+            EXPECT_TRUE(pathExists(historyOf(running[i]))) << running[i]->programName << " still runs";
+        }
+    }
+    for (const ChromiumBrowser* browser : running)
+        removeBrowserFolder(local, *browser);
 }
 
 TEST_F(Automation, SkypeQuitWatchRunsTheSkypeTasksAfterSkypeQuits) {

@@ -1,5 +1,6 @@
 #include "options/OptionSet.h"
 #include "options/ChromiumBrowsers.h"
+#include "options/FirefoxBrowsers.h"
 #include "options/OptionTable.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,8 @@ TEST_F(FreshOptions, QuickSelectGivesTheRecommendedWords) {
     applyQuickSelect(options);
     // Every browser's bit but the index.dat at startup, and the index.dat bit only where it has a
     // box; the Chromium browsers have no download box of their own. Each has a bit of its own.
-    const std::uint32_t others = kBitIe | kBitMozilla | kBitNetscape | kBitOpera | kBitFirefox | kBitSafari;
+    const std::uint32_t others =
+        kBitIe | kBitMozilla | kBitNetscape | kBitOpera | kBitSafari | firefoxFamilyBits();
     std::uint32_t chromium = 0;
     for (const ChromiumBrowser& browser : kChromiumBrowsers) {
         EXPECT_EQ(0u, (chromium | others | kBitIeIndexDat | kBitIeIndexDatAtStartup) & browser.bit)
@@ -92,7 +94,8 @@ TEST_F(FreshOptions, QuickSelectGivesTheRecommendedWords) {
     EXPECT_EQ(others | chromium, options.browser.passwords);
     EXPECT_EQ(others, options.browser.downloads);
     EXPECT_EQ(0u, options.browser.bookmarks);
-    EXPECT_EQ(0x010u, options.browser.purge);
+    EXPECT_EQ(firefoxFamilyBits(), options.browser.purge);
+    EXPECT_EQ(kBitFirefox, options.browser.purge & kBitFirefox);
     EXPECT_EQ(1, options.windows.pageFileAtShutdown);
     EXPECT_EQ(1, options.apps.skypeOnQuit);
     EXPECT_EQ(1, options.settings.clearOnExit);

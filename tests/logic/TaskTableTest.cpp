@@ -35,13 +35,15 @@ std::vector<std::string> namesOf(const std::vector<CleanStep>& steps) {
 
 // The browser rows come category by category (history, cache, cookies, passwords, downloads), and
 // within a category browser by browser: Internet Explorer (its index.dat row beside it), Firefox,
-// Safari, Opera, Mozilla, Netscape, then every Chromium browser in its rows' order. Of the
-// Chromium browsers only Chrome has a downloads row, and it runs nothing.
+// Safari, Opera, Mozilla, Netscape, then every Chromium browser in its rows' order and the Firefox
+// family's other rows. Of the Chromium browsers only Chrome has a downloads row, and it runs nothing.
 TEST(TaskTable, EveryOptionOnRunsTheBrowserRowsCategoryByCategory) {
     const NamedGates all({"*"});
     std::vector<std::string> scopes = {"ie", "firefox", "safari", "opera", "mozilla", "netscape"};
     for (const ChromiumBrowser& browser : kChromiumBrowsers)
         scopes.push_back(browser.scope);
+    for (int browser = 1; browser < kFirefoxBrowserCount; ++browser)
+        scopes.push_back(kFirefoxBrowsers[browser].scope);
     std::vector<std::string> expected;
     for (const char* item : {"history", "cache", "cookies", "passwords", "downloads"})
         for (const std::string& scope : scopes) {
@@ -53,7 +55,7 @@ TEST(TaskTable, EveryOptionOnRunsTheBrowserRowsCategoryByCategory) {
         }
     const int lastBrowserRow = rowNumberOf("chrome.downloads");
     EXPECT_EQ(expected, namesOf(stepsOfRows(1, lastBrowserRow, all)));
-    EXPECT_EQ(rowNumberOf("netscape.downloads") + 1, lastBrowserRow);
+    EXPECT_EQ(rowNumberOf("netscape.downloads") + kFirefoxBrowserCount, lastBrowserRow);
     EXPECT_TRUE(stepsOfRow(threadedRunRow(lastBrowserRow), all).empty());
     for (const ChromiumBrowser& browser : kChromiumBrowsers) {
         if (browser.scope == std::string("chrome")) continue;
@@ -109,9 +111,10 @@ TEST(TaskTable, EveryStepHasOneRow) {
         for (CleanStep step : row.steps)
             ++rows[static_cast<std::size_t>(step)];
     using S = CleanStep;
-    const std::set<S> elsewhere = {
-        S::AppsAcrobatHistory,   S::AppsAcrobatCollections, S::AppsAcrobatHistoryAndCollections,
-        S::IeExtraIndexDatFiles, S::FirefoxPurgeDeleted,    S::AppsSkypePurge};
+    std::set<S> elsewhere = {S::AppsAcrobatHistory, S::AppsAcrobatCollections,
+                             S::AppsAcrobatHistoryAndCollections, S::IeExtraIndexDatFiles, S::AppsSkypePurge};
+    for (int browser = 0; browser < kFirefoxBrowserCount; ++browser)
+        elsewhere.insert(firefoxStep(browser, FirefoxItem::PurgeDeleted));
     for (int index = 0; index < static_cast<int>(CleanStep::Count); ++index) {
         const S step = static_cast<S>(index);
         EXPECT_EQ(elsewhere.count(step) ? 0 : 1, rows[static_cast<std::size_t>(index)])
@@ -122,6 +125,29 @@ TEST(TaskTable, EveryStepHasOneRow) {
             const ChromiumItem which = static_cast<ChromiumItem>(item);
             EXPECT_EQ(kChromiumBrowsers[browser].option(which), cleanStepName(chromiumStep(browser, which)));
         }
+    for (int browser = 0; browser < kFirefoxBrowserCount; ++browser)
+        for (int item = 0; item < kFirefoxItemCount; ++item) {
+            const FirefoxItem which = static_cast<FirefoxItem>(item);
+            if (which == FirefoxItem::Bookmarks) continue;
+            EXPECT_EQ(kFirefoxBrowsers[browser].option(which), cleanStepName(firefoxStep(browser, which)));
+        }
+}
+
+// The steps are told apart by name, and every option the browser-close or Skype-quit watch runs
+// names a task; within a group no two options take the same place.
+TEST(TaskTable, StepNamesAreDistinctAndEveryWatchedOptionHasATask) {
+    std::set<std::string> names;
+    for (int index = 0; index < static_cast<int>(CleanStep::Count); ++index)
+        EXPECT_TRUE(names.insert(cleanStepName(static_cast<CleanStep>(index))).second)
+            << cleanStepName(static_cast<CleanStep>(index));
+    std::set<std::pair<std::string, int>> places;
+    for (const OptionRef& option : checkboxOptions()) {
+        if (option.watchPlace == 0) continue;
+        EXPECT_NE(CleanStep::Count, stepNamed(option.name)) << option.name;
+        EXPECT_FALSE(option.group.empty()) << option.name;
+        EXPECT_TRUE(places.insert({option.group, option.watchPlace}).second) << option.name;
+    }
+    EXPECT_EQ(CleanStep::Count, stepNamed("firefox.bookmarks"));
 }
 
 TEST(TaskTable, EachRowIsGatedByItsOwnOptionAlone) {
@@ -161,8 +187,9 @@ TEST(TaskTable, DirectCleanRoutinesAddTheirOwnStepsInPlace) {
     const NamedGates all({"*"});
     std::vector<std::string> browser = namesOf(stepsOfRows(1, rowNumberOf("chrome.downloads"), all));
     browser.push_back("ie.compatCacheIndexDat|ie.privacIEIndexDat");
-    browser.insert(browser.end(),
-                   {"ie.mostPopularSites", "ie.lastSession", "opera.speedDial", "firefox.purgeDeleted"});
+    browser.insert(browser.end(), {"ie.mostPopularSites", "ie.lastSession", "opera.speedDial"});
+    for (const FirefoxBrowser& row : kFirefoxBrowsers)
+        browser.push_back(row.option(FirefoxItem::PurgeDeleted));
     EXPECT_EQ(browser, namesOf(directBrowserSteps(all)));
 
     // Either index.dat option brings the extra step; neither leaves it out.

@@ -12,13 +12,17 @@ struct GuardCase {
 
 // Each page offers to close its own browser first, when the user wants to be asked.
 TEST_F(PageTest, EachBrowserPageClearOffersToCloseItsBrowser) {
-    const GuardCase cases[] = {
+    std::vector<GuardCase> cases = {
         {360, 917, "Maxthon.exe", "Maxthon2"}, {361, 940, "firefox.exe", "Firefox"},
         {362, 968, "safari.exe", "Safari"},    {363, 920, "Opera.exe", "Opera"},
         {364, 922, "mozilla.exe", "Mozilla"},  {365, 919, "netscape.exe", "Netscape"},
-        {366, 1033, "chrome.exe", "Chrome"},   {367, 1160, "msedge.exe", "Microsoft Edge"},
-        {368, 1165, "brave.exe", "Brave"},     {369, 1170, "vivaldi.exe", "Vivaldi"},
     };
+    for (const ChromiumBrowser& b : kChromiumBrowsers)
+        cases.push_back({b.pageId, b.control(ChromiumItem::History), b.executable, b.programName});
+    for (int row = 1; row < kFirefoxBrowserCount; ++row) {
+        const FirefoxBrowser& b = kFirefoxBrowsers[row];
+        cases.push_back({b.pageId, b.control(FirefoxItem::History), b.executable, b.programName});
+    }
     FakeApps apps;
     selectNothing(options);
     options.general.askCloseBrowser = 1;

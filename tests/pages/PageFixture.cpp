@@ -13,20 +13,47 @@ Trace key(const std::wstring& path) {
     return {true, path};
 }
 
-const std::vector<PageCase>& pageCases() {
-    static const std::vector<PageCase> cases = {
+namespace {
+
+// A Firefox-family browser's page: a cookie file in a profile below its folder.
+PageCase firefoxCase(const FirefoxBrowser& browser) {
+    return {browser.scope,
+            browser.pageId,
+            browser.control(FirefoxItem::History),
+            kBrowserClear,
+            true,
+            {file(CSIDL_APPDATA, widen(browser.folder) + L"\\Profiles\\qv.default\\cookies.txt")}};
+}
+
+// What every box on removes in a Chromium browser's Default profile (its four tasks: history,
+// cache, cookies, passwords): the browsers named here in the current layout, the others in Chrome's.
+std::vector<std::wstring> chromiumTraces(const std::string& scope) {
+    if (scope == "edge")
+        return {L"Sessions\\Session_13350000000000000", L"Code Cache\\js\\index", L"Network\\Cookies",
+                L"Login Data"};
+    if (scope == "brave") return {L"History", L"GPUCache\\data_0", L"Network\\Cookies", L"Login Data"};
+    if (scope == "vivaldi")
+        return {L"History", L"Cache\\Cache_Data\\f_000001", L"Network\\Cookies", L"Login Data For Account"};
+    return {L"History", L"Cache\\f_000001", L"Cookies", L"Login Data"};
+}
+
+PageCase chromiumCase(const ChromiumBrowser& browser) {
+    PageCase page{browser.scope, browser.pageId, browser.control(ChromiumItem::History),
+                  kBrowserClear, true,           {}};
+    for (const std::wstring& below : chromiumTraces(browser.scope))
+        page.traces.push_back(file(CSIDL_LOCAL_APPDATA, widen(browser.userData) + L"\\Default\\" + below));
+    return page;
+}
+
+std::vector<PageCase> makePageCases() {
+    std::vector<PageCase> cases = {
         {"internet-explorer",
          360,
          917,
          kBrowserClear,
          true,
          {key(L"Software\\Microsoft\\Internet Explorer\\TypedURLs")}},
-        {"firefox",
-         361,
-         940,
-         kBrowserClear,
-         true,
-         {file(CSIDL_APPDATA, L"\\Mozilla\\Firefox\\Profiles\\qv.default\\cookies.txt")}},
+        firefoxCase(kFirefoxBrowsers[0]),
         {"safari",
          362,
          968,
@@ -46,45 +73,12 @@ const std::vector<PageCase>& pageCases() {
          kBrowserClear,
          true,
          {file(CSIDL_APPDATA, L"\\Netscape\\Nsb\\Profiles\\default\\qv.slt\\cookies.txt")}},
-        // Every box on runs Chrome's four tasks: history, cache, cookies, passwords.
-        {"chrome",
-         366,
-         1033,
-         kBrowserClear,
-         true,
-         {file(CSIDL_LOCAL_APPDATA, L"\\Google\\Chrome\\User Data\\Default\\History"),
-          file(CSIDL_LOCAL_APPDATA, L"\\Google\\Chrome\\User Data\\Default\\Cache\\f_000001"),
-          file(CSIDL_LOCAL_APPDATA, L"\\Google\\Chrome\\User Data\\Default\\Cookies"),
-          file(CSIDL_LOCAL_APPDATA, L"\\Google\\Chrome\\User Data\\Default\\Login Data")}},
-        // The browsers built like Chrome, in the current layout.
-        {"edge",
-         367,
-         1160,
-         kBrowserClear,
-         true,
-         {file(CSIDL_LOCAL_APPDATA,
-               L"\\Microsoft\\Edge\\User Data\\Default\\Sessions\\Session_13350000000000000"),
-          file(CSIDL_LOCAL_APPDATA, L"\\Microsoft\\Edge\\User Data\\Default\\Code Cache\\js\\index"),
-          file(CSIDL_LOCAL_APPDATA, L"\\Microsoft\\Edge\\User Data\\Default\\Network\\Cookies"),
-          file(CSIDL_LOCAL_APPDATA, L"\\Microsoft\\Edge\\User Data\\Default\\Login Data")}},
-        {"brave",
-         368,
-         1165,
-         kBrowserClear,
-         true,
-         {file(CSIDL_LOCAL_APPDATA, L"\\BraveSoftware\\Brave-Browser\\User Data\\Default\\History"),
-          file(CSIDL_LOCAL_APPDATA, L"\\BraveSoftware\\Brave-Browser\\User Data\\Default\\GPUCache\\data_0"),
-          file(CSIDL_LOCAL_APPDATA, L"\\BraveSoftware\\Brave-Browser\\User Data\\Default\\Network\\Cookies"),
-          file(CSIDL_LOCAL_APPDATA, L"\\BraveSoftware\\Brave-Browser\\User Data\\Default\\Login Data")}},
-        {"vivaldi",
-         369,
-         1170,
-         kBrowserClear,
-         true,
-         {file(CSIDL_LOCAL_APPDATA, L"\\Vivaldi\\User Data\\Default\\History"),
-          file(CSIDL_LOCAL_APPDATA, L"\\Vivaldi\\User Data\\Default\\Cache\\Cache_Data\\f_000001"),
-          file(CSIDL_LOCAL_APPDATA, L"\\Vivaldi\\User Data\\Default\\Network\\Cookies"),
-          file(CSIDL_LOCAL_APPDATA, L"\\Vivaldi\\User Data\\Default\\Login Data For Account")}},
+    };
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        cases.push_back(chromiumCase(browser));
+    for (int row = 1; row < kFirefoxBrowserCount; ++row)
+        cases.push_back(firefoxCase(kFirefoxBrowsers[row]));
+    const PageCase rest[] = {
         {"windows",
          374,
          1134,
@@ -99,6 +93,14 @@ const std::vector<PageCase>& pageCases() {
          false,
          {key(L"Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Paint\\Recent File List")}},
     };
+    cases.insert(cases.end(), std::begin(rest), std::end(rest));
+    return cases;
+}
+
+} // namespace
+
+const std::vector<PageCase>& pageCases() {
+    static const std::vector<PageCase> cases = makePageCases();
     return cases;
 }
 

@@ -12,6 +12,7 @@
 
 #include "framework/Utf8.h"
 #include "options/ChromiumBrowsers.h"
+#include "options/FirefoxBrowsers.h"
 #include "options/OptionTable.h"
 
 #include <commctrl.h>

@@ -26,18 +26,28 @@ struct PageOnView {
     int pageId;
     int uniqueControl;
 };
-const PageOnView kEveryPage[] = {
-    {"browser-hint", 345, 605}, {"settings", 349, 697},
-    {"shredder", 350, 1029},    {"internet-explorer", 360, 917},
-    {"firefox", 361, 940},      {"safari", 362, 968},
-    {"opera", 363, 920},        {"mozilla", 364, 922},
-    {"netscape", 365, 919},     {"chrome", 366, 1033},
-    {"edge", 367, 1160},        {"brave", 368, 1165},
-    {"vivaldi", 369, 1170},     {"what-to-clear", 372, 1003},
-    {"windows", 374, 1134},     {"applications", 375, 952},
-    {"folders", 376, 1180},     {"cookies-to-keep", 377, 1314},
-    {"about", 388, 550},        {"check-updates", 389, 1042},
-};
+// In the tree's order; each browser row's page by its history box.
+std::vector<PageOnView> everyPage() {
+    std::vector<PageOnView> pages = {
+        {"browser-hint", 345, 605}, {"settings", 349, 697},
+        {"shredder", 350, 1029},    {"internet-explorer", 360, 917},
+        {"firefox", 361, 940},      {"safari", 362, 968},
+        {"opera", 363, 920},        {"mozilla", 364, 922},
+        {"netscape", 365, 919},
+    };
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        pages.push_back({browser.scope, browser.pageId, browser.control(ChromiumItem::History)});
+    for (int row = 1; row < kFirefoxBrowserCount; ++row)
+        pages.push_back({kFirefoxBrowsers[row].scope, kFirefoxBrowsers[row].pageId,
+                         kFirefoxBrowsers[row].control(FirefoxItem::History)});
+    const PageOnView rest[] = {
+        {"what-to-clear", 372, 1003}, {"windows", 374, 1134},         {"applications", 375, 952},
+        {"folders", 376, 1180},       {"cookies-to-keep", 377, 1314}, {"about", 388, 550},
+        {"check-updates", 389, 1042},
+    };
+    pages.insert(pages.end(), std::begin(rest), std::end(rest));
+    return pages;
+}
 
 // From the default size, each page shows whole: the window grows for a larger page, inside the
 // screen's work area, and never shrinks back for a smaller one.
@@ -51,7 +61,7 @@ TEST_F(PageTest, EveryPageShowsWholeFromTheDefaultWindowSize) {
     RECT work = {};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     RECT largest = before;
-    for (const PageOnView& shown : kEveryPage) {
+    for (const PageOnView& shown : everyPage()) {
         HWND page = showPage(shown.pageId, shown.uniqueControl);
         ASSERT_TRUE(page) << shown.name;
         RECT visible = {};
@@ -83,7 +93,7 @@ TEST_F(PageTest, ALargerWindowTheUserChoseKeepsItsSize) {
     options.general.windowWidth = 1000;
     options.general.windowHeight = 760;
     startProgram();
-    for (const PageOnView& shown : kEveryPage)
+    for (const PageOnView& shown : everyPage())
         ASSERT_TRUE(showPage(shown.pageId, shown.uniqueControl)) << shown.name;
     RECT window = {};
     ::GetWindowRect(main, &window);
@@ -133,7 +143,7 @@ TEST_F(PageTest, ScreenshotsOfEveryPageTheBoxesAndTheTrayMenuWithVisualStyles) {
     ASSERT_TRUE(theme.available());
     selectNothing(options); // the box shots come from a CLEAR
     startProgram();
-    for (const PageOnView& shot : kEveryPage) {
+    for (const PageOnView& shot : everyPage()) {
         HWND page = showPage(shot.pageId, shot.uniqueControl);
         ASSERT_TRUE(page) << shot.name;
         EXPECT_TRUE(::IsWindowVisible(page)) << shot.name;

@@ -19,13 +19,21 @@ std::vector<std::string> rowsOf(const std::string& report) {
 }
 
 // The pages in the tree's order, as the rows name them.
-const char* const kPagesInTreeOrder[] = {"Internet Explorer", "Mozilla Firefox",    "Safari", "Opera",
-                                         "Google Chrome",     "Microsoft Edge",     "Brave",  "Vivaldi",
-                                         "Windows History",   "Application History"};
+std::vector<std::string> pagesInTreeOrder() {
+    std::vector<std::string> pages = {"Internet Explorer", "Mozilla Firefox", "Safari", "Opera"};
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        pages.push_back(browser.pageLabel);
+    for (int row = 1; row < kFirefoxBrowserCount; ++row)
+        pages.push_back(kFirefoxBrowsers[row].pageLabel);
+    pages.push_back("Windows History");
+    pages.push_back("Application History");
+    return pages;
+}
 
 int treePlaceOf(const std::string& row) {
-    for (std::size_t i = 0; i < sizeof kPagesInTreeOrder / sizeof kPagesInTreeOrder[0]; ++i)
-        if (row.rfind(std::string(kPagesInTreeOrder[i]) + ": ", 0) == 0) return static_cast<int>(i);
+    static const std::vector<std::string> pages = pagesInTreeOrder();
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (row.rfind(pages[i] + ": ", 0) == 0) return static_cast<int>(i);
     return -1;
 }
 

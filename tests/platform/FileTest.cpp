@@ -1,3 +1,4 @@
+#include "engine/platform/FileChanges.h"
 #include "engine/platform/FileSystem.h"
 #include "framework/File.h"
 #include "framework/Utf8.h"

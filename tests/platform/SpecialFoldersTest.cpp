@@ -1,3 +1,4 @@
+#include "engine/platform/FileChanges.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/File.h"

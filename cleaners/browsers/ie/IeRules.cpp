@@ -1,4 +1,5 @@
 #include "cleaners/browsers/ie/IeRules.h"
+#include "options/PlainText.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ bool isSiteAddressName(const std::string& itemName) {
 bool msnItemIsRemoved(const std::string& itemName, bool passwordsOn, bool historyOn) {
     if (itemName == "MARSUSERPROTECTEDINFO") return false;
     return isSiteAddressName(itemName) ? passwordsOn : historyOn;
-}
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    if (from.empty()) return text;
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 std::string maxthonVirtualStoreFolder(const std::string& appData) {

@@ -18,8 +18,6 @@ bool isSiteAddressName(const std::string& itemName);
 // Whether a stored MSN item goes: site-address items are passwords, all others history.
 bool msnItemIsRemoved(const std::string& itemName, bool passwordsOn, bool historyOn);
 
-// Every occurrence of `from` replaced by `to`.
-std::string replaceAll(std::string text, const std::string& from, const std::string& to);
 // Maxthon's files redirected into the virtual store when it runs under Program Files.
 std::string maxthonVirtualStoreFolder(const std::string& appData);
 // The DOM-storage folder beside the roaming application data; empty when the application-data

@@ -48,11 +48,11 @@ std::string lastComponent(const std::string& path) {
     return path.substr(path.rfind('\\') + 1);
 }
 
-std::vector<Profile> listedProfiles(Cleaner& cleaner) {
+std::vector<Profile> listedProfiles(Cleaner& cleaner, const FirefoxBrowser& browser) {
     std::vector<Profile> profiles;
-    const std::string roamingBase = specialFolderPath(CSIDL_APPDATA, "\\Mozilla\\Firefox");
+    const std::string roamingBase = specialFolderPath(CSIDL_APPDATA, browser.folder);
     if (roamingBase.empty()) return profiles;
-    const std::string localBase = specialFolderPath(CSIDL_LOCAL_APPDATA, "\\Mozilla\\Firefox");
+    const std::string localBase = specialFolderPath(CSIDL_LOCAL_APPDATA, browser.folder);
     for (const ProfilesIniEntry& entry :
          parseProfilesIni(readProfilesIni(cleaner, roamingBase + "\\profiles.ini"))) {
         if (entry.relative) {
@@ -66,10 +66,10 @@ std::vector<Profile> listedProfiles(Cleaner& cleaner) {
     return profiles;
 }
 
-std::vector<Profile> everyProfile(Cleaner& cleaner) {
-    std::vector<Profile> profiles = listedProfiles(cleaner);
-    const std::string roamingRoot = firefoxProfilesRoot();
-    const std::string localRoot = firefoxLocalProfilesRoot();
+std::vector<Profile> everyProfile(Cleaner& cleaner, const FirefoxBrowser& browser) {
+    std::vector<Profile> profiles = listedProfiles(cleaner, browser);
+    const std::string roamingRoot = firefoxProfilesRoot(browser);
+    const std::string localRoot = firefoxLocalProfilesRoot(browser);
     FolderList found;
     cleaner.listSubfolders(roamingRoot, found);
     for (const std::string& roaming : found)
@@ -80,9 +80,11 @@ std::vector<Profile> everyProfile(Cleaner& cleaner) {
     for (const std::string& local : found)
         profiles.push_back(
             {roamingRoot.empty() ? std::string() : roamingRoot + "\\" + lastComponent(local), local});
-    // The user's Firefox profiles (a portable Firefox's) keep their caches in the profile itself.
-    for (const std::string& folder : userBrowserFolders(cleaner, BrowserFolderKind::firefox))
-        profiles.push_back({folder, folder});
+    // The user's Firefox profiles (a portable Firefox's) keep their caches in the profile itself;
+    // the family's first row, Firefox, cleans them.
+    if (&browser == &kFirefoxBrowsers[0])
+        for (const std::string& folder : userBrowserFolders(cleaner, BrowserFolderKind::firefox))
+            profiles.push_back({folder, folder});
     return profiles;
 }
 
@@ -105,12 +107,13 @@ bool inUse(const Profile& profile) {
 // while; one shown by a Firefox the user keeps open ends the wait at once. Every Firefox task of a
 // clean asks: the first waits, and a Firefox that kept its lock through that wait is not waited
 // for again by the others. The window keeps painting meanwhile.
-void waitForFirefoxToLeave(Cleaner& cleaner, const std::vector<Profile>& profiles) {
+void waitForFirefoxToLeave(Cleaner& cleaner, const FirefoxBrowser& browser,
+                           const std::vector<Profile>& profiles) {
     if (std::none_of(profiles.begin(), profiles.end(), inUse)) return;
-    if (!cleaner.firstTimeThisRun("wait for a closing Firefox")) return;
+    if (!cleaner.firstTimeThisRun(std::string("wait for a closing ") + browser.programName)) return;
     for (DWORD waited = 0; waited < kShutdownWaitMs; waited += kShutdownPollMs) {
         if (std::none_of(profiles.begin(), profiles.end(), inUse)) return;
-        if (findWindowOf(ListVisibleWindows(), "firefox.exe")) return;
+        if (findWindowOf(ListVisibleWindows(), browser.executable)) return;
         sleepAnsweringPaints(kShutdownPollMs);
     }
 }
@@ -132,17 +135,18 @@ FolderList foldersInUse(const std::vector<Profile>& profiles) {
 
 } // namespace
 
-FolderList everyFirefoxProfileFolder(Cleaner& cleaner) {
-    const std::vector<Profile> profiles = everyProfile(cleaner);
-    waitForFirefoxToLeave(cleaner, profiles);
+FolderList everyFirefoxProfileFolder(Cleaner& cleaner, const FirefoxBrowser& browser) {
+    const std::vector<Profile> profiles = everyProfile(cleaner, browser);
+    waitForFirefoxToLeave(cleaner, browser, profiles);
     const FolderList held = foldersInUse(profiles);
     for (const std::string& folder : held)
-        cleaner.effects().reportStayed(folderItem(folder), "skipped: Firefox is running");
+        cleaner.effects().reportStayed(folderItem(folder),
+                                       std::string("skipped: ") + browser.programName + " is running");
     return withoutFoldersInUse(existingFolders(profiles), held);
 }
 
-FolderList firefoxFoldersInUse(Cleaner& cleaner) {
-    return foldersInUse(everyProfile(cleaner));
+FolderList firefoxFoldersInUse(Cleaner& cleaner, const FirefoxBrowser& browser) {
+    return foldersInUse(everyProfile(cleaner, browser));
 }
 
 FolderList withoutFoldersInUse(const FolderList& folders, const FolderList& inUse) {

@@ -1,18 +1,12 @@
 #include "cleaners/browsers/mozilla/FirefoxProfilesIni.h"
 
 #include "engine/guard/FolderGuardRules.h"
+#include "options/PlainText.h"
 
 #include <algorithm>
 #include <cstddef>
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-    const char* const blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return std::string();
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 bool startsWithDriveOrShare(const std::string& path) {
     return (path.size() >= 2 && path[1] == ':') || path.compare(0, 2, "\\\\") == 0;

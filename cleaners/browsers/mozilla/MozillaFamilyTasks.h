@@ -1,14 +1,17 @@
-// The clean tasks of Firefox, Mozilla and Netscape, each named after the option that gates it.
+// The clean tasks of the Firefox family, Mozilla and Netscape, each named after the option that
+// gates it. A Firefox-family task works on its row's browser.
 #pragma once
+
+#include "options/FirefoxBrowsers.h"
 
 class Cleaner;
 
-void firefoxHistory(Cleaner& cleaner); // reads firefox.bookmarks
-void firefoxPurgeDeleted(Cleaner& cleaner);
-void firefoxCache(Cleaner& cleaner);
-void firefoxCookies(Cleaner& cleaner);
-void firefoxPasswords(Cleaner& cleaner);
-void firefoxDownloads(Cleaner& cleaner);
+void firefoxHistory(Cleaner& cleaner, const FirefoxBrowser& browser); // reads the browser's bookmarks option
+void firefoxPurgeDeleted(Cleaner& cleaner, const FirefoxBrowser& browser);
+void firefoxCache(Cleaner& cleaner, const FirefoxBrowser& browser);
+void firefoxCookies(Cleaner& cleaner, const FirefoxBrowser& browser);
+void firefoxPasswords(Cleaner& cleaner, const FirefoxBrowser& browser);
+void firefoxDownloads(Cleaner& cleaner, const FirefoxBrowser& browser);
 
 void mozillaHistory(Cleaner& cleaner);
 void mozillaCache(Cleaner& cleaner);

@@ -41,12 +41,12 @@ FolderList rootThen(const std::string& root, FolderList rest) {
 
 } // namespace
 
-std::string firefoxProfilesRoot() {
-    return underSpecialFolder(CSIDL_APPDATA, "\\Mozilla\\Firefox\\Profiles");
+std::string firefoxProfilesRoot(FirefoxRow browser) {
+    return underSpecialFolder(CSIDL_APPDATA, (std::string(browser.folder) + "\\Profiles").c_str());
 }
 
-std::string firefoxLocalProfilesRoot() {
-    return underSpecialFolder(CSIDL_LOCAL_APPDATA, "\\Mozilla\\Firefox\\Profiles");
+std::string firefoxLocalProfilesRoot(FirefoxRow browser) {
+    return underSpecialFolder(CSIDL_LOCAL_APPDATA, (std::string(browser.folder) + "\\Profiles").c_str());
 }
 
 std::string mozillaProfilesRoot() {
@@ -57,27 +57,27 @@ std::string netscapeProfilesRoot() {
     return underSpecialFolder(CSIDL_APPDATA, "\\Netscape\\Nsb\\Profiles");
 }
 
-FolderList firefoxDeepFolders(Cleaner& cleaner) {
+FolderList firefoxDeepFolders(Cleaner& cleaner, FirefoxRow browser) {
     FolderList folders;
-    cleaner.listSubfoldersRecursive(firefoxProfilesRoot(), folders);
-    return withoutFoldersInUse(folders, firefoxFoldersInUse(cleaner));
+    cleaner.listSubfoldersRecursive(firefoxProfilesRoot(browser), folders);
+    return withoutFoldersInUse(folders, firefoxFoldersInUse(cleaner, browser));
 }
 
-FolderList firefoxProfileFolders(Cleaner& cleaner) {
+FolderList firefoxProfileFolders(Cleaner& cleaner, FirefoxRow browser) {
     FolderList folders;
-    cleaner.listSubfolders(firefoxProfilesRoot(), folders);
-    return withoutFoldersInUse(folders, firefoxFoldersInUse(cleaner));
+    cleaner.listSubfolders(firefoxProfilesRoot(browser), folders);
+    return withoutFoldersInUse(folders, firefoxFoldersInUse(cleaner, browser));
 }
 
-FolderList firefoxRootAndProfileFolders(Cleaner& cleaner) {
-    return rootThen(firefoxProfilesRoot(), firefoxProfileFolders(cleaner));
+FolderList firefoxRootAndProfileFolders(Cleaner& cleaner, FirefoxRow browser) {
+    return rootThen(firefoxProfilesRoot(browser), firefoxProfileFolders(cleaner, browser));
 }
 
-FolderList firefoxCacheProfileFolders(Cleaner& cleaner) {
+FolderList firefoxCacheProfileFolders(Cleaner& cleaner, FirefoxRow browser) {
     FolderList folders;
-    cleaner.listSubfolders(firefoxProfilesRoot(), folders);
-    cleaner.listSubfolders(firefoxLocalProfilesRoot(), folders);
-    return withoutFoldersInUse(folders, firefoxFoldersInUse(cleaner));
+    cleaner.listSubfolders(firefoxProfilesRoot(browser), folders);
+    cleaner.listSubfolders(firefoxLocalProfilesRoot(browser), folders);
+    return withoutFoldersInUse(folders, firefoxFoldersInUse(cleaner, browser));
 }
 
 FolderList mozillaDeepFolders(Cleaner& cleaner) {

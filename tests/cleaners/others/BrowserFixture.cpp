@@ -1,6 +1,7 @@
 #include "tests/cleaners/others/BrowserFixture.h"
 
 #include "framework/Utf8.h"
+#include "options/ChromiumBrowsers.h"
 #include "tests/support/FileTree.h"
 
 #include <shlobj.h>
@@ -30,12 +31,20 @@ std::wstring localAppData() {
 
 void BrowserFixture::removeBrowserFolders() {
     // The Chromium browsers' trees hold folder links to files that must survive (make-chromium-links.sh).
-    for (const std::wstring& root : {roamingAppData(), localAppData()})
-        for (const wchar_t* name : {L"\\Opera", L"\\Apple Computer", L"\\Google", L"\\Microsoft\\Edge",
-                                    L"\\BraveSoftware", L"\\Vivaldi"}) {
+    for (const std::wstring& root : {roamingAppData(), localAppData()}) {
+        for (const wchar_t* name : {L"\\Opera", L"\\Apple Computer"}) {
             removeTestTreeAroundLinks(root + name);
             ::RemoveDirectoryW((root + name).c_str());
         }
+        // Each Chromium browser's folder above its User Data, then its maker's when that is empty.
+        for (const ChromiumBrowser& browser : kChromiumBrowsers) {
+            std::wstring folder = root + widen(browser.userData);
+            folder.erase(folder.rfind(L'\\'));
+            removeTestTreeAroundLinks(folder);
+            ::RemoveDirectoryW(folder.c_str());
+            ::RemoveDirectoryW(folder.substr(0, folder.rfind(L'\\')).c_str());
+        }
+    }
     ::SHDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Opera Software");
 }
 

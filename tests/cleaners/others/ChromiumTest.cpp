@@ -4,6 +4,7 @@
 #include "tests/cleaners/others/BrowserFixture.h"
 
 #include "framework/Utf8.h"
+#include "options/ChromiumBrowsers.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -86,17 +87,23 @@ struct Browser {
     std::vector<std::string> others;
 };
 
+// Every Chromium row's browser: Chrome and Edge with more profiles and leftovers, the others with
+// their Default profile.
 std::vector<Browser> browsers() {
     const std::wstring local = localAppData();
-    return {
-        {"chrome",
-         local + L"\\Google\\Chrome\\User Data",
-         {"Default", "Profile 1", "Guest Profile"},
-         {"Old Profile", "Linked Profile"}},
-        {"edge", local + L"\\Microsoft\\Edge\\User Data", {"Default", "Profile 2"}, {"Old Profile"}},
-        {"brave", local + L"\\BraveSoftware\\Brave-Browser\\User Data", {"Default"}, {}},
-        {"vivaldi", local + L"\\Vivaldi\\User Data", {"Default"}, {}},
-    };
+    std::vector<Browser> all;
+    for (const ChromiumBrowser& row : kChromiumBrowsers) {
+        Browser browser{row.scope, local + widen(row.userData), {"Default"}, {}};
+        if (browser.label == std::string("chrome")) {
+            browser.profiles = {"Default", "Profile 1", "Guest Profile"};
+            browser.others = {"Old Profile", "Linked Profile"};
+        } else if (browser.label == std::string("edge")) {
+            browser.profiles = {"Default", "Profile 2"};
+            browser.others = {"Old Profile"};
+        }
+        all.push_back(browser);
+    }
+    return all;
 }
 
 // The folder of the profile that is a link, or "".
@@ -152,7 +159,8 @@ TEST_F(Chromium, EachOptionRemovesItsFilesInEveryProfileOfItsOwnBrowserOnly) {
         const std::set<std::string>& removed;
     };
     std::vector<Case> cases;
-    for (const char* browser : {"chrome", "edge", "brave", "vivaldi"}) {
+    for (const ChromiumBrowser& row : kChromiumBrowsers) {
+        const char* const browser = row.scope;
         cases.push_back({browser, chromiumStep(browser, ChromiumItem::History), kHistory});
         cases.push_back({browser, chromiumStep(browser, ChromiumItem::Cache), kCache});
         cases.push_back({browser, chromiumStep(browser, ChromiumItem::Cookies), kCookies});

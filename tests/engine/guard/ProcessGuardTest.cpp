@@ -146,19 +146,32 @@ TEST_F(Guard, ToolbarSearchOffersEveryBrowserAndOtherwiseTheSelectedGroups) {
         ASSERT_TRUE(apps.start(browser.executable, std::string(browser.displayName) + " window"))
             << browser.executable;
     struct Case {
-        std::vector<const char*> on;
+        std::vector<std::string> on;
         std::vector<std::string> prompted;
     };
+    // Every browser in its row's order; the Chromium rows after Chrome each with one option on.
+    std::vector<std::string> everyBrowser = {"Internet Explorer", "MSN Explorer", "AOL Explorer",
+                                             "Maxthon2",          "Firefox",      "Opera",
+                                             "Mozilla",           "Netscape",     "Safari"};
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        everyBrowser.push_back(browser.programName);
+    for (int row = 1; row < kFirefoxBrowserCount; ++row)
+        everyBrowser.push_back(kFirefoxBrowsers[row].programName);
+    std::vector<std::string> laterOptions;
+    std::vector<std::string> laterNames;
+    for (int row = 1; row < kChromiumBrowserCount; ++row) {
+        laterOptions.push_back(
+            kChromiumBrowsers[row].option(static_cast<ChromiumItem>(row % kChromiumItemCount)));
+        laterNames.push_back(kChromiumBrowsers[row].programName);
+    }
     const Case cases[] = {
-        {{"apps.toolbarSearch"},
-         {"Internet Explorer", "MSN Explorer", "AOL Explorer", "Maxthon2", "Firefox", "Opera", "Mozilla",
-          "Netscape", "Safari", "Chrome", "Microsoft Edge", "Brave", "Vivaldi"}},
+        {{"apps.toolbarSearch"}, everyBrowser},
         {{"opera.speedDial", "ie.cookiesIndexDat"},
          {"Internet Explorer", "MSN Explorer", "AOL Explorer", "Maxthon2", "Opera"}},
         {{"chrome.passwords", "netscape.cache", "mozilla.history", "firefox.purgeDeleted",
           "safari.downloads"},
          {"Firefox", "Safari", "Mozilla", "Netscape", "Chrome"}},
-        {{"vivaldi.passwords", "edge.history", "brave.cookies"}, {"Microsoft Edge", "Brave", "Vivaldi"}},
+        {laterOptions, laterNames},
         {{"ie.mostPopularSites", "ie.lastSession", "firefox.bookmarks"}, {}},
     };
     for (const Case& c : cases) {
@@ -166,9 +179,9 @@ TEST_F(Guard, ToolbarSearchOffersEveryBrowserAndOtherwiseTheSelectedGroups) {
         for (const OptionRef& option : checkboxOptions())
             setOn(options, option, false);
         options.general.askCloseBrowser = 1;
-        for (const char* name : c.on) {
+        for (const std::string& name : c.on) {
             setOn(options, *findOption(name), true);
-            names += std::string(name) + " ";
+            names += name + " ";
         }
         BoxAnswerer answerer(Answer::button, IDC_ANSWER_NO);
         guard.AskToCloseSelectedBrowsers(OptionSetGates(options));
