@@ -1,8 +1,9 @@
 // IE's Cookies folder pointed at the user's documents, the profile, a drive's root and this
-// program's folder, spelled through a junction in a parent, a second drive letter, links and a
-// share of this computer's own address (the links are made by make-guard-links.sh): each run of
-// `/clean /select ie.cookies` refuses, says so, exits with 2 and keeps every byte; the Cookies
-// folder in its usual place and on a second drive of the user's choice is still emptied.
+// program's folder, spelled through a junction in a parent, a second drive letter and links (made
+// by make-guard-links.sh): each run of `/clean /select ie.cookies` refuses, says so, exits with 2
+// and keeps every byte; the Cookies folder in its usual place and on a second drive of the user's
+// choice is still emptied. (Wine's shell drops a Cookies folder on a share, so the shares of this
+// computer's own addresses are tried on the folder primitives, in cleaner_guard_tests.)
 #include "tests/app/ShellFixture.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/RedirectedShellFolder.h"
@@ -12,11 +13,9 @@
 #include "framework/Utf8.h"
 
 #include <windows.h>
-#include <iphlpapi.h>
 #include <shlobj.h>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -32,20 +31,6 @@ std::wstring profile() {
 std::wstring userName() {
     const std::wstring folder = profile();
     return folder.substr(folder.rfind(L'\\') + 1);
-}
-
-// An IPv4 address of one of this computer's adapters, or nothing when it has none.
-std::optional<std::wstring> ownAddress() {
-    ULONG size = 0;
-    if (::GetAdaptersInfo(nullptr, &size) != ERROR_BUFFER_OVERFLOW) return std::nullopt;
-    std::vector<ULONGLONG> buffer(size / sizeof(ULONGLONG) + 1);
-    auto* adapters = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data());
-    if (::GetAdaptersInfo(adapters, &size) != ERROR_SUCCESS) return std::nullopt;
-    for (const IP_ADAPTER_INFO* adapter = adapters; adapter; adapter = adapter->Next) {
-        const std::string address = adapter->IpAddressList.IpAddress.String;
-        if (!address.empty() && address != "0.0.0.0") return widen(address);
-    }
-    return std::nullopt;
 }
 
 // Files of the user's that no clean may touch, in `folder` and a folder below it.
@@ -111,7 +96,7 @@ TEST_F(GuardedFolders, EverySpellingOfTheUsersFoldersIsRefusedAndKeepsEveryByte)
         std::wstring precious; // the folder whose files must keep every byte
         const char* refusal;
     };
-    std::vector<Case> cases = {
+    const Case cases[] = {
         {L"C:\\Documents and Settings\\" + userName() + L"\\qv-documents", documents,
          "refused: holds or is a guarded folder"},
         {L"D:\\qv-documents", documents, "refused: holds or is a guarded folder"},
@@ -124,12 +109,6 @@ TEST_F(GuardedFolders, EverySpellingOfTheUsersFoldersIsRefusedAndKeepsEveryByte)
         {program.folder(), program.folder(), "refused: holds or is a guarded folder"},
         {programData, programData, "refused: inside this program's folder"},
     };
-    if (const std::optional<std::wstring> address = ownAddress()) {
-        cases.push_back({L"\\\\" + *address + L"\\c$\\users\\" + userName() + L"\\qv-documents", documents,
-                         "refused: a loopback or administrative share"});
-        cases.push_back({L"\\\\" + *address + L"\\users\\" + userName(), documents,
-                         "refused: a loopback or administrative share"});
-    }
     for (const Case& c : cases) {
         const std::string label = narrow(c.cookies);
         RedirectedShellFolder cookies(L"Cookies", c.cookies);

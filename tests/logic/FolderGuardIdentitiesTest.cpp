@@ -105,6 +105,9 @@ TEST_F(GuardIdentities, ATaskEmptiesItsOwnFolderUnderAnySpellingAndNoOtherTaskDo
         kNone);
     EXPECT_EQ(judged("C:\\Links\\cookies", kCookies), kNone);
     EXPECT_EQ(judged("C:\\Links\\cookies", kDocuments), FolderRefusal::kGuardedFolder);
+    // Its own folder only, not the folders above it.
+    EXPECT_EQ(judged("C:\\Documents and Settings\\me\\AppData\\Roaming", kCookies),
+              FolderRefusal::kGuardedFolder);
     EXPECT_EQ(judged("F:\\Cookies", kCookies), kNone);
     EXPECT_EQ(judged("F:\\Cookies", -1), FolderRefusal::kGuardedFolder);
     EXPECT_EQ(judged("C:\\Links\\temp", kWindowsTemp), kNone);

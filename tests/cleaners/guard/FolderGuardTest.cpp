@@ -8,6 +8,7 @@
 #include "tests/support/RedirectedShellFolder.h"
 #include "tests/support/ScratchFolder.h"
 
+#include <iphlpapi.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,21 @@ Redirections redirected(const std::wstring& name, const std::wstring& folder) {
     Redirections list;
     list.push_back(std::make_unique<RedirectedShellFolder>(name, folder));
     return list;
+}
+
+// The IPv4 addresses of this computer's adapters.
+std::vector<std::string> ownAddresses() {
+    std::vector<std::string> addresses;
+    ULONG size = 0;
+    if (::GetAdaptersInfo(nullptr, &size) != ERROR_BUFFER_OVERFLOW) return addresses;
+    std::vector<ULONGLONG> buffer(size / sizeof(ULONGLONG) + 1);
+    auto* adapters = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data());
+    if (::GetAdaptersInfo(adapters, &size) != ERROR_SUCCESS) return addresses;
+    for (const IP_ADAPTER_INFO* adapter = adapters; adapter; adapter = adapter->Next)
+        for (const IP_ADDR_STRING* address = &adapter->IpAddressList; address; address = address->Next)
+            if (std::string(address->IpAddress.String) != "0.0.0.0")
+                addresses.push_back(address->IpAddress.String);
+    return addresses;
 }
 
 } // namespace
@@ -258,4 +274,28 @@ TEST_F(FolderGuardTest, ARedirectionBetweenTwoStepsOfOneRunIsHonoured) {
     expectDocumentsKept("the documents");
     personal_.reset();
     removeTestTree(home);
+}
+
+TEST_F(FolderGuardTest, TheProfileThroughAShareOfThisComputersOwnAddressIsRefused) {
+    const std::vector<std::string> addresses = ownAddresses();
+    if (addresses.empty()) GTEST_SKIP() << "no network adapter with an address";
+    const std::string profile = narrow(folderOf(CSIDL_PROFILE));
+    const std::string user = profile.substr(profile.rfind('\\') + 1);
+    plantDocuments(folderOf(CSIDL_PROFILE) + L"\\qv-guard-home\\Documents");
+    OptionSet options;
+    options.resetToDefaults();
+    Cleaner cleaner(options);
+    cleaner.effects().beginStep(CleanStep::IeCookies);
+    std::string expected;
+    for (const std::string& address : addresses)
+        for (const std::string& share :
+             {"\\\\" + address + "\\users\\" + user + "\\qv-guard-home",
+              "\\\\" + address + "\\c$\\users\\" + user + "\\qv-guard-home\\Documents"}) {
+            cleaner.clearFolderTree(share, true, CSIDL_COOKIES);
+            expected += share + ": refused: a loopback or administrative share\n";
+        }
+    EXPECT_EQ(stayedReasons(cleaner.effects().report()), expected);
+    expectDocumentsKept("shares of this computer's addresses");
+    personal_.reset();
+    removeTestTree(folderOf(CSIDL_PROFILE) + L"\\qv-guard-home");
 }
