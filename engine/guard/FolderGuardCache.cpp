@@ -54,6 +54,8 @@ bool FolderGuardCache::unresolvedFolderAppeared() const {
 }
 
 const FolderGuard& FolderGuardCache::current() {
+    if (guard_ && !lookAgain_) return *guard_;
+    lookAgain_ = false;
     const Source source = readSource();
     if (!guard_ || !(source == source_) || unresolvedFolderAppeared()) {
         // Read after the source: a change made while the guard is read is seen next time.

@@ -2,7 +2,8 @@
 // to see what it is) costs more than most walks, so it is read once and kept while nothing it was
 // read from has changed: a drive letter that came or went, a shell folder redirected (the keys of
 // the user's and the machine's shell folders changed), a special folder that did not resolve and
-// now does, or a guarded folder that was missing and is there now.
+// now does, or a guarded folder that was missing and is there now. Looking for those changes
+// costs a few milliseconds under Wine, so it is done once per step of the run.
 #pragma once
 
 #include "engine/guard/FolderGuardRules.h"
@@ -17,8 +18,10 @@ class FolderGuardCache {
     explicit FolderGuardCache(std::string programFolder = std::string());
     ~FolderGuardCache();
 
-    // The guard as things stand now.
+    // The guard as things stood when it was last looked at.
     const FolderGuard& current();
+    // The next current() looks again whether anything the guard was read from has changed.
+    void lookAgain() { lookAgain_ = true; }
 
   private:
     struct Source {
@@ -32,4 +35,5 @@ class FolderGuardCache {
     std::string programFolder_;
     Source source_;
     std::unique_ptr<FolderGuard> guard_;
+    bool lookAgain_ = true;
 };

@@ -42,6 +42,7 @@ void Cleaner::removeFile(const std::string& path) {
 
 bool Cleaner::perform(CleanStep step, HWND clipboardOwner) {
     effects_->beginStep(step);
+    if (folderGuards_) folderGuards_->lookAgain();
     // A task that fails ends alone: the report says so and the next step runs.
     try {
         return performTask(step, clipboardOwner);
