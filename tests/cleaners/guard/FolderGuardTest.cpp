@@ -8,6 +8,7 @@
 #include "tests/support/RedirectedShellFolder.h"
 #include "tests/support/ScratchFolder.h"
 
+#include <iphlpapi.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -75,6 +76,21 @@ Redirections redirected(const std::wstring& name, const std::wstring& folder) {
     Redirections list;
     list.push_back(std::make_unique<RedirectedShellFolder>(name, folder));
     return list;
+}
+
+// The IPv4 addresses of this computer's adapters.
+std::vector<std::string> ownAddresses() {
+    std::vector<std::string> addresses;
+    ULONG size = 0;
+    if (::GetAdaptersInfo(nullptr, &size) != ERROR_BUFFER_OVERFLOW) return addresses;
+    std::vector<ULONGLONG> buffer(size / sizeof(ULONGLONG) + 1);
+    auto* adapters = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data());
+    if (::GetAdaptersInfo(adapters, &size) != ERROR_SUCCESS) return addresses;
+    for (const IP_ADAPTER_INFO* adapter = adapters; adapter; adapter = adapter->Next)
+        for (const IP_ADDR_STRING* address = &adapter->IpAddressList; address; address = address->Next)
+            if (std::string(address->IpAddress.String) != "0.0.0.0")
+                addresses.push_back(address->IpAddress.String);
+    return addresses;
 }
 
 } // namespace
@@ -227,4 +243,59 @@ TEST_F(FolderGuardTest, AProfilesIniPathWithANulStartsAndCleansWithoutACrash) {
     personal_.reset();
     removeTestTree(folderOf(CSIDL_PROFILE) + L"\\qv-guard-home");
     removeTestTree(firefox);
+}
+
+TEST_F(FolderGuardTest, ARedirectionBetweenTwoStepsOfOneRunIsHonoured) {
+    // The guard is read once per run: the first step reads it with the documents in one place,
+    // the second runs after they and Cookies were moved onto another.
+    const std::wstring home = folderOf(CSIDL_PROFILE) + L"\\qv-guard-home";
+    const std::wstring cookies = folderOf(CSIDL_COOKIES);
+    plantDocuments(home + L"\\Documents");
+    writeTestFile(cookies + L"\\qv-guard\\cookie.txt", "c");
+    OptionSet options;
+    options.resetToDefaults();
+    Cleaner cleaner(options);
+    cleaner.beginRun();
+    cleaner.perform(CleanStep::IeCookies, nullptr);
+    EXPECT_FALSE(pathExists(cookies + L"\\qv-guard\\cookie.txt"));
+    EXPECT_EQ(stayedReasons(cleaner.effects().report()).find("refused"), std::string::npos);
+
+    const std::wstring moved = home + L"\\Moved";
+    writeTestFile(moved + L"\\thesis.docx", kThesis);
+    {
+        RedirectedShellFolder personal(L"Personal", moved);
+        RedirectedShellFolder redirectedCookies(L"Cookies", moved);
+        cleaner.perform(CleanStep::IeCookies, nullptr);
+        EXPECT_EQ(readTestFile(moved + L"\\thesis.docx"), kThesis);
+        EXPECT_NE(stayedReasons(cleaner.effects().report()).find("refused: holds or is a guarded folder"),
+                  std::string::npos)
+            << stayedReasons(cleaner.effects().report());
+    }
+    expectDocumentsKept("the documents");
+    personal_.reset();
+    removeTestTree(home);
+}
+
+TEST_F(FolderGuardTest, TheProfileThroughAShareOfThisComputersOwnAddressIsRefused) {
+    const std::vector<std::string> addresses = ownAddresses();
+    if (addresses.empty()) GTEST_SKIP() << "no network adapter with an address";
+    const std::string profile = narrow(folderOf(CSIDL_PROFILE));
+    const std::string user = profile.substr(profile.rfind('\\') + 1);
+    plantDocuments(folderOf(CSIDL_PROFILE) + L"\\qv-guard-home\\Documents");
+    OptionSet options;
+    options.resetToDefaults();
+    Cleaner cleaner(options);
+    cleaner.effects().beginStep(CleanStep::IeCookies);
+    std::string expected;
+    for (const std::string& address : addresses)
+        for (const std::string& share :
+             {"\\\\" + address + "\\users\\" + user + "\\qv-guard-home",
+              "\\\\" + address + "\\c$\\users\\" + user + "\\qv-guard-home\\Documents"}) {
+            cleaner.clearFolderTree(share, true, CSIDL_COOKIES);
+            expected += share + ": refused: a loopback or administrative share\n";
+        }
+    EXPECT_EQ(stayedReasons(cleaner.effects().report()), expected);
+    expectDocumentsKept("shares of this computer's addresses");
+    personal_.reset();
+    removeTestTree(folderOf(CSIDL_PROFILE) + L"\\qv-guard-home");
 }
