@@ -22,6 +22,7 @@ bool isFolderSafeToWalk(const std::string& folder) {
 std::vector<std::string> usableInstallDirectories(const std::vector<std::string>& candidates,
                                                   const std::vector<const char*>& executables) {
     std::vector<std::string> usable;
+    if (candidates.empty()) return usable; // reading the guard costs more than the rest
     const FolderGuard guard = currentFolderGuard();
     for (const std::string& candidate : candidates)
         if (!judgeFolderToWalk(candidate, guard).refused() &&
