@@ -4,6 +4,7 @@
 
 #include "engine/effects/EffectItems.h"
 #include "engine/guard/FolderGuard.h"
+#include "engine/guard/FolderGuardCache.h"
 #include "engine/platform/FileSystem.h"
 
 namespace {
@@ -17,8 +18,8 @@ bool reportRefusal(CleanEffects& effects, const std::string& folder, const Folde
 } // namespace
 
 const FolderGuard& Cleaner::folderGuard() {
-    if (!folderGuard_) folderGuard_.reset(new FolderGuard(currentFolderGuard()));
-    return *folderGuard_;
+    if (!folderGuards_) folderGuards_.reset(new FolderGuardCache(options().programFolder));
+    return folderGuards_->current();
 }
 
 // Judged by its text first, which no system call may see before (a device path, a NUL), then looked

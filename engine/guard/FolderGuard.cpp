@@ -1,10 +1,15 @@
 #include "engine/guard/FolderGuard.h"
 
+#include "engine/guard/FolderGuardIdentities.h"
+#include "engine/guard/WindowsFolderIdentities.h"
 #include "engine/platform/SpecialFolders.h"
 #include "framework/Utf8.h"
 
 #include <windows.h>
+#include <iphlpapi.h>
 #include <shlobj.h>
+
+#include <vector>
 
 namespace {
 
@@ -42,12 +47,14 @@ std::string fullPath(const std::string& folder) {
     return narrow(longLength > 0 && longLength < MAX_PATH * 2 ? longer : full);
 }
 
-void addResolved(int csidl, const std::string& relative, int owner, std::vector<GuardedFolder>& folders) {
+// False when the folder does not resolve (it does not exist).
+bool addResolved(int csidl, const std::string& relative, int owner, std::vector<GuardedFolder>& folders) {
     const std::string folder = specialFolderPath(csidl, relative);
-    if (folder.empty()) return;
+    if (folder.empty()) return false;
     folders.push_back({folder, owner});
     const std::string resolved = fullPath(folder);
     if (!resolved.empty() && resolved != folder) folders.push_back({resolved, owner});
+    return true;
 }
 
 void addEnvironmentFolder(const wchar_t* name, std::vector<GuardedFolder>& folders) {
@@ -62,12 +69,42 @@ void addComputerName(COMPUTER_NAME_FORMAT format, std::vector<std::string>& name
     if (::GetComputerNameExW(format, name, &length)) names.push_back(narrow(name));
 }
 
+// "\\192.168.1.20\c$" reaches this machine as surely as "\\localhost\c$" does.
+void addAdapterAddresses(std::vector<std::string>& names) {
+    ULONG size = 0;
+    if (::GetAdaptersInfo(nullptr, &size) != ERROR_BUFFER_OVERFLOW || size == 0) return;
+    std::vector<ULONGLONG> buffer(size / sizeof(ULONGLONG) + 1);
+    IP_ADAPTER_INFO* adapters = reinterpret_cast<IP_ADAPTER_INFO*>(buffer.data());
+    if (::GetAdaptersInfo(adapters, &size) != ERROR_SUCCESS) return;
+    for (const IP_ADAPTER_INFO* adapter = adapters; adapter; adapter = adapter->Next)
+        for (const IP_ADDR_STRING* address = &adapter->IpAddressList; address; address = address->Next)
+            if (address->IpAddress.String[0] && std::string(address->IpAddress.String) != "0.0.0.0")
+                names.push_back(address->IpAddress.String);
+}
+
+std::string runningProgramFolder() {
+    wchar_t path[MAX_PATH * 2] = {};
+    const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH * 2);
+    if (length == 0 || length >= MAX_PATH * 2) return std::string();
+    std::wstring folder(path, length);
+    const std::size_t slash = folder.find_last_of(L'\\');
+    return slash == std::wstring::npos ? std::string() : fullPath(narrow(folder.substr(0, slash)));
+}
+
+void addProgramFolder(const std::string& folder, std::vector<std::string>& folders) {
+    if (folder.empty()) return;
+    const std::string resolved = fullPath(folder);
+    for (const std::string& known : folders)
+        if (known == resolved) return;
+    if (!resolved.empty()) folders.push_back(resolved);
+}
+
 } // namespace
 
-FolderGuard currentFolderGuard() {
+FolderGuard currentFolderGuard(const std::string& programFolder) {
     FolderGuard guard;
     for (int csidl : kGuardedFolders)
-        addResolved(csidl, std::string(), csidl, guard.guarded);
+        if (!addResolved(csidl, std::string(), csidl, guard.guarded)) guard.unresolved.push_back(csidl);
     // A 32-bit program on 64-bit Windows is told "Program Files (x86)"; the other one is only named
     // by the environment.
     addEnvironmentFolder(L"ProgramW6432", guard.guarded);
@@ -77,9 +114,13 @@ FolderGuard currentFolderGuard() {
     for (const GuardedFolder& folder : windows)
         guard.windows.push_back(folder.path);
     addResolved(CSIDL_WINDOWS, "\\Temp", kWindowsTempOwner, guard.ownInsideWindows);
+    addProgramFolder(runningProgramFolder(), guard.programFolders);
+    addProgramFolder(programFolder, guard.programFolders);
     addComputerName(ComputerNameNetBIOS, guard.hostNames);
     addComputerName(ComputerNameDnsHostname, guard.hostNames);
     addComputerName(ComputerNameDnsFullyQualified, guard.hostNames);
+    addAdapterAddresses(guard.hostNames);
+    readGuardedIdentities(guard, WindowsFolderIdentities());
     return guard;
 }
 
@@ -94,7 +135,7 @@ FolderVerdict judgeFolderToWalk(const std::string& folder, const FolderGuard& gu
         unresolved.refusal = FolderRefusal::kNotPlainPath;
         return unresolved;
     }
-    return judgeFolder(resolved, guard, owner);
+    return judgeFolderReached(resolved, guard, WindowsFolderIdentities(), owner);
 }
 
 FolderVerdict judgeFolderToWalk(const std::string& folder, int owner) {

@@ -85,16 +85,36 @@ bool numberPart(const std::string& text, std::uint64_t& value) {
     return true;
 }
 
-// 127.x.x.x and 0.0.0.0 in every form inet_addr accepts ("127.1", "2130706433", "0x7f.1").
+std::vector<std::string> dotParts(const std::string& host) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t dot; (dot = host.find('.', start)) != std::string::npos; start = dot + 1)
+        parts.push_back(host.substr(start, dot - start));
+    parts.push_back(host.substr(start));
+    return parts;
+}
+
+// An IPv4 address in every form inet_addr accepts ("127.1", "2130706433", "0x7f.1").
+bool parseIpv4(const std::string& host, std::uint32_t& address) {
+    const std::vector<std::string> parts = dotParts(host);
+    if (parts.size() > 4) return false;
+    std::uint64_t whole = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::uint64_t value = 0;
+        if (!numberPart(parts[i], value)) return false;
+        // Every part but the last is one byte; the last fills the bytes that are left.
+        const bool last = i + 1 == parts.size();
+        const unsigned bits = last ? 8u * static_cast<unsigned>(4 - i) : 8u;
+        if (bits < 64 && value >> bits != 0) return false;
+        whole = last ? (whole << bits) | value : (whole << 8) | value;
+    }
+    address = static_cast<std::uint32_t>(whole);
+    return true;
+}
+
+// 127.x.x.x and 0.0.0.0, also when a part overflows: such a name may still reach a loopback.
 bool isLoopbackIpv4(const std::string& host) {
-    const std::vector<std::string> parts = [&] {
-        std::vector<std::string> split;
-        std::size_t start = 0;
-        for (std::size_t dot; (dot = host.find('.', start)) != std::string::npos; start = dot + 1)
-            split.push_back(host.substr(start, dot - start));
-        split.push_back(host.substr(start));
-        return split;
-    }();
+    const std::vector<std::string> parts = dotParts(host);
     if (parts.size() > 4) return false;
     std::uint64_t first = 0;
     std::uint64_t whole = 0;
@@ -134,8 +154,13 @@ bool isLoopbackHost(std::string host, const std::vector<std::string>& hostNames)
         host.pop_back();
     host = foldedCase(host);
     if (host == "LOCALHOST" || isLoopbackIpv4(host) || isLoopbackIpv6(host)) return true;
-    return std::any_of(hostNames.begin(), hostNames.end(),
-                       [&](const std::string& name) { return !name.empty() && foldedCase(name) == host; });
+    std::uint32_t address = 0;
+    const bool numeric = parseIpv4(host, address);
+    return std::any_of(hostNames.begin(), hostNames.end(), [&](const std::string& name) {
+        std::uint32_t own = 0;
+        if (numeric && parseIpv4(name, own)) return own == address;
+        return !name.empty() && foldedCase(name) == host;
+    });
 }
 
 // For "\\server\share\...": whether the share is one of this machine's own, or one of the
@@ -244,6 +269,10 @@ std::string FolderVerdict::reason() const {
         return "holds or is a guarded folder (" + guardedFolder + ")";
     case FolderRefusal::kInsideWindows:
         return "inside Windows";
+    case FolderRefusal::kInsideProgramFolder:
+        return "inside this program's folder";
+    case FolderRefusal::kUnknownIdentity:
+        return "it could not be opened to see what it is";
     }
     return std::string();
 }
@@ -269,6 +298,12 @@ FolderVerdict judgeFolder(const std::string& folder, const FolderGuard& guard, i
     for (const std::string& windows : guard.windows)
         if (!windows.empty() && isSameOrAbove(path, windows))
             return refusedFor(FolderRefusal::kGuardedFolder, windows);
+    for (const std::string& program : guard.programFolders)
+        if (!program.empty() && isSameOrAbove(path, program))
+            return refusedFor(FolderRefusal::kGuardedFolder, program);
+    for (const std::string& program : guard.programFolders)
+        if (!program.empty() && isBelow(path, program))
+            return refusedFor(FolderRefusal::kInsideProgramFolder);
     for (const std::string& windows : guard.windows) {
         if (!windows.empty() && isBelow(path, windows) &&
             std::none_of(guard.ownInsideWindows.begin(), guard.ownInsideWindows.end(),

@@ -4,6 +4,8 @@
 // programs or a user's own files, a walk from it would empty folders all over them.
 #pragma once
 
+#include "engine/guard/FolderIdentityRules.h"
+
 #include <string>
 #include <vector>
 
@@ -44,6 +46,21 @@ struct GuardedFolder {
     int owner = kNoOwner;
 };
 
+// What one of the guard's folders is, read by opening it (engine/guard/FolderGuardIdentities.h).
+enum class GuardedKind {
+    kGuarded,          // nothing at or above it
+    kWindows,          // nothing at, above or below it...
+    kOwnInsideWindows, // ...but this folder, for its owner
+    kProgram,          // nothing at, above or below it
+};
+
+struct GuardedIdentity {
+    GuardedKind kind = GuardedKind::kGuarded;
+    std::string path;
+    int owner = kNoOwner;
+    FolderIdentity identity;
+};
+
 struct FolderGuard {
     // The user's, the shell's and the programs' folders: no walk starts at or above one, except
     // the task that owns the location (and only when no other guarded folder is there too).
@@ -52,8 +69,15 @@ struct FolderGuard {
     std::vector<std::string> windows;
     // ...except the program's own fixed folders inside them (Windows' Temp), each for its owner.
     std::vector<GuardedFolder> ownInsideWindows;
-    // This machine's names on the network, besides "localhost" and the loopback addresses.
+    // This program's own folders: no walk starts at, above or below one.
+    std::vector<std::string> programFolders;
+    // This machine's names on the network and the addresses of its adapters, besides "localhost"
+    // and the loopback addresses.
     std::vector<std::string> hostNames;
+    // What each folder above is, whatever path reaches it.
+    std::vector<GuardedIdentity> identities;
+    // The guarded special folders that did not resolve when the guard was read (not made yet).
+    std::vector<int> unresolved;
 };
 
 enum class FolderRefusal {
@@ -66,6 +90,8 @@ enum class FolderRefusal {
     kLoopbackOrAdministrativeShare,
     kGuardedFolder,
     kInsideWindows,
+    kInsideProgramFolder,
+    kUnknownIdentity,
 };
 
 struct FolderVerdict {

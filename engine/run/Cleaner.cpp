@@ -1,6 +1,7 @@
 #include "engine/run/Cleaner.h"
 
 #include "engine/run/CleanTasks.h"
+#include "engine/guard/FolderGuardCache.h"
 #include "engine/preview/PreviewEffects.h"
 #include "engine/effects/SystemEffects.h"
 #include "options/CookieKeepFile.h"
@@ -41,7 +42,6 @@ void Cleaner::removeFile(const std::string& path) {
 
 bool Cleaner::perform(CleanStep step, HWND clipboardOwner) {
     effects_->beginStep(step);
-    folderGuard_.reset();
     // A task that fails ends alone: the report says so and the next step runs.
     try {
         return performTask(step, clipboardOwner);
@@ -80,6 +80,7 @@ bool Cleaner::performTask(CleanStep step, HWND clipboardOwner) {
 
 void Cleaner::beginRun() {
     doneThisRun_.clear();
+    folderGuards_.reset();
 }
 
 bool Cleaner::firstTimeThisRun(const std::string& what) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 class FolderForDeletes;
+class FolderGuardCache;
 struct FileFindEntry;
 
 // Posted to the progress window of a threaded run as the run ends.
@@ -104,8 +105,8 @@ class Cleaner {
     void appendSubfolders(const std::string& folder, FolderList& list);
     void appendFiles(const std::string& folder, FolderList& list);
 
-    // The system's and the user's folders as they resolve during the current step, resolved once
-    // per step: resolving them all costs more than most walks.
+    // The system's, the user's and this program's folders and what each is, read once per run and
+    // again when a redirection or a new drive letter changes them (engine/guard/FolderGuardCache.h).
     const FolderGuard& folderGuard();
 
     bool performTask(CleanStep step, HWND clipboardOwner);
@@ -113,7 +114,7 @@ class Cleaner {
     OptionSet& options_;
     std::unique_ptr<SystemEffects> systemEffects_;
     CleanEffects* effects_;
-    std::unique_ptr<FolderGuard> folderGuard_;
+    std::unique_ptr<FolderGuardCache> folderGuards_;
     std::set<std::string> doneThisRun_;
     const CookieKeepList* keepListInUse_ = nullptr;
     CookieKeepList keepListRead_;

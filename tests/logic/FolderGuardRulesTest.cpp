@@ -30,7 +30,8 @@ FolderGuard testGuard() {
                      {"D:\\Photos", 39}};
     guard.windows = {"C:\\Windows", "C:\\Windows\\System32"};
     guard.ownInsideWindows = {{"C:\\Windows\\Temp", kWindowsTemp}};
-    guard.hostNames = {"WORKSTATION", "workstation.example.org"};
+    guard.programFolders = {"E:\\Apps\\Quill"};
+    guard.hostNames = {"WORKSTATION", "workstation.example.org", "192.168.1.20"};
     return guard;
 }
 
@@ -80,6 +81,11 @@ TEST(FolderGuardRules, JudgesEveryStartOfAWalk) {
         {"\\\\server\\D$\\Data", kNoOwner, FolderRefusal::kLoopbackOrAdministrativeShare},
         {"\\\\server\\ADMIN$\\Temp", kNoOwner, FolderRefusal::kLoopbackOrAdministrativeShare},
         {"\\\\?\\UNC\\localhost\\C$\\Users", kNoOwner, FolderRefusal::kLoopbackOrAdministrativeShare},
+        {"\\\\192.168.1.20\\Users\\me", kNoOwner, FolderRefusal::kLoopbackOrAdministrativeShare},
+        {"\\\\3232235796\\Users\\me", kNoOwner, FolderRefusal::kLoopbackOrAdministrativeShare},
+        {"\\\\0xc0.168.0x1.024\\Users\\me", kNoOwner, FolderRefusal::kLoopbackOrAdministrativeShare},
+        {"\\\\192.168.1.21\\Users\\me", kNoOwner, kNone},
+        {"\\\\192.168.1.20.example.org\\Users\\me", kNoOwner, kNone},
         {"\\\\128.0.0.1\\share\\x", kNoOwner, kNone},
         {"\\\\fe80--1.ipv6-literal.net\\share\\x", kNoOwner, kNone},
         // Devices and unparsed paths.
@@ -132,6 +138,11 @@ TEST(FolderGuardRules, JudgesEveryStartOfAWalk) {
         {"C:\\windows\\temp", kWindowsTemp, kNone},
         {"C:\\Windows\\Temp\\sub", kWindowsTemp, FolderRefusal::kInsideWindows},
         {"C:\\Windows2\\Opera", kNoOwner, kNone},
+        // This program's folder: nothing at, above or below it, for any task.
+        {"E:\\Apps\\quill", kCookies, FolderRefusal::kGuardedFolder},
+        {"E:\\Apps", kNoOwner, FolderRefusal::kGuardedFolder},
+        {"E:\\Apps\\Quill\\Data\\profile", kNoOwner, FolderRefusal::kInsideProgramFolder},
+        {"E:\\Apps\\Quill2", kNoOwner, kNone},
     };
     for (const auto& c : cases)
         EXPECT_EQ(judgeFolder(c.folder, guard, c.owner).refusal, c.refusal) << printablePath(c.folder);

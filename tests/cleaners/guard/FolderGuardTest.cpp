@@ -228,3 +228,34 @@ TEST_F(FolderGuardTest, AProfilesIniPathWithANulStartsAndCleansWithoutACrash) {
     removeTestTree(folderOf(CSIDL_PROFILE) + L"\\qv-guard-home");
     removeTestTree(firefox);
 }
+
+TEST_F(FolderGuardTest, ARedirectionBetweenTwoStepsOfOneRunIsHonoured) {
+    // The guard is read once per run: the first step reads it with the documents in one place,
+    // the second runs after they and Cookies were moved onto another.
+    const std::wstring home = folderOf(CSIDL_PROFILE) + L"\\qv-guard-home";
+    const std::wstring cookies = folderOf(CSIDL_COOKIES);
+    plantDocuments(home + L"\\Documents");
+    writeTestFile(cookies + L"\\qv-guard\\cookie.txt", "c");
+    OptionSet options;
+    options.resetToDefaults();
+    Cleaner cleaner(options);
+    cleaner.beginRun();
+    cleaner.perform(CleanStep::IeCookies, nullptr);
+    EXPECT_FALSE(pathExists(cookies + L"\\qv-guard\\cookie.txt"));
+    EXPECT_EQ(stayedReasons(cleaner.effects().report()).find("refused"), std::string::npos);
+
+    const std::wstring moved = home + L"\\Moved";
+    writeTestFile(moved + L"\\thesis.docx", kThesis);
+    {
+        RedirectedShellFolder personal(L"Personal", moved);
+        RedirectedShellFolder redirectedCookies(L"Cookies", moved);
+        cleaner.perform(CleanStep::IeCookies, nullptr);
+        EXPECT_EQ(readTestFile(moved + L"\\thesis.docx"), kThesis);
+        EXPECT_NE(stayedReasons(cleaner.effects().report()).find("refused: holds or is a guarded folder"),
+                  std::string::npos)
+            << stayedReasons(cleaner.effects().report());
+    }
+    expectDocumentsKept("the documents");
+    personal_.reset();
+    removeTestTree(home);
+}
