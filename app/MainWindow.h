@@ -16,6 +16,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,9 @@ class CMainWindow : public Window {
     bool automaticStart_ = false;     // a timer's or hot key's clean is still asking or running
     CleanLock cleanLock_;             // held while a clean of this window runs
     bool tellThreadedRunEnd_ = false; // the threaded run on was started with confirmation on
+    // A clean asked for after the worker of the threaded run had finished, before its end was
+    // collected: it starts once it has been.
+    std::optional<Confirm> cleanAfterRun_;
     std::vector<std::unique_ptr<CMenuItemData>> menuItems_;
 
   public:

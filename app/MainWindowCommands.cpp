@@ -19,6 +19,8 @@
 #include "pages/WhatToClearPage.h"
 #include "pages/WindowsPage.h"
 
+#include <utility>
+
 namespace {
 
 const char kNothingSelected[] = "Please select items you want to clear in 'What to clear' windows.";
@@ -71,7 +73,13 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
     }
     // A threaded run is over once its window has collected it: the worker clears cleanInProgress
     // just before the window hears of the end, and opening the window again then would orphan it.
-    if (options_.cleanInProgress || progressWindow_.IsOpen()) return CleanStart::alreadyRunning;
+    // The window's end can take a while (the system may hold its thread for seconds as it goes):
+    // a clean asked for once the worker has finished runs when the end has been collected.
+    const bool threadedRunEnding = progressWindow_.IsOpen() || cleanLock_.held();
+    if (options_.cleanInProgress || threadedRunEnding) {
+        if (!options_.cleanInProgress && confirm != Confirm::exit) cleanAfterRun_ = confirm;
+        return CleanStart::alreadyRunning;
+    }
     // A command-line clean is on: no end of it will reach this window, so this clean is refused
     // rather than waiting.
     if (!cleanLock_.Acquire()) return CleanStart::refused;
@@ -104,8 +112,10 @@ CMainWindow::CleanStart CMainWindow::StartClean(Confirm confirm) {
 // the user cancelled it.
 LRESULT CMainWindow::OnThreadedRunOver(WPARAM cancelled, LPARAM) {
     cleanLock_.Release();
+    const std::optional<Confirm> next = std::exchange(cleanAfterRun_, std::nullopt);
     if (tellThreadedRunEnd_ && !cancelled && !options_.exitAfterClean) TellCleanEnd(false);
     tellThreadedRunEnd_ = false;
+    if (next && !options_.exitAfterClean && !options_.exiting) StartClean(*next);
     return 0;
 }
 

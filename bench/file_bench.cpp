@@ -2,6 +2,8 @@
 //   file_bench shred <file>       shreds the file (three passes, then deletion)
 //   file_bench clear <folder>     empties the folder tree without shredding
 //   file_bench direct <option>     the direct clean of that one option, shredding off
+//   file_bench steps <option>|all  the same (all: every option a clean runs on), printing also
+//                                  "step <name> <seconds>" for each step as it ends
 // Prints "seconds <x>".
 #include "cleaners/CleanTaskList.h"
 #include "engine/effects/EffectReport.h"
@@ -23,20 +25,42 @@ double secondsSince(const LARGE_INTEGER& start) {
     return static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// Everything off but the one option.
+bool isCleanOption(const OptionRef& option) {
+    const std::string scope = option.name.substr(0, option.name.find('.'));
+    return scope != "general" && scope != "settings" && scope != "shredder";
+}
+
+// Everything off but the one option ("all": every option a clean runs on).
 bool selectOnly(OptionSet& options, const std::string& name) {
     for (const OptionRef& option : checkboxOptions())
-        setOn(options, option, false);
+        setOn(options, option, name == "all" && isCleanOption(option));
+    if (name == "all") return true;
     const OptionRef* option = findOption(name);
     if (option) setOn(options, *option, true);
     return option != nullptr;
 }
 
+// Says how long each step took, as it ends.
+class TimedCleaner : public Cleaner {
+  public:
+    TimedCleaner(OptionSet& options, bool saySteps) : Cleaner(options), saySteps_(saySteps) {}
+    bool perform(CleanStep step, HWND clipboardOwner) override {
+        LARGE_INTEGER start;
+        ::QueryPerformanceCounter(&start);
+        const bool performed = Cleaner::perform(step, clipboardOwner);
+        if (saySteps_) std::printf("step %s %.4f\n", cleanStepName(step), secondsSince(start));
+        return performed;
+    }
+
+  private:
+    bool saySteps_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: file_bench shred|clear <path> or direct <option>\n");
+        std::fprintf(stderr, "usage: file_bench shred|clear <path>, direct <option> or steps <option>|all\n");
         return 2;
     }
     installCleanTasks(cleanTaskList()); // as the program does when it starts
@@ -45,7 +69,7 @@ int main(int argc, char** argv) {
     OptionSet options;
     options.resetToDefaults();
     options.shredder.shred = 1;
-    Cleaner cleaner(options);
+    TimedCleaner cleaner(options, mode == "steps");
 
     LARGE_INTEGER start;
     ::QueryPerformanceCounter(&start);
@@ -53,9 +77,9 @@ int main(int argc, char** argv) {
         cleaner.removeFile(path);
     } else if (mode == "clear") {
         cleaner.clearFolderTree(path, false);
-    } else if (mode == "direct" && !selectOnly(options, path)) {
+    } else if ((mode == "direct" || mode == "steps") && !selectOnly(options, path)) {
         return 2;
-    } else if (mode == "direct") {
+    } else if (mode == "direct" || mode == "steps") {
         options.shredder.shred = 0;
         runDirectClean(cleaner, nullptr, [] { return true; });
     } else {

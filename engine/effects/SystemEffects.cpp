@@ -217,6 +217,7 @@ void SystemEffects::removeUrlCacheEntries(bool cookies, const CookieKeepList* ke
 }
 
 void SystemEffects::clearUrlHistory() {
+    if (!urlHistoryStored()) return;
     if (::clearUrlHistory())
         record(urlHistoryItem());
     else

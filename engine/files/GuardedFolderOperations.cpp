@@ -22,9 +22,14 @@ const FolderGuard& Cleaner::folderGuard() {
     return folderGuards_->current();
 }
 
+// Judged by its text first, which no system call may see before (a device path, a NUL), then looked
+// for: a folder that is not there has nothing to walk and needs no judgement on the system's
+// folders, which cost more to resolve than most walks.
 bool Cleaner::mayWalk(const std::string& folder, int owner) {
-    return !folder.empty() &&
-           !reportRefusal(effects(), folder, judgeFolderToWalk(folder, folderGuard(), owner));
+    if (folder.empty() || reportRefusal(effects(), folder, judgeFolder(folder, FolderGuard(), owner)))
+        return false;
+    if (fileAttributes(folder) == INVALID_FILE_ATTRIBUTES) return false;
+    return !reportRefusal(effects(), folder, judgeFolderToWalk(folder, folderGuard(), owner));
 }
 
 void Cleaner::clearFolderTree(const std::string& folder, bool shred, int owner) {

@@ -73,12 +73,27 @@ bool isCookieEntry(const UrlCacheEntry& entry) {
     return (entry.type & COOKIE_CACHE_ENTRY) != 0;
 }
 
+namespace {
+
+bool hasCacheDatabase() {
+    const std::string local = specialFolderPath(CSIDL_LOCAL_APPDATA);
+    return !local.empty() && fileExists(local + "\\Microsoft\\Windows\\WebCache");
+}
+
+} // namespace
+
+bool urlHistoryStored() {
+    if (hasCacheDatabase()) return true;
+    const std::string history = specialFolderPath(CSIDL_HISTORY);
+    return !history.empty() &&
+           (fileExists(history + "\\History.IE5") || fileExists(history + "\\Low\\History.IE5"));
+}
+
 bool urlCacheInUse() {
     // A walk of the cache opens every container it has, and opening one that is missing creates
     // its folder and index: each of the three must be there already. The cache database of later
     // systems holds all three at once.
-    const std::string local = specialFolderPath(CSIDL_LOCAL_APPDATA);
-    if (!local.empty() && fileExists(local + "\\Microsoft\\Windows\\WebCache")) return true;
+    if (hasCacheDatabase()) return true;
     const std::string cache = specialFolderPath(CSIDL_INTERNET_CACHE);
     const std::string cookies = specialFolderPath(CSIDL_COOKIES);
     const std::string history = specialFolderPath(CSIDL_HISTORY);

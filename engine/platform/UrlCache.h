@@ -21,3 +21,7 @@ bool isCookieEntry(const UrlCacheEntry& entry);
 // cookie and history containers, or the cache database of later systems): until then, a walk of
 // the cache creates what is missing.
 bool urlCacheInUse();
+// Whether Internet Explorer keeps a URL history for this user: the history container of WinINet's
+// cache (its own, or protected mode's below "Low"), or the cache database of later systems. Where
+// there is none, its history object has nothing to clear, and starting it would set one up.
+bool urlHistoryStored();

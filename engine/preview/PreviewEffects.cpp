@@ -143,7 +143,7 @@ void PreviewEffects::removeUrlCacheEntries(bool cookies, const CookieKeepList* k
 }
 
 void PreviewEffects::clearUrlHistory() {
-    record(urlHistoryItem());
+    if (urlHistoryStored()) record(urlHistoryItem());
 }
 
 void PreviewEffects::scrubSqliteStore(const std::string& path, const std::vector<AttachedStore>& attached,

@@ -81,6 +81,8 @@ class ShreddingFixture {
         options.shredder.showProgress = 1;
     }
     std::wstring bigFile() const { return cacheFolder_ + L"\\f_000001"; }
+    // A second file of the cache, for a file that comes after the run passed the cache.
+    std::wstring secondFile() const { return cacheFolder_ + L"\\f_000002"; }
     const std::wstring& recentItem() const { return recentItem_; }
 
   private:
@@ -169,14 +171,23 @@ TEST_F(CleanRunTest, CancelAnsweredNoLetsTheRunGoOnToTheEnd) {
 }
 
 // Closing a window can hold the thread that closes it: under Wine, when it leaves the windows to a
-// window manager that never answers, for 2 seconds each. The progress window's end must not hold
-// the main window meanwhile.
+// window manager that never answers, for 2 seconds each (set for the programs started meanwhile).
+class UnansweredWindowManager {
+  public:
+    UnansweredWindowManager() {
+        const wchar_t kManaged[] = L"Y";
+        EXPECT_EQ(::RegSetValueExW(managed_.key(), L"Managed", 0, REG_SZ,
+                                   reinterpret_cast<const BYTE*>(kManaged), sizeof kManaged),
+                  ERROR_SUCCESS);
+    }
+
+  private:
+    SavedRegistryValue managed_{L"Software\\Wine\\X11 Driver", L"Managed"};
+};
+
+// The progress window's end must not hold the main window meanwhile.
 TEST_F(CleanRunTest, TheMainWindowAnswersWhileTheProgressWindowCloses) {
-    SavedRegistryValue managed(L"Software\\Wine\\X11 Driver", L"Managed");
-    const wchar_t kManaged[] = L"Y";
-    ASSERT_EQ(::RegSetValueExW(managed.key(), L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(kManaged),
-                               sizeof kManaged),
-              ERROR_SUCCESS);
+    const UnansweredWindowManager manager;
     ShreddingFixture files(std::int64_t(64) << 20);
     ASSERT_TRUE(startShredding());
     HWND main = program.mainWindow();
@@ -190,6 +201,24 @@ TEST_F(CleanRunTest, TheMainWindowAnswersWhileTheProgressWindowCloses) {
         ++answers;
     }
     EXPECT_GT(answers, 0) << "the window was gone before the main window could be asked";
+}
+
+// A Clear All pressed once the ended run's window has left the screen, while the system still
+// holds the thread that closes it, is not lost: the next clean starts once that end is collected.
+TEST_F(CleanRunTest, AClearAllWhileTheEndedRunsWindowClosesStartsTheNextClean) {
+    const UnansweredWindowManager manager;
+    ShreddingFixture files(std::int64_t(64) << 20);
+    HWND progress = startShredding();
+    ASSERT_TRUE(progress);
+    HWND main = program.mainWindow();
+    ASSERT_TRUE(waitUntil([&] { return !pathExists(files.recentItem()); }));
+    // The run's cache step is long past: only a clean started after it removes this file.
+    writeTestFile(files.secondFile(), "cached after the run had passed the cache");
+    ASSERT_TRUE(waitUntil([&] { return !::IsWindowVisible(progress); }));
+    program.command(kCmdClearAll);
+    EXPECT_TRUE(waitUntil([&] { return !pathExists(files.secondFile()); })) << "no clean followed the press";
+    EXPECT_TRUE(waitForRunEnd());
+    EXPECT_TRUE(responds(main));
 }
 
 // Both presses are queued before the program handles the first; a maximise posted after them

@@ -1,14 +1,17 @@
 // The history, passwords, Most Popular Sites and last-session tasks on real keys and folders of
 // the prefix.
 #include "cleaners/browsers/ie/InternetExplorerHistory.h"
+#include "engine/platform/UrlCache.h"
 #include "engine/platform/UrlHistory.h"
 
+#include "engine/effects/SystemEffects.h"
 #include "engine/run/Cleaner.h"
 #include "engine/registry/KeyAccess.h"
 #include "framework/Handle.h"
 #include "framework/Utf8.h"
 #include "options/OptionTable.h"
 #include "tests/engine/registry/TestKeys.h"
+#include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <objbase.h>
@@ -78,6 +81,34 @@ TEST_F(IeTasks, HistoryClearsTypedAddressesFoldersValuesAndTheFamilysStores) {
     if (::RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Internet Explorer\\Main", 0, KEY_SET_VALUE,
                         main.put()) == ERROR_SUCCESS)
         ::RegDeleteValueW(main.get(), L"QvKeep");
+}
+
+// Where Internet Explorer keeps no URL history, the history task leaves the history object alone:
+// starting it set WinINet's containers up, which every later clean then found and removed again.
+// Where one is kept (here protected mode's), the object clears it.
+TEST_F(IeTasks, HistoryStartsTheHistoryObjectOnlyWhereAUrlHistoryIsKept) {
+    const std::wstring history = folderOf(CSIDL_HISTORY);
+    auto objectReported = [&] {
+        bool reported = false;
+        for (const OptionEffects& option : cleaner_.systemEffects().report().options())
+            for (const EffectItem& item : option.items)
+                reported = reported || item.what.find("URL history") != std::string::npos;
+        return reported;
+    };
+    cleaner_.systemEffects().setRecording(true);
+    removeTestTree(history + L"\\History.IE5");
+    removeTestTree(history + L"\\Low");
+    ASSERT_FALSE(urlHistoryStored());
+    cleaner_.perform(CleanStep::IeHistory, nullptr);
+    EXPECT_FALSE(objectReported());
+    EXPECT_FALSE(pathExists(history + L"\\History.IE5")) << "the clean set a container up";
+
+    makeTestFolders(history + L"\\Low\\History.IE5");
+    ASSERT_TRUE(urlHistoryStored());
+    cleaner_.forgetLastReport();
+    cleaner_.perform(CleanStep::IeHistory, nullptr);
+    EXPECT_TRUE(objectReported());
+    removeTestTree(history + L"\\Low");
 }
 
 TEST_F(IeTasks, PasswordsAndMostPopularSitesRemoveOnlyTheirKeyAndValue) {
