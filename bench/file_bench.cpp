@@ -25,11 +25,6 @@ double secondsSince(const LARGE_INTEGER& start) {
     return static_cast<double>(now.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-bool isCleanOption(const OptionRef& option) {
-    const std::string scope = option.name.substr(0, option.name.find('.'));
-    return scope != "general" && scope != "settings" && scope != "shredder";
-}
-
 // Everything off but the one option ("all": every option a clean runs on).
 bool selectOnly(OptionSet& options, const std::string& name) {
     for (const OptionRef& option : checkboxOptions())
