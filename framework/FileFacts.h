@@ -6,9 +6,20 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <string>
+
 // The number of names (hard links) of the open file; false when it cannot be asked.
 bool handleNameCount(HANDLE handle, DWORD& names);
 
 // The attributes of the open file or folder, as the handle sees it (a link opened as itself shows
 // FILE_ATTRIBUTE_REPARSE_POINT); false when they cannot be asked.
 bool handleAttributes(HANDLE handle, DWORD& attributes);
+
+// The file's index, unique among the files of its volume (FileInternalInformation); false when it
+// cannot be asked.
+bool handleFileIndex(HANDLE handle, std::uint64_t& index);
+
+// Where the open file lies on its volume, "\Users\me\Documents", once every junction, link and
+// mount point on the way was followed (FileNameInformation); false when it cannot be asked.
+bool handlePathOnVolume(HANDLE handle, std::wstring& path);

@@ -28,7 +28,10 @@ const FolderGuard& Cleaner::folderGuard() {
 bool Cleaner::mayWalk(const std::string& folder, int owner) {
     if (folder.empty() || reportRefusal(effects(), folder, judgeFolder(folder, FolderGuard(), owner)))
         return false;
-    if (fileAttributes(folder) == INVALID_FILE_ATTRIBUTES) return false;
+    // A share is judged whole even when it cannot be reached now: one that leads to this computer
+    // is refused and said so, not passed over as missing.
+    const bool share = folder.compare(0, 2, "\\\\") == 0;
+    if (!share && fileAttributes(folder) == INVALID_FILE_ATTRIBUTES) return false;
     return !reportRefusal(effects(), folder, judgeFolderToWalk(folder, folderGuard(), owner));
 }
 

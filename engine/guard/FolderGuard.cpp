@@ -82,6 +82,18 @@ void addAdapterAddresses(std::vector<std::string>& names) {
                 names.push_back(address->IpAddress.String);
 }
 
+// "\\server\share", "//server/share" and "\\?\UNC\server\share": whatever starts with two
+// separators but a literal path of a drive ("\\?\C:\...").
+bool mayNameAShare(const std::string& folder) {
+    const auto separator = [&](std::size_t at) {
+        return folder.size() > at && (folder[at] == '\\' || folder[at] == '/');
+    };
+    if (!separator(0) || !separator(1)) return false;
+    const bool literal = folder.size() > 3 && folder[2] == '?' && separator(3);
+    const bool literalDrive = literal && folder.size() > 5 && folder[5] == ':';
+    return !literalDrive;
+}
+
 std::string runningProgramFolder() {
     wchar_t path[MAX_PATH * 2] = {};
     const DWORD length = ::GetModuleFileNameW(nullptr, path, MAX_PATH * 2);
@@ -119,12 +131,19 @@ FolderGuard currentFolderGuard(const std::string& programFolder) {
     addComputerName(ComputerNameNetBIOS, guard.hostNames);
     addComputerName(ComputerNameDnsHostname, guard.hostNames);
     addComputerName(ComputerNameDnsFullyQualified, guard.hostNames);
-    addAdapterAddresses(guard.hostNames);
     readGuardedIdentities(guard, WindowsFolderIdentities());
     return guard;
 }
 
 FolderVerdict judgeFolderToWalk(const std::string& folder, const FolderGuard& guard, int owner) {
+    // The adapters' addresses are asked for a share alone: few walks start at one, and asking
+    // (a driver, under Wine in another process) costs more than the rest of the guard.
+    if (mayNameAShare(folder) && !guard.adapterAddressesRead) {
+        FolderGuard withAddresses = guard;
+        addAdapterAddresses(withAddresses.hostNames);
+        withAddresses.adapterAddressesRead = true;
+        return judgeFolderToWalk(folder, withAddresses, owner);
+    }
     // Judged as written first: a NUL or a device path must not reach Windows, and a relative path
     // would otherwise become one below the program's own working folder.
     const FolderVerdict written = judgeFolder(folder, guard, owner);

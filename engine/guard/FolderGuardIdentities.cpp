@@ -15,8 +15,11 @@ void add(FolderGuard& guard, GuardedKind kind, const std::string& path, int owne
     guard.identities.push_back({kind, path, owner, fileSystem.identify(path)});
 }
 
+// The place alone: a folder in the same place on another volume is not the owned folder, but it
+// lies neither above nor below it either, so the owned folder's entry would not refuse it. The
+// volume is not asked, which keeps a task's own folder in its own place from asking for it at all.
 bool isOwnedHere(const FolderIdentity& folder, const GuardedIdentity& guarded, int owner) {
-    return owner != kNoOwner && guarded.owner == owner && isSameFolder(folder, guarded.identity);
+    return owner != kNoOwner && guarded.owner == owner && isSamePlace(folder, guarded.identity);
 }
 
 bool mayBeInside(GuardedKind kind) {
@@ -56,14 +59,18 @@ FolderVerdict judgeFolderIdentity(const FolderIdentity& folder, const FolderGuar
         if (isAtOrAbove(folder, guarded.identity))
             return refusedFor(FolderRefusal::kGuardedFolder, guarded.path);
     }
+    // Windows' Temp for its own task is let through before its place below Windows is looked at,
+    // which would ask for the volume.
+    bool ownInsideWindows = false;
+    for (const GuardedIdentity& own : guard.identities)
+        ownInsideWindows = ownInsideWindows ||
+                           (own.kind == GuardedKind::kOwnInsideWindows && isOwnedHere(folder, own, owner));
     for (const GuardedIdentity& guarded : guard.identities) {
-        if (mayBeInside(guarded.kind) || !isBelow(folder, guarded.identity)) continue;
-        if (guarded.kind == GuardedKind::kProgram) return refusedFor(FolderRefusal::kInsideProgramFolder);
-        bool ownInside = false;
-        for (const GuardedIdentity& own : guard.identities)
-            ownInside =
-                ownInside || (own.kind == GuardedKind::kOwnInsideWindows && isOwnedHere(folder, own, owner));
-        if (!ownInside) return refusedFor(FolderRefusal::kInsideWindows);
+        if (mayBeInside(guarded.kind) || (guarded.kind == GuardedKind::kWindows && ownInsideWindows))
+            continue;
+        if (!isBelow(folder, guarded.identity)) continue;
+        return refusedFor(guarded.kind == GuardedKind::kProgram ? FolderRefusal::kInsideProgramFolder
+                                                                : FolderRefusal::kInsideWindows);
     }
     return FolderVerdict();
 }

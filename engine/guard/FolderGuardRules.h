@@ -74,6 +74,9 @@ struct FolderGuard {
     // This machine's names on the network and the addresses of its adapters, besides "localhost"
     // and the loopback addresses.
     std::vector<std::string> hostNames;
+    // Whether `hostNames` holds the adapters' addresses yet: they are asked for when a share is
+    // judged.
+    bool adapterAddressesRead = false;
     // What each folder above is, whatever path reaches it.
     std::vector<GuardedIdentity> identities;
     // The guarded special folders that did not resolve when the guard was read (not made yet).

@@ -19,8 +19,12 @@ bool isPrefixFolder(const std::string& above, const std::string& below) {
     return whole.compare(0, prefix.size(), prefix) == 0;
 }
 
+// Asked last, once the places agree. A volume that will not say its serial is taken for the
+// other's: the folders then stay, as they would if they were one.
 bool onOneVolume(const FolderIdentity& a, const FolderIdentity& b) {
-    return a.read() && b.read() && a.volume == b.volume;
+    std::uint32_t first = 0, second = 0;
+    if (!a.volumeSerial(first) || !b.volumeSerial(second)) return true;
+    return first == second;
 }
 
 } // namespace
@@ -34,19 +38,36 @@ std::string comparablePathOnVolume(const std::string& path) {
     return foldedCase(result);
 }
 
+bool FolderIdentity::volumeSerial(std::uint32_t& serial) const {
+    if (!readVolume) {
+        serial = volume;
+        return true;
+    }
+    if (volumeRead_ == 0) volumeRead_ = readVolume(readSerial_) ? 1 : -1;
+    serial = readSerial_;
+    return volumeRead_ == 1;
+}
+
+// A file system that does not number its files (some shares) says 0 for every one.
+bool isSamePlace(const FolderIdentity& a, const FolderIdentity& b) {
+    return a.read() && b.read() &&
+           ((a.index != 0 && a.index == b.index) ||
+            (!a.pathOnVolume.empty() && a.pathOnVolume == b.pathOnVolume));
+}
+
 bool isSameFolder(const FolderIdentity& a, const FolderIdentity& b) {
-    return onOneVolume(a, b) &&
-           (a.index == b.index || (!a.pathOnVolume.empty() && a.pathOnVolume == b.pathOnVolume));
+    return isSamePlace(a, b) && onOneVolume(a, b);
 }
 
 bool isAtOrAbove(const FolderIdentity& folder, const FolderIdentity& other) {
-    return isSameFolder(folder, other) ||
-           (onOneVolume(folder, other) && isPrefixFolder(folder.pathOnVolume, other.pathOnVolume));
+    return folder.read() && other.read() &&
+           (isSamePlace(folder, other) || isPrefixFolder(folder.pathOnVolume, other.pathOnVolume)) &&
+           onOneVolume(folder, other);
 }
 
 bool isBelow(const FolderIdentity& folder, const FolderIdentity& other) {
-    return onOneVolume(folder, other) && !isSameFolder(folder, other) &&
-           isPrefixFolder(other.pathOnVolume, folder.pathOnVolume);
+    return folder.read() && other.read() && !isSamePlace(folder, other) &&
+           isPrefixFolder(other.pathOnVolume, folder.pathOnVolume) && onOneVolume(folder, other);
 }
 
 bool isVolumeRoot(const FolderIdentity& folder) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct FolderIdentity {
@@ -15,13 +16,24 @@ struct FolderIdentity {
         kRead,
     };
     State state = State::kUnread;
-    std::uint32_t volume = 0; // the volume's serial number
-    std::uint64_t index = 0;  // the file index, unique on its volume
+    std::uint64_t index = 0; // the file index, unique on its volume
     // Where the folder lies on its volume once every link on the way was followed, without case:
     // "\" for the volume's root, "\USERS\ME" below it.
     std::string pathOnVolume;
+    // The volume's serial number. Asking for it costs more than the rest (under Wine it is a
+    // request to the mount manager, another process), so a folder that comes with `readVolume`
+    // asks only when two folders agree on everything else and their volumes alone can tell them
+    // apart; without it, `volume` holds the serial.
+    std::uint32_t volume = 0;
+    std::function<bool(std::uint32_t& serial)> readVolume;
 
     bool read() const { return state == State::kRead; }
+    // False when the serial could not be read.
+    bool volumeSerial(std::uint32_t& serial) const;
+
+  private:
+    mutable int volumeRead_ = 0; // 0 not asked yet, 1 read, -1 could not be read
+    mutable std::uint32_t readSerial_ = 0;
 };
 
 class FolderIdentities {
@@ -36,6 +48,8 @@ class FolderIdentities {
 // root's.
 std::string comparablePathOnVolume(const std::string& path);
 
+// One place on a volume (the same file index or the same path), whichever volume each is on.
+bool isSamePlace(const FolderIdentity& a, const FolderIdentity& b);
 // Both read, and one folder.
 bool isSameFolder(const FolderIdentity& a, const FolderIdentity& b);
 // `folder` is `other` or one of the folders in the chain above it, on the same volume.

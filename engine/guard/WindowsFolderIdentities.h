@@ -1,7 +1,7 @@
-// What a folder is, read from Windows: the volume's serial number and the file index
-// (GetFileInformationByHandle) and the path the handle has on its volume once every link was
-// followed (the file's name as the file system knows it, NtQueryInformationFile). Both are there
-// on Windows XP; Wine answers them from the Unix file it opened, its real path included.
+// What a folder is, read from Windows: the file index and the path the handle has on its volume
+// once every link was followed (NtQueryInformationFile, there on Windows XP; Wine answers both
+// from the Unix file it opened, its real path included), and only when the rules need it the
+// volume's serial number (GetFileInformationByHandle).
 #pragma once
 
 #include "engine/guard/FolderIdentityRules.h"

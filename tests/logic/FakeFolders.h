@@ -31,6 +31,10 @@ class FakeFolders : public FolderIdentities {
     }
     void removeFolder(const std::string& path) { folders_.erase(resolved(path)); }
     void makeUnreadable(const std::string& path) { unreadable_.insert(resolved(path)); }
+    // Its folders are read, but the volume will not say its serial number.
+    void makeVolumeUnreadable(const std::string& drive) { unreadableVolumes_.insert(key(drive)); }
+    // How often a volume's serial number was asked for.
+    int volumeReads() const { return volumeReads_; }
 
     FolderIdentity identify(const std::string& path) const override {
         FolderIdentity identity;
@@ -47,7 +51,12 @@ class FakeFolders : public FolderIdentities {
             return identity;
         }
         identity.state = FolderIdentity::State::kRead;
-        identity.volume = volume->second;
+        const std::string drive = real.substr(0, 2);
+        identity.readVolume = [this, drive](std::uint32_t& serial) {
+            ++volumeReads_;
+            serial = volumes_.at(drive);
+            return unreadableVolumes_.count(drive) == 0;
+        };
         identity.index = root ? 0 : folder->second;
         identity.pathOnVolume = comparablePathOnVolume(real.substr(2));
         return identity;
@@ -84,4 +93,6 @@ class FakeFolders : public FolderIdentities {
     std::map<std::string, std::string> links_;
     std::map<std::string, std::uint64_t> folders_;
     std::set<std::string> unreadable_;
+    std::set<std::string> unreadableVolumes_;
+    mutable int volumeReads_ = 0;
 };

@@ -138,6 +138,33 @@ TEST_F(GuardIdentities, AFolderThatCannotBeReadIsRefusedAndAGuardedOneMadeLaterI
     EXPECT_FALSE(readMissingIdentities(guard, folders));
 }
 
+// A volume's serial number is the one costly question (under Wine, another process): asked only
+// when a folder's place on its volume agrees with a guarded one's, and a volume that will not
+// answer counts as the guarded folder's.
+TEST_F(GuardIdentities, TheVolumeIsAskedOnlyWhenThePlaceAgrees) {
+    folders.addFolder("F:\\Users\\me");
+    readGuardedIdentities(guard, folders);
+    const struct {
+        const char* path;
+        int owner;
+    } unasked[] = {
+        {"C:\\Users\\me\\AppData\\Roaming\\Microsoft\\Windows\\Cookies", kCookies},
+        {"C:\\Windows\\Temp", kWindowsTemp},
+        {"C:\\Users\\me\\AppData\\Local\\Temp", -1},
+        {"F:\\Media", -1},
+    };
+    for (const auto& c : unasked)
+        EXPECT_EQ(judged(c.path, c.owner), kNone) << c.path;
+    EXPECT_EQ(folders.volumeReads(), 0);
+
+    // The same place on another volume: told apart by the volume alone.
+    EXPECT_EQ(judged("F:\\Users\\me"), kNone);
+    EXPECT_GT(folders.volumeReads(), 0);
+    EXPECT_EQ(judged("C:\\Documents and Settings\\me\\Documents"), FolderRefusal::kGuardedFolder);
+    folders.makeVolumeUnreadable("F:");
+    EXPECT_EQ(judged("F:\\Users\\me"), FolderRefusal::kGuardedFolder);
+}
+
 TEST(FolderIdentityRules, ComparesVolumesAndTheChainAboveAFolder) {
     const auto at = [](std::uint32_t volume, std::uint64_t index, const char* path) {
         FolderIdentity identity;

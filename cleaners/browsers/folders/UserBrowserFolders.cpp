@@ -97,10 +97,12 @@ std::string browserFolderRefusal(const std::string& folder, const std::string& p
                                  BrowserFolderKind& kind) {
     const std::string pathProblem = browserFolderPathProblem(folder);
     if (!pathProblem.empty()) return pathProblem;
-    const FolderVerdict verdict = judgeFolderToWalk(folder);
-    if (verdict.refused()) return verdict.reason();
+    // Its own folder first: the guard refuses it too, in the guard's words, but this page says
+    // which of the two it is.
     const std::string own = programFolderRefusal(folder, programFolder);
     if (!own.empty()) return own;
+    const FolderVerdict verdict = judgeFolderToWalk(folder);
+    if (verdict.refused()) return verdict.reason();
     if (!recogniseBrowserFolder(folder, kind))
         return "no Firefox profile, Chromium user data folder or Chromium profile";
     return std::string();
