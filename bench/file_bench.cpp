@@ -4,10 +4,13 @@
 //   file_bench direct <option>     the direct clean of that one option, shredding off
 //   file_bench steps <option>|all  the same (all: every option a clean runs on), printing also
 //                                  "step <name> <seconds>" for each step as it ends
+//   file_bench guard <folder>      reads the folder guard as a run does once, then judges the folder
+//                                  by it, printing also "read <seconds>" for the read alone
 // Prints "seconds <x>".
 #include "cleaners/CleanTaskList.h"
 #include "engine/effects/EffectReport.h"
 #include "engine/effects/SystemEffects.h"
+#include "engine/guard/FolderGuard.h"
 #include "engine/run/CleanRun.h"
 #include "engine/run/Cleaner.h"
 #include "options/OptionSet.h"
@@ -55,7 +58,8 @@ class TimedCleaner : public Cleaner {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: file_bench shred|clear <path>, direct <option> or steps <option>|all\n");
+        std::fprintf(stderr,
+                     "usage: file_bench shred|clear|guard <path>, direct <option> or steps <option>|all\n");
         return 2;
     }
     installCleanTasks(cleanTaskList()); // as the program does when it starts
@@ -72,6 +76,10 @@ int main(int argc, char** argv) {
         cleaner.removeFile(path);
     } else if (mode == "clear") {
         cleaner.clearFolderTree(path, false);
+    } else if (mode == "guard") {
+        const FolderGuard guard = currentFolderGuard();
+        std::printf("read %.4f\n", secondsSince(start));
+        std::printf("verdict %s\n", judgeFolderToWalk(path, guard).reason().c_str());
     } else if ((mode == "direct" || mode == "steps") && !selectOnly(options, path)) {
         return 2;
     } else if (mode == "direct" || mode == "steps") {
