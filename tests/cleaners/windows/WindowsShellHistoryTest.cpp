@@ -109,6 +109,14 @@ const char kActivities[] =
 const std::vector<std::string> kActivityTexts = {"secret-plan-activity", "queued-holiday-operation",
                                                  "package-of-secret-plan"};
 
+// Why the report says the item stays; empty when it does not say so.
+std::string stayedReason(const EffectReport& report, const std::string& what) {
+    for (const OptionEffects& option : report.options())
+        for (const EffectItem& item : option.items)
+            if (item.what == what && item.staying()) return item.stays;
+    return "";
+}
+
 class WindowsShellHistory : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -179,11 +187,7 @@ TEST_F(WindowsShellHistory, AThumbnailCacheExplorerHoldsStaysAndIsReportedInUse)
     EXPECT_TRUE(pathExists(held));
     EXPECT_FALSE(pathExists(at(kExplorerCache + L"thumbcache_idx.db")));
     EXPECT_TRUE(pathExists(at(kExplorerCache + L"iconcache_32.db")));
-    std::string reason;
-    for (const OptionEffects& option : cleaner.systemEffects().report().options())
-        for (const EffectItem& item : option.items)
-            if (item.what == narrow(held)) reason = item.stays;
-    EXPECT_EQ("in use", reason);
+    EXPECT_EQ("in use", stayedReason(cleaner.systemEffects().report(), narrow(held)));
     EXPECT_EQ(WAIT_TIMEOUT, ::WaitForSingleObject(apps.process(explorer), 0)) << "Explorer is never ended";
 }
 
@@ -201,7 +205,9 @@ TEST_F(WindowsShellHistory, TimelineActivitiesAreScrubbedAndTheServiceKeepsItsOw
         Cleaner cleaner(options);
         cleaner.systemEffects().setRecording(true);
         ASSERT_TRUE(cleaner.perform(CleanStep::WindowsTimeline, nullptr));
-        EXPECT_GT(cleaner.systemEffects().report().total().stayed, 0u) << "held by the service";
+        EXPECT_EQ("in use", stayedReason(cleaner.systemEffects().report(),
+                                         narrow(database) + " : (the whole database)"))
+            << "held by the service";
     }
     EXPECT_EQ("1", querySql(database, "SELECT COUNT(*) FROM Activity"));
 

@@ -119,6 +119,7 @@ class Preview : public ::testing::Test {
         writeTestFile(localAppData + L"\\CrashDumps\\editor.exe.12.dmp", "memory");
         makeKeyWithValue(kExplorer + L"\\WordWheelQuery", L"0");
         makeKeyWithValue(kShellBags + L"\\1\\Shell", L"Mode");
+        makeTestFolders(localAppData + L"\\ConnectedDevicesPlatform\\L.user");
         ASSERT_TRUE(execSql(timeline(), "CREATE TABLE Activity (Id INTEGER PRIMARY KEY, AppId TEXT);"
                                         "INSERT INTO Activity (AppId) VALUES ('editor'),('viewer');"
                                         "CREATE TABLE Metadata (Key TEXT, Value TEXT);"
