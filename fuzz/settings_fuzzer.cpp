@@ -1,6 +1,6 @@
 // Any bytes as settings.dat: never reads out of bounds, and a file that loads saves back to the
 // same bytes (only a splitter position below the minimum comes back raised, and bytes after the
-// last field are not kept).
+// last field are not kept; the options a file ends before come back as zero bytes).
 #include "options/SettingsCodec.h"
 
 #include <cstdlib>
@@ -23,9 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::uint8_t> saved = encodeSettings(options);
     check(saved.size() == kSettingsSizeWithoutPassword + options.settings.passwordHash.size());
-    check(saved.size() <= size);
+    const std::size_t required = kSettingsRequiredSizeWithoutPassword + options.settings.passwordHash.size();
+    check(size >= required);
 
-    std::vector<std::uint8_t> expected(data, data + saved.size());
+    std::vector<std::uint8_t> expected(data, data + (size < saved.size() ? size : saved.size()));
+    expected.resize(saved.size(), 0);
     std::int32_t splitter;
     std::memcpy(&splitter, &expected[kSplitterOffset], 4);
     if (splitter < kMinSplitterPosition) {

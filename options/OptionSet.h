@@ -87,6 +87,12 @@ struct OptionSet {
         Flag userAssist = 0;
         Flag streams = 0;
         Flag openSaveMru = 0;
+        Flag jumpLists = 0;
+        Flag thumbnailCache = 0;
+        Flag explorerSearch = 0;
+        Flag errorReports = 0;
+        Flag folderViews = 0;
+        Flag timeline = 0;
     } windows;
 
     struct Apps {

@@ -128,6 +128,13 @@ std::vector<OptionRef> makeTable() {
         flagOption("windows.userAssist", kDlgWindows, 1120, QV_FLAG(windows.userAssist), Q | S),
         flagOption("windows.streams", kDlgWindows, 1121, QV_FLAG(windows.streams), Q | S),
         flagOption("windows.openSaveMru", kDlgWindows, 1122, QV_FLAG(windows.openSaveMru), Q | S),
+        flagOption("windows.jumpLists", kDlgWindows, 1251, QV_FLAG(windows.jumpLists), Q | S),
+        flagOption("windows.thumbnailCache", kDlgWindows, 1252, QV_FLAG(windows.thumbnailCache), Q | S),
+        flagOption("windows.explorerSearch", kDlgWindows, 1253, QV_FLAG(windows.explorerSearch), Q | S),
+        flagOption("windows.errorReports", kDlgWindows, 1254, QV_FLAG(windows.errorReports), Q | S),
+        // Folders forget their view settings with it: quick select leaves it to the user.
+        flagOption("windows.folderViews", kDlgWindows, 1255, QV_FLAG(windows.folderViews), S),
+        flagOption("windows.timeline", kDlgWindows, 1256, QV_FLAG(windows.timeline), Q | S),
 
         flagOption("apps.toolbarSearch", kDlgApplications, 952, QV_FLAG(apps.toolbarSearch),
                    Q | S | kHeldByEveryBrowser),

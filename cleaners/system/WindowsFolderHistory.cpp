@@ -1,12 +1,15 @@
-// The folders Windows fills for the current user: the Recent Items folder and the temporary
-// folders. Files in the temporary folders of local application data and of Windows are deleted
-// without shredding even when shredding is on; the other two folders follow the shredding option.
+// The folders Windows fills for the current user: the Recent Items folder (without the jump
+// lists Windows keeps inside it since Windows 7) and the temporary folders. Files in the temporary folders of
+// local application data and of Windows are deleted without shredding even when shredding is on; the other
+// two folders follow the shredding option.
 #include "cleaners/system/WindowsHistory.h"
+#include "cleaners/system/WindowsShellFileRules.h"
 #include "cleaners/system/WindowsTempFolderRules.h"
 #include "engine/run/Cleaner.h"
 #include "engine/guard/FolderGuard.h"
 #include "cleaners/browsers/ie/IeContainerFiles.h"
 #include "engine/platform/SpecialFolders.h"
+#include "framework/FileFind.h"
 
 #include <shlobj.h>
 
@@ -40,10 +43,17 @@ void clearWindowsTemp(Cleaner& cleaner) {
 
 } // namespace
 
+std::string recentItemsFolder() {
+    return specialFolderPath(CSIDL_APPDATA, "\\Microsoft\\Windows\\Recent");
+}
+
 void windowsRecentItems(Cleaner& cleaner) {
-    const std::string recent = specialFolderPath(CSIDL_APPDATA, "\\Microsoft\\Windows\\Recent");
     // Where Windows keeps it since Vista this is the Recent folder itself, so the task owns it.
-    cleaner.clearFolderTree(recent, kShredAllowed, CSIDL_RECENT);
+    // Its jump-list folders hold Explorer's Quick Access pins: the jump-lists option's to judge.
+    cleaner.removePickedEntries(
+        recentItemsFolder(),
+        [](const FileFindEntry& entry) { return !(entry.isDirectory() && isJumpListFolderName(entry.name)); },
+        kShredAllowed, CSIDL_RECENT);
 }
 
 void windowsTempFolders(Cleaner& cleaner) {

@@ -2,6 +2,8 @@
 // that gates it; the caller tests the option. Every failure is ignored and reported nowhere.
 #pragma once
 
+#include <string>
+
 class Cleaner;
 
 // Registry lists: WindowsRegistryHistory.cpp.
@@ -16,3 +18,15 @@ void windowsOpenSaveMru(Cleaner& cleaner);
 // Folders: WindowsFolderHistory.cpp.
 void windowsRecentItems(Cleaner& cleaner);
 void windowsTempFolders(Cleaner& cleaner);
+// The user's Recent folder, where the jump lists are kept too; empty when unresolved.
+std::string recentItemsFolder();
+
+// Registry: WindowsRegistryHistory.cpp.
+void windowsExplorerSearch(Cleaner& cleaner);
+void windowsFolderViews(Cleaner& cleaner);
+
+// Windows 7 and later: WindowsShellHistory.cpp.
+void windowsJumpLists(Cleaner& cleaner);
+void windowsThumbnailCache(Cleaner& cleaner);
+void windowsErrorReports(Cleaner& cleaner);
+void windowsTimeline(Cleaner& cleaner);

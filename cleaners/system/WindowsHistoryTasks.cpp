@@ -13,5 +13,11 @@ std::vector<CleanTaskEntry> windowsHistoryTasks() {
         {CleanStep::WindowsUserAssist, windowsUserAssist},
         {CleanStep::WindowsStreams, windowsStreams},
         {CleanStep::WindowsOpenSaveMru, windowsOpenSaveMru},
+        {CleanStep::WindowsJumpLists, windowsJumpLists},
+        {CleanStep::WindowsThumbnailCache, windowsThumbnailCache},
+        {CleanStep::WindowsExplorerSearch, windowsExplorerSearch},
+        {CleanStep::WindowsErrorReports, windowsErrorReports},
+        {CleanStep::WindowsFolderViews, windowsFolderViews},
+        {CleanStep::WindowsTimeline, windowsTimeline},
     };
 }

@@ -1,5 +1,6 @@
 // The most-recently-used lists that Explorer, the Run box, the search assistant, the Start menu
-// and the common Open and Save dialogs keep under HKEY_CURRENT_USER.
+// and the common Open and Save dialogs keep under HKEY_CURRENT_USER, Explorer's search box
+// history and the shell's list of every folder opened with its view settings.
 #include "cleaners/system/RegistrySubkeys.h"
 #include "cleaners/system/WindowsHistory.h"
 #include "engine/run/Cleaner.h"
@@ -59,4 +60,22 @@ void windowsOpenSaveMru(Cleaner& cleaner) {
     deleteTree(cleaner, kComDlg32 + "\\LastVisitedPidlMRU");
     deleteSubkeysThenTree(cleaner, kComDlg32 + "\\OpenSaveMRU");
     deleteSubkeysThenTree(cleaner, kComDlg32 + "\\OpenSavePidlMRU");
+}
+
+void windowsExplorerSearch(Cleaner& cleaner) {
+    deleteTree(cleaner, kExplorer + "\\WordWheelQuery");
+}
+
+// BagMRU names every folder the user opened, Bags holds each one's view; Windows keeps them under
+// Shell (roaming) and ShellNoRoam (this computer) of the user's software key and, since Windows 7,
+// of the classes' Local Settings. Nothing else under these keys is touched.
+void windowsFolderViews(Cleaner& cleaner) {
+    const std::string localSettings = "Software\\Classes\\Local Settings\\";
+    for (const std::string& shell : {std::string("Software\\Microsoft\\Windows\\Shell"),
+                                     std::string("Software\\Microsoft\\Windows\\ShellNoRoam"),
+                                     localSettings + "Software\\Microsoft\\Windows\\Shell",
+                                     localSettings + "Software\\Microsoft\\Windows\\ShellNoRoam"}) {
+        deleteTree(cleaner, shell + "\\BagMRU");
+        deleteTree(cleaner, shell + "\\Bags");
+    }
 }

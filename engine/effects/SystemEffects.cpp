@@ -35,8 +35,9 @@ bool stillThere(const std::string& path) {
 }
 
 // The store's words for a failed SQLite statement that leaves its rows; nothing for the failures
-// that are no one's fault (a table this version of the program does not have).
-const char* scrubStayReason(int result) {
+// that are no one's fault (a table this version of the program does not have). SQLite says only
+// that it could not open or read a file that its program holds without sharing: the file says why.
+const char* scrubStayReason(int result, const std::string& path) {
     switch (result & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -44,14 +45,14 @@ const char* scrubStayReason(int result) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
-        return "access refused";
+        return fileInUse(path) ? "in use" : "access refused";
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return "not a readable database";
     case SQLITE_FULL:
         return "disk full";
     case SQLITE_IOERR:
-        return "read or write error";
+        return fileInUse(path) ? "in use" : "read or write error";
     default:
         return nullptr;
     }
@@ -227,7 +228,7 @@ void SystemEffects::clearUrlHistory() {
 void SystemEffects::noteStatement(const std::string& path, const ScrubStatement& statement, bool reported,
                                   int result, std::int64_t rows, bool& stayed) {
     if (result != SQLITE_OK) {
-        const char* reason = scrubStayReason(result);
+        const char* reason = scrubStayReason(result, path);
         // Each of these holds every table alike (a lock, a file that is no database, a full disk):
         // the database stays as one item, however many statements it failed.
         if (!reason || stayed) return;
@@ -249,7 +250,7 @@ void SystemEffects::scrubSqliteStore(const std::string& path, const std::vector<
             noteStatement(path, statements[index], reported[index], result, rows, stayed);
         });
     if (opened == SQLITE_OK || !fileExists(path)) return;
-    const char* reason = scrubStayReason(opened);
+    const char* reason = scrubStayReason(opened, path);
     reportStayed(rowsItem(path, "(the whole database)", 0), reason ? reason : "could not be opened");
 }
 

@@ -52,8 +52,8 @@ void Cleaner::removeNumberedSignonFiles(const std::string& folder) {
     if (mayWalk(folder)) removeSignonFiles(folder);
 }
 
-void Cleaner::removePickedEntries(const std::string& folder, const EntryPick& pick, bool shred) {
-    if (mayWalk(folder)) removeEntriesPicked(folder, pick, shred);
+void Cleaner::removePickedEntries(const std::string& folder, const EntryPick& pick, bool shred, int owner) {
+    if (mayWalk(folder, owner)) removeEntriesPicked(folder, pick, shred);
 }
 
 void Cleaner::listSubfoldersRecursive(const std::string& folder, FolderList& list, int owner) {

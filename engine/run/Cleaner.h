@@ -83,7 +83,8 @@ class Cleaner {
     // Removes the entries directly in `folder` that `pick` chooses: a folder with everything in
     // it, a file, a link as the link. Only the folder's own entries are offered to `pick`.
     using EntryPick = std::function<bool(const FileFindEntry& entry)>;
-    void removePickedEntries(const std::string& folder, const EntryPick& pick, bool shred);
+    void removePickedEntries(const std::string& folder, const EntryPick& pick, bool shred,
+                             int owner = kNoOwner);
     // Whether the guard lets a walk start at the folder; a refusal is reported as staying.
     bool mayWalk(const std::string& folder, int owner = kNoOwner);
 

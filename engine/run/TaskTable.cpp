@@ -99,6 +99,9 @@ std::vector<TaskRow> makeRows() {
     for (S step : {S::WindowsTempFolders, S::WindowsRunHistory, S::WindowsSearchFiles,
                    S::WindowsSearchComputers, S::WindowsUserAssist, S::WindowsStreams, S::WindowsOpenSaveMru})
         rows.push_back(task(next(), step));
+    for (S step : {S::WindowsJumpLists, S::WindowsThumbnailCache, S::WindowsExplorerSearch,
+                   S::WindowsErrorReports, S::WindowsFolderViews, S::WindowsTimeline})
+        rows.push_back(task(next(), step));
     return rows;
 }
 

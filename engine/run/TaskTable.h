@@ -72,7 +72,13 @@
     STEP(WindowsOpenSaveMru, "windows.openSaveMru")                                                          \
     STEP(IeExtraIndexDatFiles, "ie.compatCacheIndexDat|ie.privacIEIndexDat")                                 \
     STEP(FirefoxPurgeDeleted, "firefox.purgeDeleted")                                                        \
-    STEP(AppsSkypePurge, "apps.skypePurge")
+    STEP(AppsSkypePurge, "apps.skypePurge")                                                                  \
+    STEP(WindowsJumpLists, "windows.jumpLists")                                                              \
+    STEP(WindowsThumbnailCache, "windows.thumbnailCache")                                                    \
+    STEP(WindowsExplorerSearch, "windows.explorerSearch")                                                    \
+    STEP(WindowsErrorReports, "windows.errorReports")                                                        \
+    STEP(WindowsFolderViews, "windows.folderViews")                                                          \
+    STEP(WindowsTimeline, "windows.timeline")
 
 enum class CleanStep : int {
 #define QV_STEP_ENUM(step, name) step,

@@ -3,6 +3,7 @@
 // appears (every window event of the process is watched from its first instruction).
 #include "tests/app/ShellFixture.h"
 #include "options/ChromiumBrowsers.h"
+#include "tests/engine/registry/TestKeys.h"
 #include "tests/fakeapp/FakeApps.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
@@ -276,3 +277,47 @@ TEST_F(CommandLine, UnreadableSettingsGiveFourAndRemoveNothing) {
 }
 
 } // namespace
+
+// The traces Windows 7 to 11 keep, removed by the program itself from its command line, each
+// beside what must stay: Explorer's pinned list and the jump lists' folders, its icon cache, the
+// folders' other settings and the report folders themselves.
+TEST_F(CommandLine, TodaysWindowsTracesGoAndWhatMustStayStays) {
+    const std::wstring recent = widen(specialFolderPath(CSIDL_APPDATA)) + L"\\Microsoft\\Windows\\Recent";
+    const std::wstring local = widen(specialFolderPath(CSIDL_LOCAL_APPDATA));
+    const std::wstring pins = recent + L"\\AutomaticDestinations\\f01b4d95cf55d32a.automaticDestinations-ms";
+    const std::wstring jumpList =
+        recent + L"\\AutomaticDestinations\\a7bd71699cd38d1c.automaticDestinations-ms";
+    const std::wstring ownList = recent + L"\\CustomDestinations\\a7bd71699cd38d1c.customDestinations-ms";
+    const std::wstring shortcut = recent + L"\\qv-today.docx.lnk";
+    const std::wstring thumbnails = local + L"\\Microsoft\\Windows\\Explorer\\thumbcache_qv.db";
+    const std::wstring icons = local + L"\\Microsoft\\Windows\\Explorer\\iconcache_qv.db";
+    const std::wstring report = local + L"\\Microsoft\\Windows\\WER\\ReportQueue\\AppCrash_qv\\Report.wer";
+    const std::wstring dump = local + L"\\CrashDumps\\qv-editor.exe.77.dmp";
+    const std::string explorer = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer";
+    const std::string shell = "Software\\Classes\\Local Settings\\Software\\Microsoft\\Windows\\Shell";
+    for (const std::wstring& file : {pins, jumpList, ownList, shortcut, thumbnails, icons, report, dump})
+        writeTestFile(file, "trace or keep");
+    makeValue(HKEY_CURRENT_USER, explorer + "\\WordWheelQuery", "0", "holiday plans");
+    makeValue(HKEY_CURRENT_USER, shell + "\\BagMRU", "0", "a folder");
+    makeValue(HKEY_CURRENT_USER, shell + "\\Bags\\1\\Shell", "Mode", "4");
+    makeValue(HKEY_CURRENT_USER, shell + "\\QvKept", "v", "kept");
+
+    const CommandRun clean =
+        run(L"/clean /select windows.recentItems,windows.jumpLists,windows.thumbnailCache,"
+            L"windows.explorerSearch,windows.errorReports,windows.folderViews,windows.timeline");
+    expectEndedUnseen(clean, L"/clean");
+    EXPECT_EQ(clean.exitCode, 0u) << clean.errors;
+
+    for (const std::wstring& gone : {jumpList, ownList, shortcut, thumbnails, report, dump})
+        EXPECT_FALSE(pathExists(gone)) << narrow(gone);
+    EXPECT_EQ(readTestFile(pins), "trace or keep");
+    EXPECT_EQ(readTestFile(icons), "trace or keep");
+    EXPECT_TRUE(pathExists(local + L"\\Microsoft\\Windows\\WER\\ReportQueue"));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, explorer + "\\WordWheelQuery"));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, shell + "\\BagMRU"));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, shell + "\\Bags"));
+    EXPECT_TRUE(valueExists(HKEY_CURRENT_USER, shell + "\\QvKept", "v"));
+    ::DeleteFileW(pins.c_str());
+    ::DeleteFileW(icons.c_str());
+    wipeKey(HKEY_CURRENT_USER, widen(shell + "\\QvKept"), 0);
+}

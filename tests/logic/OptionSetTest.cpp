@@ -97,6 +97,8 @@ TEST_F(FreshOptions, QuickSelectGivesTheRecommendedWords) {
     EXPECT_EQ(firefoxFamilyBits(), options.browser.purge);
     EXPECT_EQ(kBitFirefox, options.browser.purge & kBitFirefox);
     EXPECT_EQ(1, options.windows.pageFileAtShutdown);
+    EXPECT_EQ(1, options.windows.jumpLists & options.windows.thumbnailCache & options.windows.explorerSearch &
+                     options.windows.errorReports & options.windows.timeline);
     EXPECT_EQ(1, options.apps.skypeOnQuit);
     EXPECT_EQ(1, options.settings.clearOnExit);
     EXPECT_EQ(1, options.general.clearOnBrowserClose);
@@ -117,7 +119,8 @@ TEST_F(FreshOptions, QuickSelectLeavesItsExceptionsAlone) {
           "chrome.downloads", "apps.acrobatCollections", "ie.historyIndexDatAtStartup",
           "ie.cacheIndexDatAtStartup", "ie.cookiesIndexDatAtStartup", "settings.autoRun",
           "settings.invisibleMode", "settings.passwordProtect", "settings.clearOnStart",
-          "settings.clearClipboardCtrlV", "settings.clearClipboardShiftIns", "settings.scheduleEnabled"}) {
+          "settings.clearClipboardCtrlV", "settings.clearClipboardShiftIns", "settings.scheduleEnabled",
+          "windows.folderViews"}) {
         const OptionRef* option = findOption(untouched);
         ASSERT_NE(nullptr, option) << untouched;
         EXPECT_FALSE(isOn(fresh, *option)) << untouched;

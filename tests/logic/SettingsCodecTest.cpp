@@ -99,6 +99,12 @@ const std::vector<Field>& layout() {
         {185, 1, [](const OptionSet& o) { return std::uint32_t(o.general.confirmAfterClear); }},
         {186, 1, [](const OptionSet& o) { return std::uint32_t(o.general.clearOnBrowserClose); }},
         {187, 1, [](const OptionSet& o) { return std::uint32_t(o.apps.skypeOnQuit); }},
+        {188, 1, [](const OptionSet& o) { return std::uint32_t(o.windows.jumpLists); }},
+        {189, 1, [](const OptionSet& o) { return std::uint32_t(o.windows.thumbnailCache); }},
+        {190, 1, [](const OptionSet& o) { return std::uint32_t(o.windows.explorerSearch); }},
+        {191, 1, [](const OptionSet& o) { return std::uint32_t(o.windows.errorReports); }},
+        {192, 1, [](const OptionSet& o) { return std::uint32_t(o.windows.folderViews); }},
+        {193, 1, [](const OptionSet& o) { return std::uint32_t(o.windows.timeline); }},
     };
     return fields;
 }
@@ -145,10 +151,10 @@ TEST(SettingsCodec, EveryFieldIsReadFromItsOffsetAndWrittenBackUnchanged) {
 TEST(SettingsCodec, FileSizesWithAndWithoutPassword) {
     OptionSet options;
     options.resetToDefaults();
-    EXPECT_EQ(188u, encodeSettings(options).size());
+    EXPECT_EQ(194u, encodeSettings(options).size());
     options.settings.passwordHash = std::string(64, 'F');
     const Bytes withPassword = encodeSettings(options);
-    EXPECT_EQ(252u, withPassword.size());
+    EXPECT_EQ(258u, withPassword.size());
     EXPECT_EQ(64u, wordAt(withPassword, 69));
 }
 
@@ -210,7 +216,7 @@ TEST(SettingsCodec, AnyDifferenceInTheHeaderIsRejected) {
 
 TEST(SettingsCodec, ShortFilesAndOversizedPasswordLengthsAreTruncated) {
     const Bytes good = defaultsFile();
-    for (std::size_t size = 41; size < good.size(); ++size) {
+    for (std::size_t size = 41; size < kSettingsRequiredSizeWithoutPassword; ++size) {
         OptionSet options;
         EXPECT_EQ(SettingsDecodeResult::truncated, decodeSettings(good.data(), size, options)) << size;
     }
@@ -221,6 +227,31 @@ TEST(SettingsCodec, ShortFilesAndOversizedPasswordLengthsAreTruncated) {
         const SettingsDecodeResult result = decodeSettings(b.data(), b.size(), options);
         EXPECT_EQ(SettingsDecodeResult::truncated, result) << length;
         EXPECT_LE(options.settings.passwordHash.size(), b.size()) << length;
+    }
+}
+
+// A file written before the options that follow the required fields, or by a copy that knew only
+// some of them, opens with the others off and every older field as it was.
+TEST(SettingsCodec, OptionsAFileEndsBeforeAreOff) {
+    const std::vector<Field>& fields = layout();
+    for (const std::string& password : {std::string(), std::string(64, 'A')}) {
+        const Bytes full = distinctFile(password);
+        for (std::size_t end = kSettingsRequiredSizeWithoutPassword; end <= kSettingsSizeWithoutPassword;
+             ++end) {
+            const Bytes file(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(end + password.size()));
+            OptionSet options;
+            options.resetToDefaults();
+            options.windows.jumpLists = options.windows.thumbnailCache = options.windows.explorerSearch = 1;
+            options.windows.errorReports = options.windows.folderViews = options.windows.timeline = 1;
+            ASSERT_EQ(SettingsDecodeResult::ok, decodeSettings(file.data(), file.size(), options)) << end;
+            for (const Field& f : fields) {
+                const std::size_t at = f.offset < 73 ? f.offset : f.offset + password.size();
+                const std::uint32_t expected =
+                    f.offset < end ? (f.width == 1 ? file[at] : wordAt(file, at)) : 0;
+                EXPECT_EQ(expected, f.read(options))
+                    << "field at offset " << f.offset << ", file ends at " << end;
+            }
+        }
     }
 }
 

@@ -93,7 +93,13 @@ TEST(TaskTable, EveryOptionOnRunsTheSingleRowsAfterTheBrowsers) {
                                         "windows.searchComputers",
                                         "windows.userAssist",
                                         "windows.streams",
-                                        "windows.openSaveMru"}),
+                                        "windows.openSaveMru",
+                                        "windows.jumpLists",
+                                        "windows.thumbnailCache",
+                                        "windows.explorerSearch",
+                                        "windows.errorReports",
+                                        "windows.folderViews",
+                                        "windows.timeline"}),
               namesOf(stepsOfRows(first, count, all)));
     const int acrobat = rowNumberOf("apps.acrobatReaderRecent");
     EXPECT_EQ(rowNumberOf("apps.skypeChats") + 1, acrobat);

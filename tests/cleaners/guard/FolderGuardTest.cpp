@@ -177,13 +177,24 @@ TEST_F(FolderGuardTest, ShellFoldersInTheirUsualPlacesAreStillEmptied) {
     const std::wstring recent = folderOf(CSIDL_APPDATA) + L"\\Microsoft\\Windows\\Recent";
     writeTestFile(cookies + L"\\qv-guard\\cookie.txt", "c");
     writeTestFile(recent + L"\\qv-guard.lnk", "l");
+    const std::wstring jumpList =
+        recent + L"\\AutomaticDestinations\\0123456789abcdef.automaticDestinations-ms";
+    const std::wstring thumbnails =
+        folderOf(CSIDL_LOCAL_APPDATA) + L"\\Microsoft\\Windows\\Explorer\\thumbcache_qv.db";
+    writeTestFile(jumpList, "j");
+    writeTestFile(thumbnails, "t");
     OptionSet options;
     options.resetToDefaults();
     Cleaner cleaner(options);
     cleaner.perform(CleanStep::IeCookies, nullptr);
     cleaner.perform(CleanStep::WindowsRecentItems, nullptr);
+    EXPECT_TRUE(pathExists(jumpList)) << "the jump lists are not Recent Items'";
+    cleaner.perform(CleanStep::WindowsJumpLists, nullptr);
+    cleaner.perform(CleanStep::WindowsThumbnailCache, nullptr);
     EXPECT_FALSE(pathExists(cookies + L"\\qv-guard"));
     EXPECT_FALSE(pathExists(recent + L"\\qv-guard.lnk"));
+    EXPECT_FALSE(pathExists(jumpList));
+    EXPECT_FALSE(pathExists(thumbnails));
     EXPECT_TRUE(pathExists(cookies));
     EXPECT_EQ(stayedReasons(cleaner.effects().report()).find("refused"), std::string::npos)
         << stayedReasons(cleaner.effects().report());

@@ -21,6 +21,10 @@ const std::string kOtherBar = kBars + "\\{32683183-48A0-441B-A342-7C2A440A9478}"
 const std::string kAcMru = "Software\\Microsoft\\Search Assistant\\ACMru";
 const std::string kUserAssist = "Software\\Microsoft\\UserAssist";
 const std::string kStreams = kExplorer + "\\Streams";
+const std::string kShell = "Software\\Microsoft\\Windows\\Shell";
+const std::string kShellNoRoam = "Software\\Microsoft\\Windows\\ShellNoRoam";
+const std::string kLocalShell = "Software\\Classes\\Local Settings\\Software\\Microsoft\\Windows\\Shell";
+const std::string kLocalShellNoRoam = kLocalShell + "NoRoam";
 
 // The keys of the fixture that the tests create and remove again, each a whole tree.
 const std::vector<std::string> kFixtureRoots = {
@@ -39,6 +43,12 @@ const std::vector<std::string> kFixtureRoots = {
     kComDlg32 + "\\OpenSaveMRU",
     kComDlg32 + "\\OpenSavePidlMRU",
     kComDlg32 + "\\CIDSizeMRU",
+    kExplorer + "\\WordWheelQuery",
+    kExplorer + "\\WordWheelQueryKept",
+    kShell,
+    kShellNoRoam,
+    kLocalShell,
+    kLocalShellNoRoam,
 };
 
 const std::string kSubkeysTest = "Software\\QvTest\\Subkeys";
@@ -102,13 +112,30 @@ std::vector<FixtureKey> fixtureKeys() {
         {kComDlg32 + "\\OpenSavePidlMRU", CleanStep::WindowsOpenSaveMru},
         {kComDlg32 + "\\OpenSavePidlMRU\\*", CleanStep::WindowsOpenSaveMru},
         {kComDlg32 + "\\CIDSizeMRU", kKept},
+        {kExplorer + "\\WordWheelQuery", CleanStep::WindowsExplorerSearch},
+        {kExplorer + "\\WordWheelQuery\\Sub", CleanStep::WindowsExplorerSearch},
+        {kExplorer + "\\WordWheelQueryKept", kKept},
+        {kShell, kKept},
+        {kShell + "\\BagMRU", CleanStep::WindowsFolderViews},
+        {kShell + "\\BagMRU\\0\\1", CleanStep::WindowsFolderViews},
+        {kShell + "\\Bags\\1\\Shell", CleanStep::WindowsFolderViews},
+        {kShell + "\\BagsKept", kKept},
+        {kShell + "\\Associations", kKept},
+        {kShellNoRoam + "\\BagMRU\\0", CleanStep::WindowsFolderViews},
+        {kShellNoRoam + "\\Bags\\2", CleanStep::WindowsFolderViews},
+        {kShellNoRoam + "\\MUICache", kKept},
+        {kLocalShell + "\\BagMRU", CleanStep::WindowsFolderViews},
+        {kLocalShell + "\\Bags\\1\\Desktop", CleanStep::WindowsFolderViews},
+        {kLocalShell + "\\MuiCache", kKept},
+        {kLocalShellNoRoam + "\\BagMRU\\0", CleanStep::WindowsFolderViews},
+        {kLocalShellNoRoam + "\\Bags\\3", CleanStep::WindowsFolderViews},
     };
 }
 
 const std::vector<CleanStep> kRegistryTasks = {
-    CleanStep::WindowsRecentDocuments, CleanStep::WindowsRunHistory, CleanStep::WindowsSearchFiles,
-    CleanStep::WindowsSearchComputers, CleanStep::WindowsUserAssist, CleanStep::WindowsStreams,
-    CleanStep::WindowsOpenSaveMru,
+    CleanStep::WindowsRecentDocuments, CleanStep::WindowsRunHistory,     CleanStep::WindowsSearchFiles,
+    CleanStep::WindowsSearchComputers, CleanStep::WindowsUserAssist,     CleanStep::WindowsStreams,
+    CleanStep::WindowsOpenSaveMru,     CleanStep::WindowsExplorerSearch, CleanStep::WindowsFolderViews,
 };
 
 DWORD subkeyCountOf(const std::string& path) {

@@ -63,7 +63,9 @@ class Preview : public ::testing::Test {
             setOn(options, *findOption(name), false);
         for (const char* name :
              {"ie.passwords", "ie.mostPopularSites", "windows.runHistory", "windows.openSaveMru",
-              "windows.recentItems", "apps.skypeCalls", "apps.skypeChats"})
+              "windows.recentItems", "apps.skypeCalls", "apps.skypeChats", "windows.jumpLists",
+              "windows.thumbnailCache", "windows.explorerSearch", "windows.errorReports",
+              "windows.folderViews", "windows.timeline"})
             setOn(options, *findOption(name), true);
         appData = specialFolder(CSIDL_APPDATA);
         localAppData = specialFolder(CSIDL_LOCAL_APPDATA);
@@ -72,10 +74,14 @@ class Preview : public ::testing::Test {
     void TearDown() override {
         for (const std::wstring& folder :
              {appData + L"\\Mozilla", appData + L"\\Opera", appData + L"\\Skype", localAppData + L"\\Google",
-              localAppData + L"\\Mozilla", appData + L"\\Microsoft\\Windows\\Recent\\qv-preview"})
+              localAppData + L"\\Mozilla", appData + L"\\Microsoft\\Windows\\Recent\\qv-preview",
+              localAppData + L"\\CrashDumps", localAppData + L"\\ConnectedDevicesPlatform"})
             removeTestTree(folder);
-        for (const std::wstring& key : {kIe + L"\\IntelliForms", kIe + L"\\TabbedBrowsing",
-                                        kExplorer + L"\\RunMRU", kExplorer + L"\\ComDlg32\\OpenSaveMRU"})
+        for (const std::wstring& file : {jumpList(), thumbnails()})
+            ::DeleteFileW(file.c_str());
+        for (const std::wstring& key :
+             {kIe + L"\\IntelliForms", kIe + L"\\TabbedBrowsing", kExplorer + L"\\RunMRU",
+              kExplorer + L"\\ComDlg32\\OpenSaveMRU", kExplorer + L"\\WordWheelQuery", kShellBags})
             ::SHDeleteKeyW(HKEY_CURRENT_USER, key.c_str());
     }
 
@@ -107,7 +113,30 @@ class Preview : public ::testing::Test {
         makeKeyWithValue(kExplorer + L"\\ComDlg32\\OpenSaveMRU\\txt");
         makeKeyWithValue(kExplorer + L"\\ComDlg32\\OpenSaveMRU\\doc\\deep");
         makeKeyWithValue(kExplorer + L"\\ComDlg32\\OpenSaveMRU");
+        // What Windows 7 and later keep.
+        writeTestFile(jumpList(), "jump list");
+        writeTestFile(thumbnails(), "thumbnails");
+        writeTestFile(localAppData + L"\\CrashDumps\\editor.exe.12.dmp", "memory");
+        makeKeyWithValue(kExplorer + L"\\WordWheelQuery", L"0");
+        makeKeyWithValue(kShellBags + L"\\1\\Shell", L"Mode");
+        makeTestFolders(localAppData + L"\\ConnectedDevicesPlatform\\L.user");
+        ASSERT_TRUE(execSql(timeline(), "CREATE TABLE Activity (Id INTEGER PRIMARY KEY, AppId TEXT);"
+                                        "INSERT INTO Activity (AppId) VALUES ('editor'),('viewer');"
+                                        "CREATE TABLE Metadata (Key TEXT, Value TEXT);"
+                                        "INSERT INTO Metadata VALUES ('k', 'v');"));
     }
+
+    std::wstring jumpList() const {
+        return appData + L"\\Microsoft\\Windows\\Recent\\AutomaticDestinations\\1b4dd67f29cb1962."
+                         L"automaticDestinations-ms";
+    }
+    std::wstring thumbnails() const {
+        return localAppData + L"\\Microsoft\\Windows\\Explorer\\thumbcache_96.db";
+    }
+    std::wstring timeline() const {
+        return localAppData + L"\\ConnectedDevicesPlatform\\L.user\\ActivitiesCache.db";
+    }
+    const std::wstring kShellBags = L"Software\\Microsoft\\Windows\\Shell\\Bags";
 
     EffectReport preview() {
         PreviewProgress progress;
@@ -175,6 +204,12 @@ TEST_F(Preview, ListsExactlyWhatTheCleanRemovesAndChangesNothing) {
     EXPECT_TRUE(lists(previewed, EffectKind::Key, "HKCU\\" + narrow(kIe) + "\\IntelliForms"));
     EXPECT_TRUE(lists(previewed, EffectKind::Folder,
                       narrow(appData) + "\\Microsoft\\Windows\\Recent\\qv-preview\\deeper"));
+    for (const std::wstring& file :
+         {jumpList(), thumbnails(), localAppData + L"\\CrashDumps\\editor.exe.12.dmp"})
+        EXPECT_TRUE(lists(previewed, EffectKind::File, narrow(file))) << narrow(file);
+    EXPECT_TRUE(lists(previewed, EffectKind::Key, "HKCU\\" + narrow(kExplorer) + "\\WordWheelQuery"));
+    EXPECT_TRUE(lists(previewed, EffectKind::Key, "HKCU\\" + narrow(kShellBags)));
+    EXPECT_TRUE(lists(previewed, EffectKind::DatabaseRows, narrow(timeline()) + " : Activity"));
 
     const EffectReport cleaned = clean();
 
@@ -182,6 +217,9 @@ TEST_F(Preview, ListsExactlyWhatTheCleanRemovesAndChangesNothing) {
     EXPECT_EQ(describeTotals(previewed.total()), describeTotals(cleaned.total()));
     EXPECT_EQ(querySql(profile + L"\\places.sqlite", "SELECT COUNT(*) FROM moz_historyvisits"), "0");
     EXPECT_EQ(querySql(widen(webData), "SELECT COUNT(*) FROM credit_cards"), "0");
+    EXPECT_FALSE(pathExists(jumpList()));
+    EXPECT_EQ(querySql(timeline(), "SELECT COUNT(*) FROM Activity"), "0");
+    EXPECT_EQ(querySql(timeline(), "SELECT Value FROM Metadata"), "v");
 }
 
 // WinINet set up only its content container, as a program that cached one page leaves it: a
