@@ -74,6 +74,13 @@ template <class Io, class Options> void visitFields(Io& io, Options& o) {
     io.flag(o.general.confirmAfterClear);
     io.flag(o.general.clearOnBrowserClose);
     io.flag(o.apps.skypeOnQuit);
+    // Options added since: a file written before them ends here, and what it does not hold is off.
+    io.optionalFromHere();
+    io.flag(o.apps.sevenZip);
+    io.flag(o.apps.winRar);
+    io.flag(o.apps.remoteDesktop);
+    io.flag(o.apps.vlc);
+    io.flag(o.apps.notepadPlusPlus);
 }
 
 class Reader {
@@ -81,16 +88,25 @@ class Reader {
     Reader(const std::uint8_t* data, std::size_t size) : data_(data), left_(size) {}
     bool failed() const { return failed_; }
 
+    // From here on a field the file ends before reads as zero, and so do all after it.
+    void optionalFromHere() { optional_ = true; }
+
     template <class Int> void word(Int& value) {
         std::uint32_t v = 0;
-        if (!take(4)) return;
+        if (!take(4)) {
+            if (absent_) value = 0;
+            return;
+        }
         for (int i = 3; i >= 0; --i)
             v = (v << 8) | data_[i];
         data_ += 4;
         value = static_cast<Int>(v);
     }
     void flag(Flag& value) {
-        if (!take(1)) return;
+        if (!take(1)) {
+            if (absent_) value = 0;
+            return;
+        }
         value = *data_++;
     }
     void text(std::string& value) {
@@ -107,8 +123,12 @@ class Reader {
 
   private:
     bool take(std::size_t count) {
+        if (absent_) return false;
         if (failed_ || count > left_) {
-            failed_ = true;
+            if (optional_ && !failed_)
+                absent_ = true;
+            else
+                failed_ = true;
             return false;
         }
         left_ -= count;
@@ -118,11 +138,14 @@ class Reader {
     const std::uint8_t* data_;
     std::size_t left_;
     bool failed_ = false;
+    bool optional_ = false;
+    bool absent_ = false;
 };
 
 class Writer {
   public:
     explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
+    void optionalFromHere() {}
 
     template <class Int> void word(const Int& value) {
         const std::uint32_t v = static_cast<std::uint32_t>(value);

@@ -9,13 +9,15 @@
 
 constexpr char kSettingsHeader[] = "Quillonvastrene Portable settings.dat 7.7";
 constexpr std::size_t kSettingsHeaderSize = 42; // the text and one zero byte
-constexpr std::size_t kSettingsSizeWithoutPassword = 188;
+constexpr std::size_t kSettingsSizeWithoutPassword = 193;
+// A file written before the options after the first 188 bytes (without a password) ends there.
+constexpr std::size_t kSettingsRequiredSizeWithoutPassword = 188;
 constexpr std::int32_t kMinSplitterPosition = 180;
 
 enum class SettingsDecodeResult {
     ok,
     wrongHeader, // not a settings file of this version
-    truncated,   // ends before its last field, or names a password longer than what is left
+    truncated,   // ends before its last required field, or names a password longer than what is left
 };
 
 // Reads every field into `options` (run state untouched). On anything but ok the fields

@@ -72,7 +72,12 @@
     STEP(WindowsOpenSaveMru, "windows.openSaveMru")                                                          \
     STEP(IeExtraIndexDatFiles, "ie.compatCacheIndexDat|ie.privacIEIndexDat")                                 \
     STEP(FirefoxPurgeDeleted, "firefox.purgeDeleted")                                                        \
-    STEP(AppsSkypePurge, "apps.skypePurge")
+    STEP(AppsSkypePurge, "apps.skypePurge")                                                                  \
+    STEP(AppsSevenZip, "apps.sevenZip")                                                                      \
+    STEP(AppsWinRar, "apps.winRar")                                                                          \
+    STEP(AppsRemoteDesktop, "apps.remoteDesktop")                                                            \
+    STEP(AppsVlc, "apps.vlc")                                                                                \
+    STEP(AppsNotepadPlusPlus, "apps.notepadPlusPlus")
 
 enum class CleanStep : int {
 #define QV_STEP_ENUM(step, name) step,

@@ -99,6 +99,11 @@ const std::vector<Field>& layout() {
         {185, 1, [](const OptionSet& o) { return std::uint32_t(o.general.confirmAfterClear); }},
         {186, 1, [](const OptionSet& o) { return std::uint32_t(o.general.clearOnBrowserClose); }},
         {187, 1, [](const OptionSet& o) { return std::uint32_t(o.apps.skypeOnQuit); }},
+        {188, 1, [](const OptionSet& o) { return std::uint32_t(o.apps.sevenZip); }},
+        {189, 1, [](const OptionSet& o) { return std::uint32_t(o.apps.winRar); }},
+        {190, 1, [](const OptionSet& o) { return std::uint32_t(o.apps.remoteDesktop); }},
+        {191, 1, [](const OptionSet& o) { return std::uint32_t(o.apps.vlc); }},
+        {192, 1, [](const OptionSet& o) { return std::uint32_t(o.apps.notepadPlusPlus); }},
     };
     return fields;
 }
@@ -145,10 +150,10 @@ TEST(SettingsCodec, EveryFieldIsReadFromItsOffsetAndWrittenBackUnchanged) {
 TEST(SettingsCodec, FileSizesWithAndWithoutPassword) {
     OptionSet options;
     options.resetToDefaults();
-    EXPECT_EQ(188u, encodeSettings(options).size());
+    EXPECT_EQ(193u, encodeSettings(options).size());
     options.settings.passwordHash = std::string(64, 'F');
     const Bytes withPassword = encodeSettings(options);
-    EXPECT_EQ(252u, withPassword.size());
+    EXPECT_EQ(257u, withPassword.size());
     EXPECT_EQ(64u, wordAt(withPassword, 69));
 }
 
@@ -210,7 +215,7 @@ TEST(SettingsCodec, AnyDifferenceInTheHeaderIsRejected) {
 
 TEST(SettingsCodec, ShortFilesAndOversizedPasswordLengthsAreTruncated) {
     const Bytes good = defaultsFile();
-    for (std::size_t size = 41; size < good.size(); ++size) {
+    for (std::size_t size = 41; size < kSettingsRequiredSizeWithoutPassword; ++size) {
         OptionSet options;
         EXPECT_EQ(SettingsDecodeResult::truncated, decodeSettings(good.data(), size, options)) << size;
     }
@@ -221,6 +226,27 @@ TEST(SettingsCodec, ShortFilesAndOversizedPasswordLengthsAreTruncated) {
         const SettingsDecodeResult result = decodeSettings(b.data(), b.size(), options);
         EXPECT_EQ(SettingsDecodeResult::truncated, result) << length;
         EXPECT_LE(options.settings.passwordHash.size(), b.size()) << length;
+    }
+}
+
+// A file written before the options that follow the required fields, or by a copy that knew only
+// some of them, opens with the others off and every older field as it was.
+TEST(SettingsCodec, OptionsAFileEndsBeforeAreOff) {
+    for (const std::string& password : {std::string(), std::string(64, 'A')}) {
+        const Bytes full = distinctFile(password);
+        for (std::size_t end = kSettingsRequiredSizeWithoutPassword; end <= kSettingsSizeWithoutPassword; ++end) {
+            const Bytes file(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(end + password.size()));
+            OptionSet options;
+            options.resetToDefaults();
+            options.apps.sevenZip = options.apps.winRar = options.apps.remoteDesktop = options.apps.vlc = 1;
+            options.apps.notepadPlusPlus = 1;
+            ASSERT_EQ(SettingsDecodeResult::ok, decodeSettings(file.data(), file.size(), options)) << end;
+            for (const Field& f : layout()) {
+                const std::size_t at = f.offset < 73 ? f.offset : f.offset + password.size();
+                const std::uint32_t expected = f.offset < end ? (f.width == 1 ? file[at] : wordAt(file, at)) : 0;
+                EXPECT_EQ(expected, f.read(options)) << "field at offset " << f.offset << ", file ends at " << end;
+            }
+        }
     }
 }
 
