@@ -64,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     checkTextEdit(text, [](const std::string& t) { return removeIniEntries(t, vlcRecentTargets()); });
-    checkTextEdit(text, [](const std::string& t) { return removeXmlChildren(t, notepadPlusPlusHistories()); });
+    checkTextEdit(text,
+                  [](const std::string& t) { return removeXmlChildren(t, notepadPlusPlusHistories()); });
     return 0;
 }

@@ -96,7 +96,8 @@ std::vector<OfficeRegistryStep> officeRegistrySteps() {
 }
 
 const std::vector<std::string>& officeRecentListPrograms() {
-    static const std::vector<std::string> programs = {"Word", "Excel", "PowerPoint", "Access", "Publisher", "Visio"};
+    static const std::vector<std::string> programs = {"Word",   "Excel",     "PowerPoint",
+                                                      "Access", "Publisher", "Visio"};
     return programs;
 }
 
@@ -110,7 +111,8 @@ bool isOfficeRecentShortcut(const std::string& fileName) {
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     const std::string suffix = ".lnk";
-    if (lower.size() <= suffix.size() || lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) != 0)
+    if (lower.size() <= suffix.size() ||
+        lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) != 0)
         return false;
     return lower.compare(0, 11, "welcome to ") != 0;
 }

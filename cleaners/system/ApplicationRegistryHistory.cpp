@@ -39,7 +39,9 @@ void appsOfficeMru(Cleaner& cleaner) {
     if (!recent.empty())
         cleaner.removePickedEntries(
             recent,
-            [](const FileFindEntry& entry) { return !entry.isDirectory() && isOfficeRecentShortcut(entry.name); },
+            [](const FileFindEntry& entry) {
+                return !entry.isDirectory() && isOfficeRecentShortcut(entry.name);
+            },
             kShredAllowed);
     const std::string office = "Software\\Microsoft\\Office";
     for (const OfficeRegistryStep& step : officeRegistrySteps()) {

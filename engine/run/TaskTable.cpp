@@ -226,5 +226,6 @@ std::vector<CleanStep> directSkypeSteps(const GateValues& values) {
 
 std::vector<CleanStep> directApplicationStepsAfterSkype(const GateValues& values) {
     // The Acrobat rows and every application row after them, up to the Windows rows.
-    return stepsOfRows(rowNumberOf("apps.acrobatReaderRecent"), rowNumberOf("windows.recycleBin") - 1, values);
+    return stepsOfRows(rowNumberOf("apps.acrobatReaderRecent"), rowNumberOf("windows.recycleBin") - 1,
+                       values);
 }

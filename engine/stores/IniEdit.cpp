@@ -7,7 +7,8 @@ namespace {
 
 bool sameName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -67,8 +68,8 @@ TextEdit removeIniEntries(const std::string& text, const std::vector<IniTarget>&
             section = line.name;
             sectionGoes = isTarget(targets, section, std::string());
         }
-        const bool goes =
-            sectionGoes || (line.kind == LineKind::entry && !line.name.empty() && isTarget(targets, section, line.name));
+        const bool goes = sectionGoes || (line.kind == LineKind::entry && !line.name.empty() &&
+                                          isTarget(targets, section, line.name));
         if (!goes) {
             kept.append(text, line.begin, line.end - line.begin);
             continue;

@@ -100,7 +100,8 @@ TextEdit removeXmlChildren(const std::string& text, const std::vector<XmlPath>& 
             std::size_t nameEnd = at + 2;
             while (nameEnd < end - 1 && !isSpace(text[nameEnd]))
                 ++nameEnd;
-            if (text.compare(at + 2, nameEnd - at - 2, open.back()) != 0 || open.back().size() != nameEnd - at - 2)
+            if (text.compare(at + 2, nameEnd - at - 2, open.back()) != 0 ||
+                open.back().size() != nameEnd - at - 2)
                 return TextEdit();
             open.pop_back();
             if (childDepth != 0 && open.size() + 1 == childDepth) {

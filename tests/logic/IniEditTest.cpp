@@ -19,24 +19,25 @@ std::string withEndings(std::string text, const std::string& ending) {
 }
 
 // VLC's interface settings as it writes them, with settings around every entry that goes.
-const char kVlcIni[] = "[General]\n"
-                       "filedialog-path=@Variant(\\0\\0\\0\\x11\\0\\0\\0\\x1e\\x66ile:///C:/Users/ann/Videos)\n"
-                       "IsFirstRun=0\n"
-                       "geometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\n"
-                       "\n"
-                       "[MainWindow]\n"
-                       "playlist-visible=false\n"
-                       "\n"
-                       "[RecentsMRL]\n"
-                       "list=file:///C:/Users/ann/Videos/holiday.mp4, https://example.com/stream\n"
-                       "times=0, 0\n"
-                       "\n"
-                       "[OpenDialog]\n"
-                       "netMRL=https://example.com/stream\n"
-                       "netMRL-history=kept, by the dialog's own option\n"
-                       "\n"
-                       "[Playlist]\n"
-                       "headerStateV2=@ByteArray(\\0\\0\\0\\xff)\n";
+const char kVlcIni[] =
+    "[General]\n"
+    "filedialog-path=@Variant(\\0\\0\\0\\x11\\0\\0\\0\\x1e\\x66ile:///C:/Users/ann/Videos)\n"
+    "IsFirstRun=0\n"
+    "geometry=@ByteArray(\\x1\\xd9\\xd0\\xcb)\n"
+    "\n"
+    "[MainWindow]\n"
+    "playlist-visible=false\n"
+    "\n"
+    "[RecentsMRL]\n"
+    "list=file:///C:/Users/ann/Videos/holiday.mp4, https://example.com/stream\n"
+    "times=0, 0\n"
+    "\n"
+    "[OpenDialog]\n"
+    "netMRL=https://example.com/stream\n"
+    "netMRL-history=kept, by the dialog's own option\n"
+    "\n"
+    "[Playlist]\n"
+    "headerStateV2=@ByteArray(\\0\\0\\0\\xff)\n";
 
 const char kVlcIniCleaned[] = "[General]\n"
                               "IsFirstRun=0\n"
@@ -100,8 +101,9 @@ TEST(IniEdit, NamesAndLineShapes) {
 // What is no ini file is left whole: nothing in it is taken, however much looks like an entry.
 TEST(IniEdit, TextThatIsNoIniFileIsNotRead) {
     for (const std::string& text :
-         {std::string("[RecentsMRL]\nlist=x\n[General\n"), std::string("[RecentsMRL]\nlist=x\nno equals sign\n"),
-          std::string("[RecentsMRL]\n=x\n"), std::string("[RecentsMRL]\nlist=x\0y\n", 22), std::string("[]\n"),
+         {std::string("[RecentsMRL]\nlist=x\n[General\n"),
+          std::string("[RecentsMRL]\nlist=x\nno equals sign\n"), std::string("[RecentsMRL]\n=x\n"),
+          std::string("[RecentsMRL]\nlist=x\0y\n", 22), std::string("[]\n"),
           std::string("<?xml version=\"1.0\"?>\n<config/>\n")}) {
         const TextEdit edit = removeIniEntries(text, vlcRecentTargets());
         EXPECT_FALSE(edit.readable) << text;

@@ -234,7 +234,8 @@ TEST(SettingsCodec, ShortFilesAndOversizedPasswordLengthsAreTruncated) {
 TEST(SettingsCodec, OptionsAFileEndsBeforeAreOff) {
     for (const std::string& password : {std::string(), std::string(64, 'A')}) {
         const Bytes full = distinctFile(password);
-        for (std::size_t end = kSettingsRequiredSizeWithoutPassword; end <= kSettingsSizeWithoutPassword; ++end) {
+        for (std::size_t end = kSettingsRequiredSizeWithoutPassword; end <= kSettingsSizeWithoutPassword;
+             ++end) {
             const Bytes file(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(end + password.size()));
             OptionSet options;
             options.resetToDefaults();
@@ -243,8 +244,10 @@ TEST(SettingsCodec, OptionsAFileEndsBeforeAreOff) {
             ASSERT_EQ(SettingsDecodeResult::ok, decodeSettings(file.data(), file.size(), options)) << end;
             for (const Field& f : layout()) {
                 const std::size_t at = f.offset < 73 ? f.offset : f.offset + password.size();
-                const std::uint32_t expected = f.offset < end ? (f.width == 1 ? file[at] : wordAt(file, at)) : 0;
-                EXPECT_EQ(expected, f.read(options)) << "field at offset " << f.offset << ", file ends at " << end;
+                const std::uint32_t expected =
+                    f.offset < end ? (f.width == 1 ? file[at] : wordAt(file, at)) : 0;
+                EXPECT_EQ(expected, f.read(options))
+                    << "field at offset " << f.offset << ", file ends at " << end;
             }
         }
     }

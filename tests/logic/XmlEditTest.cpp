@@ -91,7 +91,8 @@ TEST(XmlEdit, ElementShapes) {
         // Two elements at the path both lose their children; a byte-order mark stays.
         {"\xEF\xBB\xBF<R><H><F/></H><H><F/></H></R>", "\xEF\xBB\xBF<R><H></H><H></H></R>", 2},
         // A comment elsewhere and a doctype before the root are kept.
-        {"<!DOCTYPE R><R><!-- c --><H>\r\n  <F/>\r\n</H></R>\r\n<!-- end -->", "<!DOCTYPE R><R><!-- c --><H>\r\n</H></R>\r\n<!-- end -->", 1},
+        {"<!DOCTYPE R><R><!-- c --><H>\r\n  <F/>\r\n</H></R>\r\n<!-- end -->",
+         "<!DOCTYPE R><R><!-- c --><H>\r\n</H></R>\r\n<!-- end -->", 1},
     };
     for (const auto& c : cases) {
         const TextEdit edit = removeXmlChildren(c.text, parents);
@@ -105,16 +106,16 @@ TEST(XmlEdit, ElementShapes) {
 TEST(XmlEdit, WhatItCannotReadIsNotRead) {
     const std::vector<XmlPath> parents = {{"R", "H"}};
     for (const std::string& text : {
-             std::string("<R><H><F/></H>"),                 // the root never closed
-             std::string("<R><H><F/></X></R>"),             // an end tag of another element
-             std::string("<R><H><F a=\"1/></H></R>"),       // a quote never closed
+             std::string("<R><H><F/></H>"),                  // the root never closed
+             std::string("<R><H><F/></X></R>"),              // an end tag of another element
+             std::string("<R><H><F a=\"1/></H></R>"),        // a quote never closed
              std::string("<R><H><F/><!-- <F/> --></H></R>"), // a comment among the entries
-             std::string("<R><H>text<F/></H></R>"),         // text among the entries
-             std::string("<R><H><F/></H></R><R/>"),         // a second root
-             std::string("<R><H><F/></H></R>trailing"),     // text after the root
-             std::string("<R><H><F/></H><!-- open </R>"),   // a comment never closed
-             std::string("<R><H><F/>\0</H></R>", 19),       // a NUL byte
-             std::string("[History]\nfile=x\n"),            // no XML at all
+             std::string("<R><H>text<F/></H></R>"),          // text among the entries
+             std::string("<R><H><F/></H></R><R/>"),          // a second root
+             std::string("<R><H><F/></H></R>trailing"),      // text after the root
+             std::string("<R><H><F/></H><!-- open </R>"),    // a comment never closed
+             std::string("<R><H><F/>\0</H></R>", 19),        // a NUL byte
+             std::string("[History]\nfile=x\n"),             // no XML at all
              std::string(""),
          }) {
         const TextEdit edit = removeXmlChildren(text, parents);

@@ -144,9 +144,10 @@ std::vector<FixtureKey> fixtureKeys() {
 }
 
 const std::vector<CleanStep> kRegistryTasks = {
-    CleanStep::AppsToolbarSearch,       CleanStep::AppsOfficeMru,     CleanStep::AppsMediaPlayer,
-    CleanStep::AppsAcrobatReaderRecent, CleanStep::AppsAcrobatRecent, CleanStep::AppsSevenZip,
-    CleanStep::AppsWinRar,              CleanStep::AppsRemoteDesktop,
+    CleanStep::AppsToolbarSearch, CleanStep::AppsOfficeMru,
+    CleanStep::AppsMediaPlayer,   CleanStep::AppsAcrobatReaderRecent,
+    CleanStep::AppsAcrobatRecent, CleanStep::AppsSevenZip,
+    CleanStep::AppsWinRar,        CleanStep::AppsRemoteDesktop,
 };
 
 class ApplicationRegistryHistory : public ::testing::Test {

@@ -48,7 +48,8 @@ class NotepadPlusPlusHistory : public ::testing::Test {
         folder_ = widen(specialFolderPath(CSIDL_APPDATA)) + L"\\Notepad++";
         ASSERT_NE(L"\\Notepad++", folder_);
         removeTestTree(folder_);
-        makeTree(folder_, {L"backup\\", L"backup\\new 1@2026-12-17_101010", L"session.xml", L"shortcuts.xml"});
+        makeTree(folder_,
+                 {L"backup\\", L"backup\\new 1@2026-12-17_101010", L"session.xml", L"shortcuts.xml"});
         config_ = folder_ + L"\\config.xml";
     }
     void TearDown() override {

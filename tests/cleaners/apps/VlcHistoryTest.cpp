@@ -18,19 +18,20 @@
 
 namespace {
 
-const std::string kIni = "[General]\r\n"
-                         "filedialog-path=@Variant(\\0\\0\\0\\x11\\0\\0\\0\\x1e\\x66ile:///C:/Users/ann/Videos)\r\n"
-                         "IsFirstRun=0\r\n"
-                         "\r\n"
-                         "[RecentsMRL]\r\n"
-                         "list=file:///C:/Users/ann/Videos/holiday.mp4, https://example.com/live\r\n"
-                         "times=0, 0\r\n"
-                         "\r\n"
-                         "[OpenDialog]\r\n"
-                         "netMRL=https://example.com/live\r\n"
-                         "\r\n"
-                         "[MainWindow]\r\n"
-                         "geometry=@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3)\r\n";
+const std::string kIni =
+    "[General]\r\n"
+    "filedialog-path=@Variant(\\0\\0\\0\\x11\\0\\0\\0\\x1e\\x66ile:///C:/Users/ann/Videos)\r\n"
+    "IsFirstRun=0\r\n"
+    "\r\n"
+    "[RecentsMRL]\r\n"
+    "list=file:///C:/Users/ann/Videos/holiday.mp4, https://example.com/live\r\n"
+    "times=0, 0\r\n"
+    "\r\n"
+    "[OpenDialog]\r\n"
+    "netMRL=https://example.com/live\r\n"
+    "\r\n"
+    "[MainWindow]\r\n"
+    "geometry=@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3)\r\n";
 const std::string kCleaned = "[General]\r\n"
                              "IsFirstRun=0\r\n"
                              "\r\n"
@@ -146,6 +147,7 @@ TEST_F(VlcHistory, AFileItCannotReadOrWithASecondNameStaysWhole) {
     ASSERT_TRUE(cleaner.perform(CleanStep::AppsVlc, nullptr));
     EXPECT_EQ(kIni, readTestFile(precious));
     EXPECT_EQ(kIni, readTestFile(ini_));
-    EXPECT_EQ(std::vector<std::string>{narrow(ini_) + ": left whole: the file has a second name"}, stayReasons());
+    EXPECT_EQ(std::vector<std::string>{narrow(ini_) + ": left whole: the file has a second name"},
+              stayReasons());
     ASSERT_TRUE(::DeleteFileW(ini_.c_str()));
 }
