@@ -1,5 +1,6 @@
 // The recent lists of the archivers, Remote Desktop Connection, VLC and Notepad++: registry values
 // and keys of the current user, and the settings files VLC and Notepad++ keep theirs in.
+#include "cleaners/browsers/CookieStores.h"
 #include "cleaners/system/ApplicationHistory.h"
 #include "cleaners/system/ApplicationHistoryRules.h"
 #include "cleaners/system/RegistrySubkeys.h"
@@ -21,14 +22,22 @@ using SettingsEdit = std::function<TextEdit(const std::string& text)>;
 
 // Takes entries out of a program's settings file through the one whole-file replace, unless the
 // program, which writes the file back at exit, runs: its copy in memory would bring them back.
-void editSettingsFileUnlessRunning(Cleaner& cleaner, const std::string& path, const std::string& program,
+void editSettingsFileUnlessRunning(Cleaner& cleaner, const std::string& relative, const std::string& program,
                                    const std::string& executable, const SettingsEdit& edited,
                                    const std::string& records) {
+    const std::string appData = specialFolderPath(CSIDL_APPDATA);
+    if (appData.empty()) return;
+    const std::string path = appData + "\\" + relative;
     CleanEffects& effects = cleaner.effects();
     const DWORD attributes = fileAttributes(path);
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return;
     std::uint64_t size = 0;
     fileSize(path, size);
+    // Behind a folder link lies another folder than the program's: its files are not ours to write.
+    if (passesFolderLink(appData, relative)) {
+        effects.reportStayed(fileItem(path, size), "left whole: its folder is a link");
+        return;
+    }
     if (isExecutableRunning(executable)) {
         effects.reportStayed(fileItem(path, size), "in use: " + program + " is running");
         return;
@@ -80,18 +89,14 @@ void appsRemoteDesktop(Cleaner& cleaner) {
 }
 
 void appsVlc(Cleaner& cleaner) {
-    const std::string path = specialFolderPath(CSIDL_APPDATA, "\\vlc\\vlc-qt-interface.ini");
-    if (path.empty()) return;
     editSettingsFileUnlessRunning(
-        cleaner, path, "VLC", "vlc.exe",
+        cleaner, "vlc\\vlc-qt-interface.ini", "VLC", "vlc.exe",
         [](const std::string& text) { return removeIniEntries(text, vlcRecentTargets()); }, "recent media");
 }
 
 void appsNotepadPlusPlus(Cleaner& cleaner) {
-    const std::string path = specialFolderPath(CSIDL_APPDATA, "\\Notepad++\\config.xml");
-    if (path.empty()) return;
     editSettingsFileUnlessRunning(
-        cleaner, path, "Notepad++", "notepad++.exe",
+        cleaner, "Notepad++\\config.xml", "Notepad++", "notepad++.exe",
         [](const std::string& text) { return removeXmlChildren(text, notepadPlusPlusHistories()); },
         "history entries");
 }

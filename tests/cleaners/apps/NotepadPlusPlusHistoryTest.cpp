@@ -2,16 +2,8 @@
 // replace: every other byte stays, and so do its unsaved work (backup\) and its session; the file
 // stays whole while Notepad++ (the stand-in program under its executable name) runs, and when it
 // is not a document this program can read.
-#include "engine/run/Cleaner.h"
-#include "engine/platform/SpecialFolders.h"
-#include "framework/Utf8.h"
-#include "tests/fakeapp/FakeApps.h"
-#include "tests/support/FileTree.h"
+#include "tests/cleaners/apps/SettingsFileFixture.h"
 #include "tests/support/ScratchFolder.h"
-
-#include <shlobj.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -42,27 +34,14 @@ const std::string kCleaned = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n"
                              "    </GUIConfigs>\r\n"
                              "</NotepadPlus>\r\n";
 
-class NotepadPlusPlusHistory : public ::testing::Test {
+class NotepadPlusPlusHistory : public SettingsFileFixture {
   protected:
+    NotepadPlusPlusHistory() : SettingsFileFixture(L"Notepad++") {}
     void SetUp() override {
-        folder_ = widen(specialFolderPath(CSIDL_APPDATA)) + L"\\Notepad++";
-        ASSERT_NE(L"\\Notepad++", folder_);
-        removeTestTree(folder_);
+        SettingsFileFixture::SetUp();
         makeTree(folder_,
                  {L"backup\\", L"backup\\new 1@2026-12-17_101010", L"session.xml", L"shortcuts.xml"});
         config_ = folder_ + L"\\config.xml";
-    }
-    void TearDown() override {
-        apps.endAll();
-        removeTestTree(folder_);
-    }
-
-    std::vector<std::string> stayReasons() {
-        std::vector<std::string> reasons;
-        for (const OptionEffects& option : cleaner.systemEffects().report().options())
-            for (const EffectItem& item : option.items)
-                if (item.staying()) reasons.push_back(item.what + ": " + item.stays);
-        return reasons;
     }
     // The unsaved work, the session and the other settings files, byte for byte.
     void expectNeighboursKept() {
@@ -74,10 +53,7 @@ class NotepadPlusPlusHistory : public ::testing::Test {
         EXPECT_EQ("content of session.xml", readTestFile(folder_ + L"\\session.xml"));
     }
 
-    OptionSet options;
-    Cleaner cleaner{options};
-    FakeApps apps;
-    std::wstring folder_, config_;
+    std::wstring config_;
 };
 
 } // namespace

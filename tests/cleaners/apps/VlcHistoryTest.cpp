@@ -2,16 +2,8 @@
 // every other byte stays; the file stays whole while VLC (the stand-in program under VLC's
 // executable name) runs, and when it is no ini file or has a second name.
 #include "engine/preview/PreviewEffects.h"
-#include "engine/run/Cleaner.h"
-#include "engine/platform/SpecialFolders.h"
-#include "framework/Utf8.h"
-#include "tests/fakeapp/FakeApps.h"
-#include "tests/support/FileTree.h"
+#include "tests/cleaners/apps/SettingsFileFixture.h"
 #include "tests/support/ScratchFolder.h"
-
-#include <shlobj.h>
-
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -40,40 +32,22 @@ const std::string kCleaned = "[General]\r\n"
                              "[MainWindow]\r\n"
                              "geometry=@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3)\r\n";
 
-class VlcHistory : public ::testing::Test {
+class VlcHistory : public SettingsFileFixture {
   protected:
+    VlcHistory() : SettingsFileFixture(L"vlc") {}
     void SetUp() override {
-        folder_ = widen(specialFolderPath(CSIDL_APPDATA)) + L"\\vlc";
-        ASSERT_NE(L"\\vlc", folder_);
-        removeTestTree(folder_);
-        makeTestFolders(folder_);
+        SettingsFileFixture::SetUp();
         ini_ = folder_ + L"\\vlc-qt-interface.ini";
         // What stays beside it: VLC's main settings and its media library.
         writeTestFile(folder_ + L"\\vlcrc", "[qt]\nqt-recentplay=1\n");
         writeTestFile(folder_ + L"\\ml.xspf", "<playlist/>");
-    }
-    void TearDown() override {
-        apps.endAll();
-        removeTestTree(folder_);
-    }
-
-    // The reasons the report gives for what stayed.
-    std::vector<std::string> stayReasons() {
-        std::vector<std::string> reasons;
-        for (const OptionEffects& option : cleaner.systemEffects().report().options())
-            for (const EffectItem& item : option.items)
-                if (item.staying()) reasons.push_back(item.what + ": " + item.stays);
-        return reasons;
     }
     void expectNeighboursKept() {
         EXPECT_EQ("[qt]\nqt-recentplay=1\n", readTestFile(folder_ + L"\\vlcrc"));
         EXPECT_EQ("<playlist/>", readTestFile(folder_ + L"\\ml.xspf"));
     }
 
-    OptionSet options;
-    Cleaner cleaner{options};
-    FakeApps apps;
-    std::wstring folder_, ini_;
+    std::wstring ini_;
 };
 
 } // namespace
