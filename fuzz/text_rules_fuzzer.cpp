@@ -1,6 +1,7 @@
 // Any bytes as one of the text files whose history the cleaners cut out (prefs.js, localstore.rdf,
-// Opera and Maxthon ini files, Safari property lists, Skype's config.xml): every span a rule picks
-// lies within the text, and the dialled-numbers element stays in place, emptied.
+// Opera and Maxthon ini files, Safari property lists, Skype's config.xml, VLC's ini file, Notepad++'s
+// config.xml): every span a rule picks lies within the text, the dialled-numbers element stays in
+// place, emptied, and the ini and XML edits only take bytes away.
 #include "cleaners/browsers/ie/IeRules.h"
 #include "cleaners/browsers/mozilla/MozillaTextRules.h"
 #include "cleaners/browsers/opera/OperaPrefsRule.h"
@@ -25,6 +26,21 @@ std::string applyRule(const std::string& text, const std::optional<Span>& span) 
     return *edited;
 }
 
+// An edit of a settings file only takes bytes away, in order, and leaves nothing for a second one.
+template <class Edit> void checkTextEdit(const std::string& text, Edit edit) {
+    const TextEdit first = edit(text);
+    if (!first.readable) return;
+    std::size_t at = 0;
+    for (char c : first.bytes) {
+        at = text.find(c, at);
+        check(at != std::string::npos);
+        ++at;
+    }
+    check(first.bytes.size() < text.size() || first.removed == 0);
+    const TextEdit again = edit(first.bytes);
+    check(again.readable && again.removed == 0 && again.bytes == first.bytes);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -46,5 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(edited.find("<LastDialedNumbers></LastDialedNumbers>") != std::string::npos);
         check(!lastDialedNumbersSpan(edited)); // a second clean changes nothing
     }
+
+    checkTextEdit(text, [](const std::string& t) { return removeIniEntries(t, vlcRecentTargets()); });
+    checkTextEdit(text,
+                  [](const std::string& t) { return removeXmlChildren(t, notepadPlusPlusHistories()); });
     return 0;
 }

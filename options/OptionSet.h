@@ -108,6 +108,11 @@ struct OptionSet {
         Flag acrobatRecent = 0;
         Flag acrobatHistory = 0;
         Flag acrobatCollections = 0;
+        Flag sevenZip = 0;
+        Flag winRar = 0;
+        Flag remoteDesktop = 0;
+        Flag vlc = 0;
+        Flag notepadPlusPlus = 0;
     } apps;
 
     struct Shredder {

@@ -149,6 +149,11 @@ std::vector<OptionRef> makeTable() {
         flagOption("apps.acrobatRecent", kDlgApplications, 1149, QV_FLAG(apps.acrobatRecent), Q),
         flagOption("apps.acrobatHistory", kDlgApplications, 1151, QV_FLAG(apps.acrobatHistory), Q),
         flagOption("apps.acrobatCollections", kDlgApplications, 1153, QV_FLAG(apps.acrobatCollections)),
+        flagOption("apps.sevenZip", kDlgApplications, 1380, QV_FLAG(apps.sevenZip), Q | S),
+        flagOption("apps.winRar", kDlgApplications, 1381, QV_FLAG(apps.winRar), Q | S),
+        flagOption("apps.remoteDesktop", kDlgApplications, 1382, QV_FLAG(apps.remoteDesktop), Q | S),
+        flagOption("apps.vlc", kDlgApplications, 1383, QV_FLAG(apps.vlc), Q | S),
+        flagOption("apps.notepadPlusPlus", kDlgApplications, 1384, QV_FLAG(apps.notepadPlusPlus), Q | S),
 
         flagOption("shredder.shred", kDlgShredder, 1029, QV_FLAG(shredder.shred)),
         flagOption("shredder.showProgress", kDlgShredder, 1030, QV_FLAG(shredder.showProgress)),

@@ -82,6 +82,11 @@ template <class Io, class Options> void visitFields(Io& io, Options& o) {
     io.flag(o.windows.errorReports);
     io.flag(o.windows.folderViews);
     io.flag(o.windows.timeline);
+    io.flag(o.apps.sevenZip);
+    io.flag(o.apps.winRar);
+    io.flag(o.apps.remoteDesktop);
+    io.flag(o.apps.vlc);
+    io.flag(o.apps.notepadPlusPlus);
 }
 
 class Reader {

@@ -9,7 +9,7 @@
 
 constexpr char kSettingsHeader[] = "Quillonvastrene Portable settings.dat 7.7";
 constexpr std::size_t kSettingsHeaderSize = 42; // the text and one zero byte
-constexpr std::size_t kSettingsSizeWithoutPassword = 194;
+constexpr std::size_t kSettingsSizeWithoutPassword = 199;
 // A file written before the options after the first 188 bytes (without a password) ends there.
 constexpr std::size_t kSettingsRequiredSizeWithoutPassword = 188;
 constexpr std::int32_t kMinSplitterPosition = 180;

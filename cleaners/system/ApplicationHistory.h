@@ -14,6 +14,15 @@ void appsMediaPlayer(Cleaner& cleaner);
 void appsAcrobatReaderRecent(Cleaner& cleaner);
 void appsAcrobatRecent(Cleaner& cleaner);
 
+// 7-Zip, WinRAR, Remote Desktop Connection, VLC and Notepad++: ApplicationListsToday.cpp. The
+// lists of VLC and Notepad++ are in settings files that stay whole, and say so, while their
+// program runs.
+void appsSevenZip(Cleaner& cleaner);
+void appsWinRar(Cleaner& cleaner);
+void appsRemoteDesktop(Cleaner& cleaner);
+void appsVlc(Cleaner& cleaner);
+void appsNotepadPlusPlus(Cleaner& cleaner);
+
 // Asks the user to close Google Desktop while it runs: GoogleDesktopHistory.cpp.
 void appsGoogleDesktop(Cleaner& cleaner);
 

@@ -1,5 +1,7 @@
 #include "cleaners/system/ApplicationHistoryRules.h"
 
+#include <cctype>
+
 namespace {
 
 // Overwrites a text column before its row goes, so that the text does not linger in free pages.
@@ -82,11 +84,48 @@ std::vector<OfficeRegistryStep> officeRegistrySteps() {
         for (const char* key : product.ownKeys)
             steps.push_back({false, key});
     }
+    // Office 2013 and later keep the lists per program, Access, Publisher and Visio among them.
+    for (const std::string& program : {"Access", "Publisher", "Visio"})
+        for (const std::string& list : officeRecentLists())
+            steps.push_back({true, program + "\\" + list});
     steps.push_back(
         {false, "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Paint\\Recent File List"});
     steps.push_back(
         {false, "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Wordpad\\Recent File List"});
     return steps;
+}
+
+const std::vector<std::string>& officeRecentListPrograms() {
+    static const std::vector<std::string> programs = {"Word",   "Excel",     "PowerPoint",
+                                                      "Access", "Publisher", "Visio"};
+    return programs;
+}
+
+const std::vector<std::string>& officeRecentLists() {
+    static const std::vector<std::string> lists = {"File MRU", "Place MRU"};
+    return lists;
+}
+
+bool isOfficeRecentShortcut(const std::string& fileName) {
+    std::string lower = fileName;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string suffix = ".lnk";
+    if (lower.size() <= suffix.size() ||
+        lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return false;
+    return lower.compare(0, 11, "welcome to ") != 0;
+}
+
+const std::vector<IniTarget>& vlcRecentTargets() {
+    static const std::vector<IniTarget> targets = {
+        {"RecentsMRL", ""}, {"General", "filedialog-path"}, {"OpenDialog", "netMRL"}};
+    return targets;
+}
+
+const std::vector<XmlPath>& notepadPlusPlusHistories() {
+    static const std::vector<XmlPath> parents = {{"NotepadPlus", "History"}, {"NotepadPlus", "FindHistory"}};
+    return parents;
 }
 
 std::vector<ScrubStatement> skypeCallStatements() {

@@ -2,7 +2,9 @@
 // on the Skype and Acrobat databases, and the rules that pick files and folders. No Windows API.
 #pragma once
 
+#include "engine/stores/IniEdit.h"
 #include "engine/stores/ScrubStatement.h"
+#include "engine/stores/XmlEdit.h"
 #include "engine/stores/SpanRule.h"
 
 #include <optional>
@@ -20,6 +22,23 @@ struct OfficeRegistryStep {
 // Every registry step of the Office clean in order: the Office document dialogs, then per product
 // the 19 dialogs with their two histories and the product's own lists, then Paint and WordPad.
 std::vector<OfficeRegistryStep> officeRegistrySteps();
+
+// The Office programs that keep a "File MRU" and a "Place MRU" of their own, and below "User MRU" one
+// pair for each account signed in to Office.
+const std::vector<std::string>& officeRecentListPrograms();
+const std::vector<std::string>& officeRecentLists();
+
+// The shortcuts Office leaves in its Recent folder for the documents opened: "*.lnk" (any case),
+// except the "Welcome to ..." shortcuts that Office itself puts there.
+bool isOfficeRecentShortcut(const std::string& fileName);
+
+// What the VLC clean takes out of vlc-qt-interface.ini: the recent media, the last folder of the
+// file dialog and the last network address typed.
+const std::vector<IniTarget>& vlcRecentTargets();
+
+// The elements of Notepad++'s config.xml whose children are its histories: the recent files and
+// the find dialog's searched texts, replacements, folders and filters.
+const std::vector<XmlPath>& notepadPlusPlusHistories();
 
 // Statements for the Skype database of a profile.
 std::vector<ScrubStatement> skypeCallStatements();

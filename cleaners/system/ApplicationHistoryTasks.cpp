@@ -16,5 +16,10 @@ std::vector<CleanTaskEntry> applicationHistoryTasks() {
         {CleanStep::AppsAcrobatHistory, appsAcrobatHistory},
         {CleanStep::AppsAcrobatCollections, appsAcrobatCollections},
         {CleanStep::AppsAcrobatHistoryAndCollections, appsAcrobatHistoryAndCollections},
+        {CleanStep::AppsSevenZip, appsSevenZip},
+        {CleanStep::AppsWinRar, appsWinRar},
+        {CleanStep::AppsRemoteDesktop, appsRemoteDesktop},
+        {CleanStep::AppsVlc, appsVlc},
+        {CleanStep::AppsNotepadPlusPlus, appsNotepadPlusPlus},
     };
 }

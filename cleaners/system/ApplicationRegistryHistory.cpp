@@ -4,6 +4,7 @@
 #include "cleaners/system/ApplicationHistoryRules.h"
 #include "cleaners/system/RegistrySubkeys.h"
 #include "engine/platform/SpecialFolders.h"
+#include "framework/FileFind.h"
 
 #include <shlobj.h>
 
@@ -33,13 +34,27 @@ void appsToolbarSearch(Cleaner& cleaner) {
 }
 
 void appsOfficeMru(Cleaner& cleaner) {
-    clearAppDataFolder(cleaner, "\\Microsoft\\Office\\Recent");
+    // Office's own "Welcome to ..." shortcuts and whatever else the folder holds stay.
+    const std::string recent = specialFolderPath(CSIDL_APPDATA, "\\Microsoft\\Office\\Recent");
+    if (!recent.empty())
+        cleaner.removePickedEntries(
+            recent,
+            [](const FileFindEntry& entry) {
+                return !entry.isDirectory() && isOfficeRecentShortcut(entry.name);
+            },
+            kShredAllowed);
+    const std::string office = "Software\\Microsoft\\Office";
     for (const OfficeRegistryStep& step : officeRegistrySteps()) {
         if (step.belowEachOfficeKey)
-            deleteChildOfEachSubkey(cleaner, "Software\\Microsoft\\Office", step.path);
+            deleteChildOfEachSubkey(cleaner, office, step.path);
         else
             deleteUserKeyTree(cleaner, step.path);
     }
+    // The lists of each account signed in to Office ("LiveId_...", "ADAL_...", "AD_...").
+    for (const std::string& version : subkeyPathsOf(office))
+        for (const std::string& program : officeRecentListPrograms())
+            for (const std::string& list : officeRecentLists())
+                deleteChildOfEachSubkey(cleaner, version + "\\" + program + "\\User MRU", list);
 }
 
 void appsMediaPlayer(Cleaner& cleaner) {
@@ -49,8 +64,10 @@ void appsMediaPlayer(Cleaner& cleaner) {
 
 void appsAcrobatReaderRecent(Cleaner& cleaner) {
     deleteChildOfEachSubkey(cleaner, "Software\\Adobe\\Acrobat Reader", "AVGeneral\\cRecentFiles");
+    deleteChildOfEachSubkey(cleaner, "Software\\Adobe\\Acrobat Reader", "AVGeneral\\cRecentFolders");
 }
 
 void appsAcrobatRecent(Cleaner& cleaner) {
     deleteChildOfEachSubkey(cleaner, "Software\\Adobe\\Adobe Acrobat", "AVGeneral\\cRecentFiles");
+    deleteChildOfEachSubkey(cleaner, "Software\\Adobe\\Adobe Acrobat", "AVGeneral\\cRecentFolders");
 }

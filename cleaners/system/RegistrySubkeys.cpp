@@ -40,3 +40,13 @@ void deleteChildOfEachSubkey(Cleaner& cleaner, const std::string& parentPath, co
     if (childPath.empty()) return;
     deleteUnderEachSubkey(cleaner, parentPath, childPath);
 }
+
+std::vector<std::string> subkeyPathsOf(const std::string& keyPath) {
+    std::vector<std::string> paths;
+    if (keyPath.empty()) return paths;
+    RegKey key;
+    if (openKey(HKEY_CURRENT_USER, keyPath, KEY_READ, key) != ERROR_SUCCESS) return paths;
+    for (const std::string& name : subkeyNames(key.get()))
+        if (!isKeyLink(key.get(), name)) paths.push_back(keyPath + "\\" + name);
+    return paths;
+}

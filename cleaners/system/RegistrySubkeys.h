@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class Cleaner;
 
@@ -14,3 +15,7 @@ void deleteSubkeys(Cleaner& cleaner, const std::string& keyPath);
 // For every direct sub-key S of HKEY_CURRENT_USER\parentPath, deletes the tree
 // parentPath\S\childPath; S itself, its values and its other sub-keys stay.
 void deleteChildOfEachSubkey(Cleaner& cleaner, const std::string& parentPath, const std::string& childPath);
+
+// The paths of the direct sub-keys of HKEY_CURRENT_USER\keyPath, links left out (below a link lies
+// another key); none when the key is missing or cannot be read.
+std::vector<std::string> subkeyPathsOf(const std::string& keyPath);

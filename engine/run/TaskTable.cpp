@@ -88,6 +88,8 @@ std::vector<TaskRow> makeRows() {
     rows.push_back(TaskRow{next(), "apps.acrobatReaderRecent", nullptr, {S::AppsAcrobatReaderRecent}, false});
     rows.push_back(TaskRow{next(), "apps.acrobatRecent", nullptr, {S::AppsAcrobatRecent}, false});
     rows.push_back(TaskRow{next(), "apps.acrobatHistory", "apps.acrobatCollections", {}, false});
+    for (S step : {S::AppsSevenZip, S::AppsWinRar, S::AppsRemoteDesktop, S::AppsVlc, S::AppsNotepadPlusPlus})
+        rows.push_back(task(next(), step));
     rows.push_back(TaskRow{next(), "windows.recycleBin", nullptr, {S::EmptyRecycleBinTwice}, true});
     rows.push_back(TaskRow{next(),
                            "windows.recentDocuments",
@@ -226,5 +228,7 @@ std::vector<CleanStep> directSkypeSteps(const GateValues& values) {
 }
 
 std::vector<CleanStep> directApplicationStepsAfterSkype(const GateValues& values) {
-    return stepsOfRows(rowNumberOf("apps.acrobatReaderRecent"), rowNumberOf("apps.acrobatHistory"), values);
+    // The Acrobat rows and every application row after them, up to the Windows rows.
+    return stepsOfRows(rowNumberOf("apps.acrobatReaderRecent"), rowNumberOf("windows.recycleBin") - 1,
+                       values);
 }

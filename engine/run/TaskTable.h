@@ -78,7 +78,12 @@
     STEP(WindowsExplorerSearch, "windows.explorerSearch")                                                    \
     STEP(WindowsErrorReports, "windows.errorReports")                                                        \
     STEP(WindowsFolderViews, "windows.folderViews")                                                          \
-    STEP(WindowsTimeline, "windows.timeline")
+    STEP(WindowsTimeline, "windows.timeline")                                                                \
+    STEP(AppsSevenZip, "apps.sevenZip")                                                                      \
+    STEP(AppsWinRar, "apps.winRar")                                                                          \
+    STEP(AppsRemoteDesktop, "apps.remoteDesktop")                                                            \
+    STEP(AppsVlc, "apps.vlc")                                                                                \
+    STEP(AppsNotepadPlusPlus, "apps.notepadPlusPlus")
 
 enum class CleanStep : int {
 #define QV_STEP_ENUM(step, name) step,

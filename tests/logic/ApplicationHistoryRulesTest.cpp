@@ -113,6 +113,10 @@ TEST(ApplicationHistoryRules, OfficeStepsGoProductByProductWithEveryDialogAndHis
         "Access\\Settings",
         "Common\\Open Find\\Microsoft Document Imaging\\Settings\\Answer\\File Name MRU",
         "Publisher\\Recent File List",
+        "Access\\File MRU",
+        "Publisher\\Place MRU",
+        "Visio\\File MRU",
+        "Visio\\Place MRU",
         "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Paint\\Recent File List",
         "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Wordpad\\Recent File List",
     };
@@ -125,7 +129,27 @@ TEST(ApplicationHistoryRules, OfficeStepsGoProductByProductWithEveryDialogAndHis
     // each Office key.
     for (const OfficeRegistryStep& step : steps)
         EXPECT_EQ(step.path.rfind("Software\\", 0) != 0, step.belowEachOfficeKey) << step.path;
-    EXPECT_EQ(2u + 6 * 38 + 4 + 5 + 5 + 5 + 1 + 1 + 2, steps.size());
+    EXPECT_EQ(2u + 6 * 38 + 4 + 5 + 5 + 5 + 1 + 1 + 6 + 2, steps.size());
+}
+
+TEST(ApplicationHistoryRules, OfficeRecentShortcutsButOfficesOwnWelcome) {
+    const struct {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"report.docx.LNK", true},
+        {"budget.xlsx.lnk", true},
+        {"Documents.lnk", true},
+        {"Welcome to Word.LNK", false},
+        {"welcome to powerpoint.lnk", false},
+        {"Welcome.lnk", true}, // only "Welcome to ..." is Office's own
+        {"index.dat", false},
+        {"report.docx", false},
+        {"notes.lnk.txt", false},
+        {".lnk", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.removed, isOfficeRecentShortcut(c.name)) << c.name;
 }
 
 TEST(ApplicationHistoryRules, DialledNumbersAreCutLeavingTheElementEmpty) {

@@ -105,6 +105,11 @@ const std::vector<Field>& layout() {
         {191, 1, [](const OptionSet& o) { return std::uint32_t(o.windows.errorReports); }},
         {192, 1, [](const OptionSet& o) { return std::uint32_t(o.windows.folderViews); }},
         {193, 1, [](const OptionSet& o) { return std::uint32_t(o.windows.timeline); }},
+        {194, 1, [](const OptionSet& o) { return std::uint32_t(o.apps.sevenZip); }},
+        {195, 1, [](const OptionSet& o) { return std::uint32_t(o.apps.winRar); }},
+        {196, 1, [](const OptionSet& o) { return std::uint32_t(o.apps.remoteDesktop); }},
+        {197, 1, [](const OptionSet& o) { return std::uint32_t(o.apps.vlc); }},
+        {198, 1, [](const OptionSet& o) { return std::uint32_t(o.apps.notepadPlusPlus); }},
     };
     return fields;
 }
@@ -151,10 +156,10 @@ TEST(SettingsCodec, EveryFieldIsReadFromItsOffsetAndWrittenBackUnchanged) {
 TEST(SettingsCodec, FileSizesWithAndWithoutPassword) {
     OptionSet options;
     options.resetToDefaults();
-    EXPECT_EQ(194u, encodeSettings(options).size());
+    EXPECT_EQ(199u, encodeSettings(options).size());
     options.settings.passwordHash = std::string(64, 'F');
     const Bytes withPassword = encodeSettings(options);
-    EXPECT_EQ(258u, withPassword.size());
+    EXPECT_EQ(263u, withPassword.size());
     EXPECT_EQ(64u, wordAt(withPassword, 69));
 }
 
@@ -243,6 +248,8 @@ TEST(SettingsCodec, OptionsAFileEndsBeforeAreOff) {
             options.resetToDefaults();
             options.windows.jumpLists = options.windows.thumbnailCache = options.windows.explorerSearch = 1;
             options.windows.errorReports = options.windows.folderViews = options.windows.timeline = 1;
+            options.apps.sevenZip = options.apps.winRar = options.apps.remoteDesktop = options.apps.vlc = 1;
+            options.apps.notepadPlusPlus = 1;
             ASSERT_EQ(SettingsDecodeResult::ok, decodeSettings(file.data(), file.size(), options)) << end;
             for (const Field& f : fields) {
                 const std::size_t at = f.offset < 73 ? f.offset : f.offset + password.size();

@@ -64,8 +64,8 @@ TEST(TaskTable, EveryOptionOnRunsTheBrowserRowsCategoryByCategory) {
 }
 
 // After the browsers: the single rows of Internet Explorer and Opera, the applications (the three
-// Acrobat rows follow the Skype chats row without a stop test), then Windows with its three direct
-// actions in place.
+// Acrobat rows follow the Skype chats row without a stop test, the later applications after them), then
+// Windows with its three direct actions in place.
 TEST(TaskTable, EveryOptionOnRunsTheSingleRowsAfterTheBrowsers) {
     const NamedGates all({"*"});
     const int first = rowNumberOf("chrome.downloads") + 1;
@@ -82,6 +82,11 @@ TEST(TaskTable, EveryOptionOnRunsTheSingleRowsAfterTheBrowsers) {
                                         "apps.acrobatReaderRecent",
                                         "apps.acrobatRecent",
                                         "apps.acrobatHistory+apps.acrobatCollections",
+                                        "apps.sevenZip",
+                                        "apps.winRar",
+                                        "apps.remoteDesktop",
+                                        "apps.vlc",
+                                        "apps.notepadPlusPlus",
                                         "empty the Recycle Bin twice",
                                         "clear the shell's recent documents",
                                         "windows.recentDocuments",
@@ -215,8 +220,8 @@ TEST(TaskTable, DirectCleanRoutinesAddTheirOwnStepsInPlace) {
               namesOf(directApplicationStepsBeforeSkype(all)));
     EXPECT_EQ((std::vector<std::string>{"apps.skypeCalls", "apps.skypeChats", "apps.skypePurge"}),
               namesOf(directSkypeSteps(all)));
-    EXPECT_EQ(namesOf(stepsOfRows(rowNumberOf("apps.acrobatReaderRecent"), rowNumberOf("apps.acrobatHistory"),
-                                  all)),
+    EXPECT_EQ(namesOf(stepsOfRows(rowNumberOf("apps.acrobatReaderRecent"),
+                                  rowNumberOf("apps.notepadPlusPlus"), all)),
               namesOf(directApplicationStepsAfterSkype(all)));
 
     for (const char* skype : {"apps.skypeCalls", "apps.skypeChats", "apps.skypePurge"})

@@ -132,12 +132,12 @@ TEST_F(SettingsFile, SaveThenLoadReproducesTheFileByteForByte) {
     ASSERT_TRUE(saveSettings(options));
     EXPECT_TRUE(boxTexts(answerer, 0).empty());
     EXPECT_EQ(file, readFile());
-    EXPECT_EQ(258u, readFile().size());
+    EXPECT_EQ(263u, readFile().size());
     EXPECT_FALSE(exists(settingsPath() + L".tmp"));
 
     options.settings.passwordHash.clear();
     ASSERT_TRUE(saveSettings(options));
-    EXPECT_EQ(194u, readFile().size());
+    EXPECT_EQ(199u, readFile().size());
 }
 
 TEST_F(SettingsFile, LoadResetsTheRunStateButKeepsTheProgramFolder) {
@@ -249,7 +249,7 @@ TEST_F(SettingsFile, WorksInAFolderWithANonAsciiName) {
     options.resetToDefaults();
     options.apps.skypeCalls = 1;
     ASSERT_TRUE(saveSettings(options));
-    EXPECT_EQ(194u, readFile().size());
+    EXPECT_EQ(199u, readFile().size());
     OptionSet reloaded;
     reloaded.programFolder = options.programFolder;
     ASSERT_TRUE(loadSettings(reloaded));

@@ -23,6 +23,9 @@ const std::string kFrontPage = "Software\\Microsoft\\FrontPage";
 const std::string kPlayer = "Software\\Microsoft\\MediaPlayer\\Player";
 const std::string kReader = "Software\\Adobe\\Acrobat Reader";
 const std::string kAcrobat = "Software\\Adobe\\Adobe Acrobat";
+const std::string kSevenZip = "Software\\7-Zip";
+const std::string kWinRar = "Software\\WinRAR";
+const std::string kRemoteDesktop = "Software\\Microsoft\\Terminal Server Client";
 
 const std::vector<std::string> kFixtureRoots = {
     "Software\\Google\\NavClient",
@@ -34,6 +37,9 @@ const std::vector<std::string> kFixtureRoots = {
     kFrontPage,
     "Software\\Microsoft\\MediaPlayer",
     "Software\\Adobe",
+    kSevenZip,
+    kWinRar,
+    kRemoteDesktop,
 };
 
 void wipeFixture() {
@@ -92,12 +98,56 @@ std::vector<FixtureKey> fixtureKeys() {
         {kReader + "\\9.0\\AVGeneral\\cFavorites", kKept},
         {kAcrobat + "\\10.0\\AVGeneral\\cRecentFiles\\c1", CleanStep::AppsAcrobatRecent},
         {kAcrobat + "\\10.0\\AVGeneral", kKept},
+
+        // Office 2013 to 365: every version key, every program's lists and each signed-in account's.
+        {kOffice + "\\16.0\\Word\\User MRU\\LiveId_0123ABCD\\File MRU", CleanStep::AppsOfficeMru},
+        {kOffice + "\\16.0\\Word\\User MRU\\LiveId_0123ABCD\\Place MRU", CleanStep::AppsOfficeMru},
+        {kOffice + "\\16.0\\Word\\User MRU\\LiveId_0123ABCD", kKept},
+        {kOffice + "\\16.0\\Word\\User MRU\\LiveId_0123ABCD\\Roaming Settings", kKept},
+        {kOffice + "\\16.0\\Excel\\User MRU\\ADAL_9F8E\\File MRU", CleanStep::AppsOfficeMru},
+        {kOffice + "\\15.0\\PowerPoint\\User MRU\\AD_42\\Place MRU", CleanStep::AppsOfficeMru},
+        {kOffice + "\\16.0\\Visio\\User MRU\\ADAL_1\\File MRU", CleanStep::AppsOfficeMru},
+        {kOffice + "\\16.0\\Access\\File MRU", CleanStep::AppsOfficeMru},
+        {kOffice + "\\15.0\\Publisher\\Place MRU", CleanStep::AppsOfficeMru},
+        {kOffice + "\\16.0\\Visio\\File MRU", CleanStep::AppsOfficeMru},
+        {kOffice + "\\16.0\\Word\\Security\\Trusted Documents\\TrustRecords", kKept},
+        {kOffice + "\\16.0\\Excel\\Options", kKept},
+        {kOffice + "\\16.0\\Outlook\\User MRU\\LiveId_1\\File MRU", kKept}, // no program of the list
+
+        {kReader + "\\DC\\AVGeneral\\cRecentFiles\\c1", CleanStep::AppsAcrobatReaderRecent},
+        {kReader + "\\DC\\AVGeneral\\cRecentFolders\\c1", CleanStep::AppsAcrobatReaderRecent},
+        {kReader + "\\2015\\AVGeneral\\cRecentFolders", CleanStep::AppsAcrobatReaderRecent},
+        {kReader + "\\DC\\AVGeneral\\cToolbarsOnTheRight", kKept},
+        {kReader + "\\DC\\AVGeneral", kKept},
+        {kAcrobat + "\\2017\\AVGeneral\\cRecentFolders\\c1", CleanStep::AppsAcrobatRecent},
+        {kAcrobat + "\\2020\\AVGeneral\\cRecentFolders", CleanStep::AppsAcrobatRecent},
+        {kAcrobat + "\\DC\\AVGeneral\\cRecentFiles", CleanStep::AppsAcrobatRecent},
+        {kAcrobat + "\\DC\\Originals", kKept},
+
+        {kSevenZip + "\\Compression", kKept}, // its history values go
+        {kSevenZip + "\\FM\\Columns", kKept},
+
+        {kWinRar + "\\ArcHistory", CleanStep::AppsWinRar},
+        {kWinRar + "\\DialogEditHistory\\ArcName", CleanStep::AppsWinRar},
+        {kWinRar + "\\DialogEditHistory\\ExtrPath", CleanStep::AppsWinRar},
+        {kWinRar + "\\DialogEditHistory\\Find", kKept},
+        {kWinRar + "\\DialogEditHistory", kKept},
+        {kWinRar + "\\General", kKept},
+        {kWinRar + "\\License", kKept},
+
+        {kRemoteDesktop + "\\Servers\\server1.example.com", CleanStep::AppsRemoteDesktop},
+        {kRemoteDesktop + "\\Servers\\10.0.0.7", CleanStep::AppsRemoteDesktop},
+        {kRemoteDesktop + "\\Servers", kKept},
+        {kRemoteDesktop + "\\Default", kKept}, // its MRU values go
+        {kRemoteDesktop + "\\LocalDevices", kKept},
     };
 }
 
 const std::vector<CleanStep> kRegistryTasks = {
-    CleanStep::AppsToolbarSearch,       CleanStep::AppsOfficeMru,     CleanStep::AppsMediaPlayer,
-    CleanStep::AppsAcrobatReaderRecent, CleanStep::AppsAcrobatRecent,
+    CleanStep::AppsToolbarSearch, CleanStep::AppsOfficeMru,
+    CleanStep::AppsMediaPlayer,   CleanStep::AppsAcrobatReaderRecent,
+    CleanStep::AppsAcrobatRecent, CleanStep::AppsSevenZip,
+    CleanStep::AppsWinRar,        CleanStep::AppsRemoteDesktop,
 };
 
 class ApplicationRegistryHistory : public ::testing::Test {
@@ -140,14 +190,13 @@ TEST_F(ApplicationRegistryHistory, ToolbarSearchValuesAndTheMachineWideHistory) 
     EXPECT_TRUE(valueExists(HKEY_CURRENT_USER, "Software\\Yahoo\\Companion\\SearchHistory\\Deeper", "q"));
 }
 
-TEST_F(ApplicationRegistryHistory, ToolbarAndOfficeEmptyTheirFoldersAndKeepThem) {
+TEST_F(ApplicationRegistryHistory, ToolbarEmptiesItsFolderAndKeepsIt) {
     const struct {
         const wchar_t* parent;
         const wchar_t* name;
         CleanStep task;
     } folders[] = {
         {L"\\Google", L"Local Search History", CleanStep::AppsToolbarSearch},
-        {L"\\Microsoft\\Office", L"Recent", CleanStep::AppsOfficeMru},
     };
     const std::wstring appData = widen(specialFolderPath(CSIDL_APPDATA));
     ASSERT_FALSE(appData.empty());
@@ -160,5 +209,66 @@ TEST_F(ApplicationRegistryHistory, ToolbarAndOfficeEmptyTheirFoldersAndKeepThem)
         EXPECT_EQ((std::vector<std::string>{narrow(f.name) + "\\", "beside.txt"}), treeOf(parent))
             << narrow(f.name);
         removeTestTree(parent);
+    }
+}
+
+// Office's Recent folder loses the shortcuts of the documents opened; Office's own welcome
+// shortcuts, other files and folders in it, and what lies beside it stay.
+TEST_F(ApplicationRegistryHistory, OfficeTakesTheRecentShortcutsOnly) {
+    const std::wstring appData = widen(specialFolderPath(CSIDL_APPDATA));
+    ASSERT_FALSE(appData.empty());
+    const std::wstring parent = appData + L"\\Microsoft\\Office";
+    const std::wstring recent = parent + L"\\Recent";
+    makeTree(recent, {L"report.docx.LNK", L"budget.xlsx.lnk", L"Documents.LNK", L"Welcome to Word.LNK",
+                      L"Welcome to PowerPoint.lnk", L"index.dat", L"notes.txt", L"Templates\\",
+                      L"Templates\\kept.lnk"});
+    makeTree(parent, {L"beside.lnk"});
+    ASSERT_TRUE(cleaner.perform(CleanStep::AppsOfficeMru, nullptr));
+    EXPECT_EQ((std::vector<std::string>{"Recent\\", "Recent\\Templates\\", "Recent\\Templates\\kept.lnk",
+                                        "Recent\\Welcome to PowerPoint.lnk", "Recent\\Welcome to Word.LNK",
+                                        "Recent\\index.dat", "Recent\\notes.txt", "beside.lnk"}),
+              treeOf(parent));
+    removeTestTree(parent);
+}
+
+// 7-Zip's histories and Remote Desktop's list are values beside settings that stay; the connection
+// files the user saved are never touched.
+TEST_F(ApplicationRegistryHistory, ArchiverAndRemoteDesktopValuesGoAndTheirNeighboursStay) {
+    const struct {
+        std::string key, value;
+        CleanStep removedBy;
+    } values[] = {
+        {kSevenZip + "\\Compression", "ArcHistory", CleanStep::AppsSevenZip},
+        {kSevenZip + "\\Compression", "Level", kKept},
+        {kSevenZip + "\\Compression", "Archiver", kKept},
+        {kSevenZip + "\\Extraction", "PathHistory", CleanStep::AppsSevenZip},
+        {kSevenZip + "\\Extraction", "ExtractMode", kKept},
+        {kSevenZip + "\\FM", "CopyHistory", CleanStep::AppsSevenZip},
+        {kSevenZip + "\\FM", "FolderHistory", CleanStep::AppsSevenZip},
+        {kSevenZip + "\\FM", "PanelPath0", CleanStep::AppsSevenZip},
+        {kSevenZip + "\\FM", "PanelPath1", CleanStep::AppsSevenZip},
+        {kSevenZip + "\\FM", "ListMode", kKept},
+        {kSevenZip + "\\FM", "FolderShortcuts", kKept},
+        {kSevenZip, "Lang", kKept},
+        {kRemoteDesktop + "\\Default", "MRU0", CleanStep::AppsRemoteDesktop},
+        {kRemoteDesktop + "\\Default", "MRU9", CleanStep::AppsRemoteDesktop},
+        {kRemoteDesktop + "\\Default", "MRU10", kKept}, // no list entry
+        {kRemoteDesktop + "\\Default", "AutoReconnect", kKept},
+        {kRemoteDesktop + "\\Servers\\host", "UsernameHint", CleanStep::AppsRemoteDesktop},
+    };
+    const std::wstring documents = widen(specialFolderPath(CSIDL_PERSONAL));
+    ASSERT_FALSE(documents.empty());
+    const std::wstring rdp = documents + L"\\qv-test-rdp";
+    for (const CleanStep task : {CleanStep::AppsSevenZip, CleanStep::AppsRemoteDesktop}) {
+        for (const auto& v : values)
+            makeValue(HKEY_CURRENT_USER, v.key, v.value, "C:\\Users\\ann\\secret");
+        makeTree(rdp, {L"Default.rdp", L"work.rdp"});
+        ASSERT_TRUE(cleaner.perform(task, nullptr));
+        for (const auto& v : values)
+            EXPECT_EQ(v.removedBy != task, valueExists(HKEY_CURRENT_USER, v.key, v.value))
+                << cleanStepName(task) << ": " << v.key << " " << v.value;
+        EXPECT_EQ((std::vector<std::string>{"Default.rdp", "work.rdp"}), treeOf(rdp));
+        removeTestTree(rdp);
+        wipeFixture();
     }
 }
