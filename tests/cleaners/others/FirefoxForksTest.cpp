@@ -17,14 +17,15 @@ namespace {
 
 const char kProfile[] = "Profiles\\demo.default";
 
-// Each task item's files: in the roaming profile, or (the cache) in the local one.
+// Each task item's files: in the roaming profile, or (the cache) in the local one, where the
+// cache's folders inside "cache2" go too.
 const struct {
     FirefoxItem item;
     std::vector<std::string> roaming;
     std::vector<std::string> local;
 } kItems[] = {
     {FirefoxItem::History, {"formhistory.sqlite", "sessionstore.jsonlz4"}, {}},
-    {FirefoxItem::Cache, {}, {"cache2\\entries\\3F7A0C21", "cache2\\index"}},
+    {FirefoxItem::Cache, {}, {"cache2\\entries\\", "cache2\\entries\\3F7A0C21", "cache2\\index"}},
     {FirefoxItem::Cookies, {"cookies.sqlite"}, {}},
     {FirefoxItem::Passwords, {"logins.json", "signons.sqlite"}, {}},
 };
