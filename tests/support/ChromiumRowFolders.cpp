@@ -17,7 +17,8 @@ std::wstring specialFolder(int csidl) {
 } // namespace
 
 std::wstring chromiumRowFolder(const ChromiumBrowser& browser) {
-    return specialFolder(browser.profileFolder ? CSIDL_APPDATA : CSIDL_LOCAL_APPDATA) + widen(browser.userData);
+    return specialFolder(browser.profileFolder ? CSIDL_APPDATA : CSIDL_LOCAL_APPDATA) +
+           widen(browser.userData);
 }
 
 std::wstring chromiumFirstProfile(const ChromiumBrowser& browser) {
