@@ -19,7 +19,9 @@ struct ChromiumBrowser {
     const char* pageLabel;
     const char* programName;
     const char* executable;
-    const char* userData;
+    const char* installMark; // nullptr, or where the executable lies (ProcessGuardRules.h)
+    const char* userData;    // below the local application data, or the roaming one for a profile folder
+    bool profileFolder;      // the folder is itself a profile; its cache lies below the local data
     std::uint32_t bit;
     int pageId;
     int dialogId;
@@ -30,11 +32,19 @@ struct ChromiumBrowser {
     std::string option(ChromiumItem item) const;
 };
 
-#define QV_CHROMIUM_BROWSER_ROW(scope, pageLabel, programName, executable, userData, bit, pageId, dialogId,  \
-                                history, cache, cookies, passwords, downloads)                               \
-    ChromiumBrowser{scope,      pageLabel, programName,                                                      \
-                    executable, userData,  bit,                                                              \
-                    pageId,     dialogId,  {history, cache, cookies, passwords, downloads}},
+#define QV_CHROMIUM_BROWSER_ROW(scope, pageLabel, programName, executable, installMark, userData, layout,    \
+                                bit, pageId, dialogId, history, cache, cookies, passwords, downloads)        \
+    ChromiumBrowser{scope,                                                                                   \
+                    pageLabel,                                                                               \
+                    programName,                                                                             \
+                    executable,                                                                              \
+                    installMark,                                                                             \
+                    userData,                                                                                \
+                    layout == QV_PROFILE_FOLDER,                                                             \
+                    bit,                                                                                     \
+                    pageId,                                                                                  \
+                    dialogId,                                                                                \
+                    {history, cache, cookies, passwords, downloads}},
 inline constexpr ChromiumBrowser kChromiumBrowsers[] = {QV_CHROMIUM_BROWSERS(QV_CHROMIUM_BROWSER_ROW)};
 #undef QV_CHROMIUM_BROWSER_ROW
 constexpr int kChromiumBrowserCount =

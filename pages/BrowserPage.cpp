@@ -75,8 +75,8 @@ bool CBrowserPage::QuickSelect() {
 void CBrowserPage::OnClear() {
     RunPageClear({spec_.resetDirtyFirst, true,
                   [this] {
-                      for (const auto& [name, executable] : spec_.programs)
-                          guard_.AskToCloseProgram(name, executable);
+                      for (int row : browserRowsOf(spec_.scope))
+                          guard_.AskToCloseProgram(browserTable()[row]);
                   },
                   [this] {
                       // The browser's own share of the direct clean, in its order, by the applied options.
@@ -90,17 +90,16 @@ void CBrowserPage::OnClear() {
 }
 
 CWindowBrowserSafari::CWindowBrowserSafari(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_SAFARI, "safari", false, {{"Safari", "safari.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_SAFARI, "safari", false}) {}
 
 CWindowBrowserOpera::CWindowBrowserOpera(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_OPERA, "opera", false, {{"Opera", "Opera.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_OPERA, "opera", false}) {}
 
 CWindowBrowserMozilla::CWindowBrowserMozilla(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_MOZILLA, "mozilla", false, {{"Mozilla", "mozilla.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_MOZILLA, "mozilla", false}) {}
 
 CWindowBrowserNetscape::CWindowBrowserNetscape(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_NETSCAPE, "netscape", false, {{"Netscape", "netscape.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_NETSCAPE, "netscape", false}) {}
 
 CChromiumBrowserPage::CChromiumBrowserPage(const PageContext& context, const ChromiumBrowser& browser)
-    : CBrowserPage(context,
-                   {browser.dialogId, browser.scope, false, {{browser.programName, browser.executable}}}) {}
+    : CBrowserPage(context, {browser.dialogId, browser.scope, false}) {}

@@ -14,7 +14,7 @@ struct BrowserPageSpec {
     int templateId;
     const char* scope; // "ie", "firefox", ...: the options and clean tasks of the page
     bool resetDirtyFirst;
-    std::vector<std::pair<const char*, const char*>> programs; // display name, executable
+    // CLEAR offers to close the browsers of the process guard's table whose scope is the page's.
 };
 
 class CBrowserPage : public COptionPage {

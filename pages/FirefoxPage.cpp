@@ -3,9 +3,7 @@
 #include "options/OptionSet.h"
 
 CWindowBrowserFirefox::CWindowBrowserFirefox(const PageContext& context, const FirefoxBrowser& browser)
-    : CBrowserPage(context,
-                   {browser.dialogId, browser.scope, true, {{browser.programName, browser.executable}}}),
-      browser_(browser) {}
+    : CBrowserPage(context, {browser.dialogId, browser.scope, true}), browser_(browser) {}
 
 // Bookmarks go with the history database: without history they are neither offered nor kept on.
 // The box follows the applied history value, not the live tick.

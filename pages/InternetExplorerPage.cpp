@@ -30,13 +30,7 @@ bool scanInteger(const std::wstring& text, long& value) {
 } // namespace
 
 CWindowBrowserIE::CWindowBrowserIE(const PageContext& context)
-    : CBrowserPage(context, {IDD_PAGE_IE,
-                             "ie",
-                             true,
-                             {{"Internet Explorer", "iexplore.exe"},
-                              {"MSN Explorer", "msn6.exe"},
-                              {"AOL Explorer", "aexplore.exe"},
-                              {"Maxthon2", "Maxthon.exe"}}}) {}
+    : CBrowserPage(context, {IDD_PAGE_IE, "ie", true}) {}
 
 bool CWindowBrowserIE::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     return dispatchMessageMap(*this, message, wParam, lParam, result) ||

@@ -22,15 +22,15 @@ std::vector<CleanTaskEntry> safariOperaChromiumTasks() {
         {CleanStep::OperaSpeedDial, &operaSpeedDial},
         // clang-format on
     };
-    using ChromiumClear = void (*)(Cleaner&, const char* userData);
+    using ChromiumClear = void (*)(Cleaner&, const ChromiumBrowser&);
     const ChromiumClear clears[kChromiumTaskItemCount] = {&clearChromiumHistory, &clearChromiumCache,
                                                           &clearChromiumCookies, &clearChromiumPasswords};
     for (int browser = 0; browser < kChromiumBrowserCount; ++browser)
         for (int item = 0; item < kChromiumTaskItemCount; ++item) {
-            const char* const userData = kChromiumBrowsers[browser].userData;
+            const ChromiumBrowser* const row = &kChromiumBrowsers[browser];
             const ChromiumClear clear = clears[item];
             tasks.push_back({chromiumStep(browser, static_cast<ChromiumItem>(item)),
-                             [userData, clear](Cleaner& cleaner) { clear(cleaner, userData); }});
+                             [row, clear](Cleaner& cleaner) { clear(cleaner, *row); }});
         }
     return tasks;
 }

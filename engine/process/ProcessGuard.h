@@ -21,14 +21,14 @@ class ProcessGuard {
     ProcessGuard(const ProcessGuard&) = delete;
     ProcessGuard& operator=(const ProcessGuard&) = delete;
 
-    // A window of the executable exists: a visible one, or with anyWindow any one. Asked about
+    // A window of the program exists: a visible one, or with anyWindow any one. Asked about
     // "AOL Explorer" while it has no visible window, the guard also closes its companion program.
-    bool IsProgramRunning(const std::string& displayName, const std::string& executable, bool anyWindow);
+    bool IsProgramRunning(const GuardedProgram& program, bool anyWindow);
 
     // Asks, once per open window, whether to close the program and closes the window on "Yes",
     // until no window is left or the user answers "No". Does nothing unless general.askCloseBrowser
     // is on.
-    void AskToCloseProgram(const std::string& displayName, const std::string& executable);
+    void AskToCloseProgram(const GuardedProgram& program);
     void AskToCloseAllBrowsers();
     // The pre-check of a clean: offers to close the browsers whose data the values select (every
     // browser when apps.toolbarSearch is on). Returns once every prompt is answered.

@@ -23,7 +23,7 @@ void closeWindow(HWND window) {
 
 bool findAolCompanion(ListedWindow& companion) {
     const WindowList windows = ListAllWindows();
-    const ListedWindow* found = findWindowOf(windows, kAolCompanionExecutable);
+    const ListedWindow* found = findWindowOf(windows, {kAolExplorer, kAolCompanionExecutable});
     if (found) companion = *found;
     return found != nullptr;
 }
@@ -39,23 +39,23 @@ void closeAolCompanion(const ListedWindow& companion) {
 
 } // namespace
 
-bool ProcessGuard::IsProgramRunning(const std::string& displayName, const std::string& executable,
-                                    bool anyWindow) {
-    if (anyWindow) return findWindowOf(ListAllWindows(), executable) != nullptr;
-    const bool found = findWindowOf(ListVisibleWindows(), executable) != nullptr;
-    if (displayName == kAolExplorer) {
+bool ProcessGuard::IsProgramRunning(const GuardedProgram& program, bool anyWindow) {
+    if (anyWindow) return findWindowOf(ListAllWindows(), program) != nullptr;
+    const bool found = findWindowOf(ListVisibleWindows(), program) != nullptr;
+    if (program.displayName == std::string(kAolExplorer)) {
         ListedWindow companion;
         if (findAolCompanion(companion) && !found) closeAolCompanion(companion);
     }
     return found;
 }
 
-void ProcessGuard::AskToCloseProgram(const std::string& displayName, const std::string& executable) {
+void ProcessGuard::AskToCloseProgram(const GuardedProgram& program) {
     if (!options_.general.askCloseBrowser) return;
+    const std::string displayName = program.displayName;
     const bool isMsnExplorer = displayName == kMsnExplorer;
     for (;;) {
         const WindowList windows = ListVisibleWindows();
-        const ListedWindow* found = findWindowOf(windows, executable);
+        const ListedWindow* found = findWindowOf(windows, program);
         ListedWindow companion;
         const bool companionSeen = displayName == kAolExplorer && findAolCompanion(companion);
         if (!found) {
@@ -71,7 +71,7 @@ void ProcessGuard::AskToCloseProgram(const std::string& displayName, const std::
 }
 
 bool ProcessGuard::IsBrowserRunning(int row) const {
-    return findWindowOf(ListVisibleWindows(), browserTable().at(row).executable) != nullptr;
+    return findWindowOf(ListVisibleWindows(), browserTable().at(row)) != nullptr;
 }
 
 bool ProcessGuard::CloseBrowserUnasked(int row) {
@@ -80,7 +80,7 @@ bool ProcessGuard::CloseBrowserUnasked(int row) {
     if (browser.displayName == std::string(kMsnExplorer)) return !IsBrowserRunning(row);
     for (int attempt = 0; attempt < kUnaskedCloseAttempts; ++attempt) {
         const WindowList windows = ListVisibleWindows();
-        const ListedWindow* found = findWindowOf(windows, browser.executable);
+        const ListedWindow* found = findWindowOf(windows, browser);
         if (!found) return true;
         closeWindow(found->handle);
         ::Sleep(kAfterCloseMs);
@@ -90,7 +90,7 @@ bool ProcessGuard::CloseBrowserUnasked(int row) {
 
 void ProcessGuard::AskToCloseAllBrowsers() {
     for (const GuardedProgram& browser : browserTable())
-        AskToCloseProgram(browser.displayName, browser.executable);
+        AskToCloseProgram(browser);
 }
 
 void ProcessGuard::AskToCloseSelectedBrowsers(const GateValues& values) {
@@ -102,12 +102,11 @@ void ProcessGuard::AskToCloseSelectedBrowsers(const GateValues& values) {
             return;
         }
     for (int row : browserRowsSelectedBy(values))
-        AskToCloseProgram(browserTable()[row].displayName, browserTable()[row].executable);
+        AskToCloseProgram(browserTable()[row]);
 }
 
 bool ProcessGuard::IsSkypeRunning() {
-    return IsProgramRunning(kSkype.displayName, kSkype.executable, true) ||
-           IsProgramRunning(kSkypePm.displayName, kSkypePm.executable, true);
+    return IsProgramRunning(kSkype, true) || IsProgramRunning(kSkypePm, true);
 }
 
 bool ProcessGuard::AskToExitSkype() {

@@ -4,12 +4,12 @@
 void ProcessGuard::PollBrowsers() {
     for (int row = 0; row < kBrowserCount; ++row) {
         const GuardedProgram& browser = browserTable()[row];
-        browserRunning_[row] = IsProgramRunning(browser.displayName, browser.executable, false);
+        browserRunning_[row] = IsProgramRunning(browser, false);
     }
 }
 
 void ProcessGuard::PollSkype() {
-    const bool skype = IsProgramRunning(kSkype.displayName, kSkype.executable, true);
-    const bool pluginManager = IsProgramRunning(kSkypePm.displayName, kSkypePm.executable, true);
+    const bool skype = IsProgramRunning(kSkype, true);
+    const bool pluginManager = IsProgramRunning(kSkypePm, true);
     skypeRunning_ = skype || pluginManager;
 }

@@ -3,6 +3,8 @@
 #include "options/OptionTable.h"
 #include "options/PlainText.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const kBrowserSuffixes[] = {"Internet Explorer", "Opera", "Mozilla Firefox", "Netscape",
@@ -16,6 +18,63 @@ std::vector<std::string> groupOptions(const std::string& scope) {
 
 char asciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+    return true;
+}
+
+// "105.0.4970.21": four dot-separated numbers, as the Chromium browsers number their versions (the
+// Opera of old was numbered in two parts).
+bool isVersionFolder(const std::string& name) {
+    int parts = 1;
+    bool digitSeen = false;
+    for (char c : name) {
+        if (c == '.') {
+            if (!digitSeen) return false;
+            ++parts;
+            digitSeen = false;
+        } else if (c >= '0' && c <= '9') {
+            digitSeen = true;
+        } else {
+            return false;
+        }
+    }
+    return digitSeen && parts == 4;
+}
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) return parts;
+        start = end + 1;
+    }
+}
+
+// The number of folders of the longest alternative of the mark that the folders directly above
+// the executable match; 0 for a mark that does not claim the path, -1 for no mark.
+int markClaim(const std::string& path, const char* mark) {
+    if (!mark) return -1;
+    std::vector<std::string> folders = splitAt(path, '\\');
+    folders.pop_back(); // the executable
+    int best = 0;
+    for (const std::string& alternative : splitAt(mark, '|')) {
+        const std::vector<std::string> wanted = splitAt(alternative, '\\');
+        if (wanted.size() > folders.size()) continue;
+        bool matches = true;
+        for (size_t i = 0; i < wanted.size() && matches; ++i) {
+            const std::string& folder = folders[folders.size() - wanted.size() + i];
+            matches = wanted[i] == "#" ? isVersionFolder(folder) : sameNoCase(folder, wanted[i]);
+        }
+        if (matches) best = std::max(best, static_cast<int>(wanted.size()));
+    }
+    return best;
 }
 
 // Every browser built on Chromium gives its windows this class.
@@ -51,8 +110,8 @@ const std::vector<GuardedProgram>& browserTable() {
             {"Safari", "safari.exe", "safari"},
         };
         for (const ChromiumBrowser& browser : kChromiumBrowsers)
-            programs.push_back(
-                {browser.programName, browser.executable, browser.scope, kChromiumWindowClass});
+            programs.push_back({browser.programName, browser.executable, browser.scope, kChromiumWindowClass,
+                                browser.installMark});
         for (int row = 1; row < kFirefoxBrowserCount; ++row)
             programs.push_back({kFirefoxBrowsers[row].programName, kFirefoxBrowsers[row].executable,
                                 kFirefoxBrowsers[row].scope, kFirefoxBrowsers[row].windowClass});
@@ -84,10 +143,18 @@ std::vector<int> browserRowsOf(const std::string& scope) {
 
 bool matchesExecutable(const std::string& path, const std::string& executable) {
     const size_t slash = path.rfind('\\');
-    const size_t start = slash == std::string::npos ? 0 : slash + 1;
-    if (path.size() - start != executable.size()) return false;
-    for (size_t i = 0; i < executable.size(); ++i)
-        if (asciiLower(path[start + i]) != asciiLower(executable[i])) return false;
+    return sameNoCase(path.substr(slash == std::string::npos ? 0 : slash + 1), executable);
+}
+
+bool runsProgram(const std::string& path, const GuardedProgram& program) {
+    if (!matchesExecutable(path, program.executable)) return false;
+    const int claim = markClaim(path, program.installMark);
+    if (claim == 0) return false;
+    for (const GuardedProgram& other : browserTable()) {
+        if (!sameNoCase(other.executable, program.executable)) continue;
+        const int theirs = markClaim(path, other.installMark);
+        if (theirs > 0 && theirs > claim) return false;
+    }
     return true;
 }
 
@@ -104,8 +171,7 @@ bool isBrowserWindow(const std::string& title, const std::string& className,
                      const std::string& executablePath) {
     if (browserTitleSuffix(title)) return true;
     for (const GuardedProgram& browser : browserTable())
-        if (browser.windowClass && className == browser.windowClass &&
-            matchesExecutable(executablePath, browser.executable))
+        if (browser.windowClass && className == browser.windowClass && runsProgram(executablePath, browser))
             return true;
     return false;
 }

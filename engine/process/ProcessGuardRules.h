@@ -21,6 +21,11 @@ struct GuardedProgram {
     // The class of the program's own windows, for browsers whose titles end in the page's title
     // alone; nullptr for the browsers known by their title endings.
     const char* windowClass = nullptr;
+    // Where the executable lies, for an executable whose name other programs share: alternatives
+    // separated by '|', each the names of the folders directly above the executable, as in
+    // "Chromium\\Application", '#' standing for a folder named by a four-part version number
+    // ("105.0.4970.21"). nullptr: any program of that name that no other program's mark claims.
+    const char* installMark = nullptr;
 };
 
 // The browsers in the order in which they are offered for closing and polled: the first four are
@@ -45,6 +50,13 @@ extern const char kProgramManager[]; // the desktop's shell window, never touche
 // True when the part of the path after its last backslash is the executable's name, regardless
 // of (ASCII) case.
 bool matchesExecutable(const std::string& path, const std::string& executable);
+
+// True when the executable at this path is the program's: its name matches and, of the programs
+// of the browser table and this one that share the name, the program's install mark is the one
+// that claims the path (the longest matching alternative wins; a program without a mark takes a
+// path no mark claims). So a Chromium in "Chromium\Application" is not Chrome, an Opera in a
+// version folder is not the Opera of old, and a "browser.exe" elsewhere is nobody's.
+bool runsProgram(const std::string& path, const GuardedProgram& program);
 
 // The browser title suffix that ends this title, or nullptr. A suffix counts only when its first
 // occurrence in the title is the one at the end ("Opera - Opera" is no browser window). No suffix

@@ -52,8 +52,8 @@ WindowList ListAllWindows() {
     return listWindows(false, true);
 }
 
-const ListedWindow* findWindowOf(const WindowList& windows, const std::string& executable) {
+const ListedWindow* findWindowOf(const WindowList& windows, const GuardedProgram& program) {
     for (const ListedWindow& window : windows)
-        if (matchesExecutable(window.path, executable)) return &window;
+        if (runsProgram(window.path, program)) return &window;
     return nullptr;
 }

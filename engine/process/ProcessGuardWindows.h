@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/platform/Processes.h"
+#include "engine/process/ProcessGuardRules.h"
 
 #include <windows.h>
 
@@ -36,5 +37,5 @@ WindowList ListVisibleWindows();
 // Every top-level window under the same rules, title and path upper-cased (titles compared so).
 WindowList ListAllWindows();
 
-// The first window of the list whose executable has this file name (any case), or nullptr.
-const ListedWindow* findWindowOf(const WindowList& windows, const std::string& executable);
+// The first window of the list whose executable is the program's (runsProgram), or nullptr.
+const ListedWindow* findWindowOf(const WindowList& windows, const GuardedProgram& program);

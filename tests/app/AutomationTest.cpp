@@ -5,6 +5,7 @@
 #include "options/ChromiumBrowsers.h"
 #include "tests/engine/registry/TestKeys.h"
 #include "tests/fakeapp/FakeApps.h"
+#include "tests/support/ChromiumRowFolders.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -51,9 +52,9 @@ class Automation : public ShellTest {
 // The Chromium browsers, known by executable and window class, with their History held open as a
 // running browser does; their bookmarks stay.
 struct ChromiumStandIn {
-    const char* executable;
+    std::string executable; // where the process guard takes it for its browser
     std::string title;
-    std::wstring profile; // under the local application data folder
+    std::wstring profile;
 };
 // A browser's window title as it shows a new tab; Edge's holds a zero-width space.
 std::string newTabTitle(const ChromiumBrowser& browser) {
@@ -65,20 +66,16 @@ std::string newTabTitle(const ChromiumBrowser& browser) {
 std::vector<ChromiumStandIn> chromiumStandIns() {
     std::vector<ChromiumStandIn> standIns;
     for (const ChromiumBrowser& browser : kChromiumBrowsers)
-        standIns.push_back(
-            {browser.executable, newTabTitle(browser), widen(browser.userData) + L"\\Default"});
+        standIns.push_back({fakeInstallPath(browser.installMark, browser.executable), newTabTitle(browser),
+                            chromiumFirstProfile(browser)});
     return standIns;
 }
-// The folder above a Chromium browser's User Data, below the local application data folder.
-std::wstring browserFolderOf(const ChromiumBrowser& browser) {
-    const std::wstring userData = widen(browser.userData);
-    return userData.substr(0, userData.rfind(L'\\'));
-}
-// The browser's folder, then its maker's when that is left empty.
-void removeBrowserFolder(const std::wstring& local, const ChromiumBrowser& browser) {
-    const std::wstring folder = local + browserFolderOf(browser);
-    removeTestTree(folder);
-    ::RemoveDirectoryW(folder.substr(0, folder.rfind(L'\\')).c_str());
+// The browser's folders, then its maker's when that is left empty.
+void removeBrowserFolder(const ChromiumBrowser& browser) {
+    for (const std::wstring& folder : chromiumBrowserFolders(browser)) {
+        removeTestTree(folder);
+        ::RemoveDirectoryW(folder.c_str());
+    }
 }
 
 TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) {
@@ -97,9 +94,8 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
 
     FakeApps apps;
     std::vector<HWND> browsers = {apps.start("iexplore.exe", "Start - Windows Internet Explorer")};
-    const std::wstring local = widen(specialFolderPath(CSIDL_LOCAL_APPDATA));
     for (const ChromiumStandIn& b : chromiumStandIns()) {
-        const std::wstring profile = local + b.profile;
+        const std::wstring& profile = b.profile;
         writeTestFile(profile + L"\\History", "visited");
         writeTestFile(profile + L"\\Bookmarks", "{\"roots\": {}}");
         browsers.push_back(apps.start(
@@ -124,14 +120,14 @@ TEST_F(Automation, HotKeysTypedForRealClearWithoutABoxAndCloseTheBrowsersFirst) 
     EXPECT_TRUE(waitUntil([] { return !keyExists(HKEY_CURRENT_USER, kTypedUrls); }));
     settle(main); // the clean is over
     for (const ChromiumStandIn& b : chromiumStandIns()) {
-        const std::wstring profile = local + b.profile;
+        const std::wstring& profile = b.profile;
         EXPECT_FALSE(pathExists(profile + L"\\History")) << b.executable;
         EXPECT_TRUE(pathExists(profile + L"\\Bookmarks")) << b.executable;
     }
     answerer.finish();
     EXPECT_TRUE(answerer.seen().empty()) << answerer.seen()[0].text;
     for (const ChromiumBrowser& browser : kChromiumBrowsers)
-        removeBrowserFolder(local, browser);
+        removeBrowserFolder(browser);
 }
 
 // The other four keys come with the Settings page's Apply; each acts on the browsers at once.
@@ -279,16 +275,16 @@ TEST_F(Automation, BrowserCloseWatchClearsOnlyTheChromiumBrowserThatClosed) {
     for (const ChromiumBrowser* browser : running)
         options.browser.history |= browser->bit;
     options.general.clearOnBrowserClose = 1;
-    const std::wstring local = widen(specialFolderPath(CSIDL_LOCAL_APPDATA));
     const auto historyOf = [&](const ChromiumBrowser* browser) {
-        return local + widen(browser->userData) + L"\\Default\\History";
+        return chromiumFirstProfile(*browser) + L"\\History";
     };
     for (const ChromiumBrowser* browser : running)
         writeTestFile(historyOf(browser), "visited");
     FakeApps apps;
     std::vector<HWND> windows;
     for (const ChromiumBrowser* browser : running)
-        windows.push_back(apps.start(browser->executable, std::string("New tab - ") + browser->pageLabel));
+        windows.push_back(apps.start(fakeInstallPath(browser->installMark, browser->executable),
+                                     std::string("New tab - ") + browser->pageLabel));
     for (HWND window : windows)
         ASSERT_TRUE(window);
     HWND main = startShown();
@@ -305,7 +301,7 @@ TEST_F(Automation, BrowserCloseWatchClearsOnlyTheChromiumBrowserThatClosed) {
         }
     }
     for (const ChromiumBrowser* browser : running)
-        removeBrowserFolder(local, *browser);
+        removeBrowserFolder(*browser);
 }
 
 TEST_F(Automation, SkypeQuitWatchRunsTheSkypeTasksAfterSkypeQuits) {

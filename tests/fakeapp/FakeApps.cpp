@@ -29,6 +29,16 @@ HWND windowOfProcess(DWORD pid, const std::string& title) {
 
 } // namespace
 
+std::string fakeInstallPath(const char* installMark, const char* executable) {
+    if (!installMark) return executable;
+    std::string mark = installMark;
+    mark = mark.substr(0, mark.find('|'));
+    std::string path;
+    for (char c : mark)
+        path += c == '#' ? std::string("105.0.4970.21") : std::string(1, c);
+    return path + "\\" + executable;
+}
+
 FakeApps::FakeApps() : logPath_(folder_.wide() + L"\\events.log") {}
 
 FakeApps::~FakeApps() {
@@ -37,6 +47,9 @@ FakeApps::~FakeApps() {
 
 HWND FakeApps::start(const std::string& executable, const std::string& title, const std::string& arguments) {
     const std::wstring path = folder_.wide() + L"\\" + widen(executable);
+    for (size_t slash = path.find(L'\\', folder_.wide().size() + 1); slash != std::wstring::npos;
+         slash = path.find(L'\\', slash + 1))
+        ::CreateDirectoryW(path.substr(0, slash).c_str(), nullptr);
     if (::GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES &&
         !::CopyFileW(besideTestProgram(L"fake_app.exe").c_str(), path.c_str(), TRUE))
         return nullptr;

@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+// Where a browser's executable lies for the process guard to take it for that browser: below the
+// folders its install mark names (its first alternative, a version folder for '#'), e.g.
+// "Chromium\Application\chrome.exe"; the executable alone for a browser without a mark.
+std::string fakeInstallPath(const char* installMark, const char* executable);
+
 class FakeApps {
   public:
     FakeApps();
@@ -17,7 +22,8 @@ class FakeApps {
     FakeApps(const FakeApps&) = delete;
     FakeApps& operator=(const FakeApps&) = delete;
 
-    // Starts <folder>\<executable> with this window title and further fake_app arguments
+    // Starts <folder>\<executable> (which may name folders below it, made as needed) with this window title
+    // and further fake_app arguments
     // ("--hidden", "--ignore-close" ...). Returns the program's window once it exists, nullptr
     // when the program could not be started or never made its window.
     HWND start(const std::string& executable, const std::string& title, const std::string& arguments = {});

@@ -26,6 +26,39 @@ TEST(ProcessGuardRules, ExecutableIsTheFileNameAfterTheLastBackslashInAnyCase) {
         EXPECT_EQ(matchesExecutable(c.path, c.executable), c.matches) << c.path;
 }
 
+// Programs that share an executable's name are told apart by the folders above it: each path
+// belongs to exactly the browser named, or to none.
+TEST(ProcessGuardRules, SameNamedExecutablesAreToldApartByWhereTheyLie) {
+    struct Case {
+        const char* path;
+        const char* scope; // nullptr: no browser of the table
+    };
+    const Case cases[] = {
+        {"C:\\Program Files\\Google\\Chrome\\Application\\chrome.exe", "chrome"},
+        {"E:\\Portable\\chrome-win\\chrome.exe", "chrome"}, // a copy anywhere else stays Chrome's
+        {"C:\\USERS\\ANN\\APPDATA\\LOCAL\\CHROMIUM\\APPLICATION\\CHROME.EXE", "chromium"},
+        {"C:\\Chromium\\Application\\Tools\\chrome.exe", "chrome"}, // the mark is the folders right above
+        {"C:\\Program Files\\Opera\\opera.exe", "opera"},           // the Opera of old
+        {"C:\\Opera\\12.17\\opera.exe", "opera"},                   // an old version's folder
+        {"C:\\Users\\ann\\AppData\\Local\\Programs\\Opera\\105.0.4970.21\\opera.exe", "operaChromium"},
+        {"C:\\Program Files\\Opera\\112.0.5197.59\\opera.exe", "operaChromium"},
+        {"C:\\Users\\ann\\AppData\\Local\\Programs\\Opera\\opera.exe", "operaChromium"},
+        {"C:\\Users\\ann\\AppData\\Local\\Programs\\Opera GX\\105.0.4970.21\\opera.exe", "operaGx"},
+        {"D:\\Opera GX\\opera.exe", "operaGx"},
+        {"C:\\Opera\\1.2.3.x\\opera.exe", "opera"},
+        {"C:\\Users\\ann\\AppData\\Local\\Yandex\\YandexBrowser\\Application\\browser.exe", "yandex"},
+        {"C:\\Games\\Launcher\\browser.exe", nullptr}, // a generic name is nobody's without its place
+        {"browser.exe", nullptr},
+        {"C:\\Tools\\librewolf.exe", "librewolf"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> owners;
+        for (const GuardedProgram& program : browserTable())
+            if (runsProgram(c.path, program)) owners.push_back(program.scope);
+        EXPECT_EQ(owners, c.scope ? std::vector<std::string>{c.scope} : std::vector<std::string>{}) << c.path;
+    }
+}
+
 TEST(ProcessGuardRules, BrowserTitlesEndWithTheFirstOccurrenceOfASuffix) {
     struct Case {
         const char* title;

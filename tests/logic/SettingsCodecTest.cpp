@@ -1,9 +1,15 @@
+#include "options/ChromiumBrowsers.h"
+#include "options/FirefoxBrowsers.h"
+#include "options/OptionSet.h"
 #include "options/SettingsCodec.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -272,3 +278,32 @@ TEST(SettingsCodec, BytesAfterTheLastFieldAreIgnored) {
 }
 
 } // namespace
+
+// The browsers added after Vivaldi took free high bits of the category words: a file written by
+// the version before them, whatever it ticked (every bit it knew, 0xFFF), loads with each of them
+// off, and with every browser it knew as it was.
+TEST(SettingsCodec, AFileOfThePreviousVersionLoadsWithTheLaterBrowsersOff) {
+    const std::uint32_t kPreviousBits = 0xFFF;
+    OptionSet written;
+    written.resetToDefaults();
+    for (std::uint32_t* word : {&written.browser.history, &written.browser.bookmarks, &written.browser.cache,
+                                &written.browser.cookies, &written.browser.passwords,
+                                &written.browser.downloads, &written.browser.purge})
+        *word = kPreviousBits;
+    const std::vector<std::uint8_t> file = encodeSettings(written);
+    OptionSet loaded;
+    ASSERT_EQ(SettingsDecodeResult::ok, decodeSettings(file.data(), file.size(), loaded));
+    std::vector<std::pair<const char*, std::uint32_t>> later;
+    for (int row = 4; row < kChromiumBrowserCount; ++row)
+        later.push_back({kChromiumBrowsers[row].scope, kChromiumBrowsers[row].bit});
+    for (int row = 1; row < kFirefoxBrowserCount; ++row)
+        later.push_back({kFirefoxBrowsers[row].scope, kFirefoxBrowsers[row].bit});
+    ASSERT_FALSE(later.empty());
+    for (const auto& [scope, bit] : later)
+        for (std::uint32_t word :
+             {loaded.browser.history, loaded.browser.bookmarks, loaded.browser.cache, loaded.browser.cookies,
+              loaded.browser.passwords, loaded.browser.downloads, loaded.browser.purge})
+            EXPECT_EQ(0u, word & bit) << scope;
+    EXPECT_EQ(kPreviousBits, loaded.browser.history);
+    EXPECT_EQ(std::string("vivaldi"), kChromiumBrowsers[3].scope) << "the last row of the previous version";
+}

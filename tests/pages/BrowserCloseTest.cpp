@@ -6,7 +6,7 @@ namespace {
 struct GuardCase {
     int pageId;
     int uniqueControl;
-    const char* executable;
+    std::string executable;
     const char* displayName;
 };
 
@@ -18,7 +18,8 @@ TEST_F(PageTest, EachBrowserPageClearOffersToCloseItsBrowser) {
         {364, 922, "mozilla.exe", "Mozilla"},  {365, 919, "netscape.exe", "Netscape"},
     };
     for (const ChromiumBrowser& b : kChromiumBrowsers)
-        cases.push_back({b.pageId, b.control(ChromiumItem::History), b.executable, b.programName});
+        cases.push_back({b.pageId, b.control(ChromiumItem::History),
+                         fakeInstallPath(b.installMark, b.executable), b.programName});
     for (int row = 1; row < kFirefoxBrowserCount; ++row) {
         const FirefoxBrowser& b = kFirefoxBrowsers[row];
         cases.push_back({b.pageId, b.control(FirefoxItem::History), b.executable, b.programName});

@@ -41,7 +41,9 @@ PageCase chromiumCase(const ChromiumBrowser& browser) {
     PageCase page{browser.scope, browser.pageId, browser.control(ChromiumItem::History),
                   kBrowserClear, true,           {}};
     for (const std::wstring& below : chromiumTraces(browser.scope))
-        page.traces.push_back(file(CSIDL_LOCAL_APPDATA, widen(browser.userData) + L"\\Default\\" + below));
+        page.traces.push_back(
+            file(browser.profileFolder ? CSIDL_APPDATA : CSIDL_LOCAL_APPDATA,
+                 widen(browser.userData) + (browser.profileFolder ? L"\\" : L"\\Default\\") + below));
     return page;
 }
 

@@ -213,7 +213,7 @@ class PageTest : public ShellTest {
 std::uint32_t chromiumBits();
 const std::uint32_t kChromiumBits = chromiumBits();
 const std::uint32_t kAllBrowsers =
-    kBitIe | kBitFirefox | kBitSafari | kBitOpera | kBitMozilla | kBitNetscape | kChromiumBits;
+    kBitIe | kBitSafari | kBitOpera | kBitMozilla | kBitNetscape | kChromiumBits | firefoxFamilyBits();
 
 // Where a rectangle of the screen lies outside another; empty when it lies inside.
 std::string sticksOut(const RECT& inner, const RECT& outer);

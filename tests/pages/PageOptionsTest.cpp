@@ -146,7 +146,7 @@ TEST_F(PageTest, QuickSelectTicksEveryPageShareAndLeavesTheOptionsOutsideIt) {
     EXPECT_EQ(saved->browser.history, kAllBrowsers | kBitIeIndexDat);
     EXPECT_EQ(saved->browser.cookies, kAllBrowsers | kBitIeIndexDat);
     EXPECT_EQ(saved->browser.downloads, kAllBrowsers & ~kChromiumBits);
-    EXPECT_EQ(saved->browser.purge, kBitFirefox);
+    EXPECT_EQ(saved->browser.purge, firefoxFamilyBits());
     EXPECT_EQ(saved->browser.bookmarks, kBitFirefox) << "bookmarks as they were";
     EXPECT_EQ(saved->opera.speedDial, 0) << "Speed Dial as it was";
     EXPECT_EQ(saved->apps.acrobatCollections, 1) << "collections as they were";

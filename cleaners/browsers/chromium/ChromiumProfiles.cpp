@@ -27,12 +27,24 @@ FolderList chromiumProfilesIn(Cleaner& cleaner, const std::string& userDataFolde
     return profiles;
 }
 
-FolderList chromiumProfiles(Cleaner& cleaner, const char* userData) {
-    const std::string root = specialFolderPath(CSIDL_LOCAL_APPDATA, userData);
-    FolderList profiles = root.empty() ? FolderList() : chromiumProfilesIn(cleaner, root);
+FolderList chromiumProfiles(Cleaner& cleaner, const ChromiumBrowser& browser, bool forCache) {
+    FolderList profiles;
+    if (!browser.profileFolder) {
+        const std::string root = specialFolderPath(CSIDL_LOCAL_APPDATA, browser.userData);
+        if (!root.empty()) profiles = chromiumProfilesIn(cleaner, root);
+    } else {
+        std::vector<int> places = {CSIDL_APPDATA};
+        if (forCache) places.push_back(CSIDL_LOCAL_APPDATA);
+        for (int place : places) {
+            const std::string root = specialFolderPath(place, browser.userData);
+            if (root.empty()) continue;
+            profiles.push_back(root);
+            for (const std::string& profile : chromiumProfilesIn(cleaner, root))
+                profiles.push_back(profile);
+        }
+    }
     // The user's Chromium folders are cleaned with Chrome's options, as one more of its profiles.
-    const ChromiumBrowser* chrome = findChromiumBrowser("chrome");
-    if (chrome && std::string(chrome->userData) == userData)
+    if (std::string(browser.scope) == "chrome")
         for (const std::string& profile : userChromiumProfiles(cleaner))
             profiles.push_back(profile);
     return profiles;

@@ -46,8 +46,8 @@ bool isPlainFile(const std::string& path) {
 
 } // namespace
 
-void clearChromiumHistory(Cleaner& cleaner, const char* userData) {
-    const FolderList profiles = chromiumProfiles(cleaner, userData);
+void clearChromiumHistory(Cleaner& cleaner, const ChromiumBrowser& browser) {
+    const FolderList profiles = chromiumProfiles(cleaner, browser);
     // "History" holds the download list too. "Archived History" and the monthly full-text indexes
     // ("History Index 2011-05") were written by the versions up to about 2014; "Top Sites" (the
     // most visited pages) by all, "Shortcuts" and "Network Action Predictor" (what was typed in the
@@ -65,8 +65,8 @@ void clearChromiumHistory(Cleaner& cleaner, const char* userData) {
         cleaner.removeFilesByPrefix(profile, "History Index ", 1, true);
 }
 
-void clearChromiumCache(Cleaner& cleaner, const char* userData) {
-    const FolderList profiles = chromiumProfiles(cleaner, userData);
+void clearChromiumCache(Cleaner& cleaner, const ChromiumBrowser& browser) {
+    const FolderList profiles = chromiumProfiles(cleaner, browser, true);
     // "Thumbnails" and "History Provider Cache" were written by older versions; "Favicons" is a
     // database still written today.
     cleaner.removeFileInFolders("Thumbnails", profiles);
@@ -80,10 +80,10 @@ void clearChromiumCache(Cleaner& cleaner, const char* userData) {
                  profiles);
 }
 
-void clearChromiumCookies(Cleaner& cleaner, const char* userData) {
+void clearChromiumCookies(Cleaner& cleaner, const ChromiumBrowser& browser) {
     const CookieKeepList* list = cleaner.cookiesToKeep();
     if (!list) return;
-    const FolderList profiles = chromiumProfiles(cleaner, userData);
+    const FolderList profiles = chromiumProfiles(cleaner, browser);
     // "Cookies" lay in the profile up to 2021 (Chrome 96), in its "Network" folder since. Its rows
     // are deleted, never rewritten: current versions bind the host into the encrypted value.
     const HostTable cookies = {"cookies", "host_key", StoredHost::Host};
@@ -112,8 +112,8 @@ void clearChromiumCookies(Cleaner& cleaner, const char* userData) {
     }
 }
 
-void clearChromiumPasswords(Cleaner& cleaner, const char* userData) {
-    const FolderList profiles = chromiumProfiles(cleaner, userData);
+void clearChromiumPasswords(Cleaner& cleaner, const ChromiumBrowser& browser) {
+    const FolderList profiles = chromiumProfiles(cleaner, browser);
     // "Login Data" holds the passwords since about 2011, "Login Data For Account" those kept with
     // the signed-in account (since 2020): both hold nothing else.
     removeDatabases(cleaner, {"Login Data", "Login Data For Account"}, profiles);

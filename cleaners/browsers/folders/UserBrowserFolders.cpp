@@ -36,15 +36,14 @@ bool holdsChromiumProfile(const std::string& userData) {
                        [](const std::string& folder) { return isFile(folder + "\\Preferences"); });
 }
 
-// A running Chromium browser holds "lockfile" in its user-data folder, the one above a single
-// profile. (A running Firefox's "parent.lock" is the Firefox tasks' own concern: they wait for a
-// closing Firefox to let go of it.)
+// A running Chromium browser holds "lockfile" in its user-data folder: the one above a single
+// profile, or the profile itself for a browser whose profile has no "User Data" above it (Opera's).
+// (A running Firefox's "parent.lock" is the Firefox tasks' own concern: they wait for a closing
+// Firefox to let go of it.)
 bool chromiumLockHeld(const BrowserFolder& folder) {
-    const std::string userData = folder.kind == BrowserFolderKind::chromiumProfile
-                                     ? folder.path.substr(0, folder.path.rfind('\\'))
-                                     : folder.path;
-    const std::string lock = userData + "\\lockfile";
-    return heldAgainstWriting(lock);
+    if (heldAgainstWriting(folder.path + "\\lockfile")) return true;
+    return folder.kind == BrowserFolderKind::chromiumProfile &&
+           heldAgainstWriting(folder.path.substr(0, folder.path.rfind('\\')) + "\\lockfile");
 }
 
 std::string programFolderRefusal(const std::string& folder, const std::string& programFolder) {

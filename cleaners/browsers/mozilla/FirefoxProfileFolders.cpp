@@ -113,7 +113,7 @@ void waitForFirefoxToLeave(Cleaner& cleaner, const FirefoxBrowser& browser,
     if (!cleaner.firstTimeThisRun(std::string("wait for a closing ") + browser.programName)) return;
     for (DWORD waited = 0; waited < kShutdownWaitMs; waited += kShutdownPollMs) {
         if (std::none_of(profiles.begin(), profiles.end(), inUse)) return;
-        if (findWindowOf(ListVisibleWindows(), browser.executable)) return;
+        if (findWindowOf(ListVisibleWindows(), {browser.programName, browser.executable})) return;
         sleepAnsweringPaints(kShutdownPollMs);
     }
 }

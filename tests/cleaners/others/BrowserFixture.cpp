@@ -2,6 +2,7 @@
 
 #include "framework/Utf8.h"
 #include "options/ChromiumBrowsers.h"
+#include "tests/support/ChromiumRowFolders.h"
 #include "tests/support/FileTree.h"
 
 #include <shlobj.h>
@@ -36,15 +37,13 @@ void BrowserFixture::removeBrowserFolders() {
             removeTestTreeAroundLinks(root + name);
             ::RemoveDirectoryW((root + name).c_str());
         }
-        // Each Chromium browser's folder above its User Data, then its maker's when that is empty.
-        for (const ChromiumBrowser& browser : kChromiumBrowsers) {
-            std::wstring folder = root + widen(browser.userData);
-            folder.erase(folder.rfind(L'\\'));
+    }
+    // Each Chromium browser's folders, then its maker's when that is empty.
+    for (const ChromiumBrowser& browser : kChromiumBrowsers)
+        for (const std::wstring& folder : chromiumBrowserFolders(browser)) {
             removeTestTreeAroundLinks(folder);
             ::RemoveDirectoryW(folder.c_str());
-            ::RemoveDirectoryW(folder.substr(0, folder.rfind(L'\\')).c_str());
         }
-    }
     ::SHDeleteKeyW(HKEY_CURRENT_USER, L"Software\\Opera Software");
 }
 

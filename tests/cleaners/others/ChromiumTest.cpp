@@ -1,10 +1,12 @@
-// Chrome with two profiles and a guest's, Edge with two profiles, Brave and Vivaldi, in the layouts
-// of old and current versions side by side: each option removes its own files in every profile of
-// its own browser and nothing else, and never reaches through a folder link.
+// Chrome with two profiles and a guest's, Edge with two profiles, the other Chromium browsers with
+// theirs (Opera's folder itself a profile), in the layouts of old and current versions side by side: each
+// option removes its own files in every profile of its own browser and nothing else, and never reaches
+// through a folder link.
 #include "tests/cleaners/others/BrowserFixture.h"
 
 #include "framework/Utf8.h"
 #include "options/ChromiumBrowsers.h"
+#include "tests/support/ChromiumRowFolders.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -80,20 +82,24 @@ const std::vector<std::string> kPreciousFiles = {"Cookies", "History", "Login Da
 
 struct Browser {
     const char* label;
-    std::wstring userData;
-    std::vector<std::string> profiles; // the folders each option visits
+    std::wstring userData;             // or the folder that is itself a profile
+    std::vector<std::string> profiles; // the folders each option visits ("": the folder itself)
     // Folders under User Data that are no profile: a leftover without Preferences, and Chrome's
     // folder link.
     std::vector<std::string> others;
 };
 
 // Every Chromium row's browser: Chrome and Edge with more profiles and leftovers, the others with
-// their Default profile.
+// their Default profile, a browser whose folder is a profile with that folder and, for today's
+// Opera, the Default profile its later versions add in it.
 std::vector<Browser> browsers() {
-    const std::wstring local = localAppData();
     std::vector<Browser> all;
     for (const ChromiumBrowser& row : kChromiumBrowsers) {
-        Browser browser{row.scope, local + widen(row.userData), {"Default"}, {}};
+        Browser browser{row.scope, chromiumRowFolder(row), {"Default"}, {}};
+        if (row.profileFolder)
+            browser.profiles = row.scope == std::string("operaChromium")
+                                   ? std::vector<std::string>{"", "Default"}
+                                   : std::vector<std::string>{""};
         if (browser.label == std::string("chrome")) {
             browser.profiles = {"Default", "Profile 1", "Guest Profile"};
             browser.others = {"Old Profile", "Linked Profile"};
@@ -137,7 +143,8 @@ class Chromium : public BrowserFixture {
                 const std::wstring link = widen(linkedFolderOf(browser.label, profile));
                 for (const std::wstring& entry : kProfile)
                     if (link.empty() || entry.compare(0, link.size(), link) != 0) entries.push_back(entry);
-                makeTree(browser.userData + L"\\" + widen(profile), entries);
+                makeTree(profile.empty() ? browser.userData : browser.userData + L"\\" + widen(profile),
+                         entries);
             }
             for (const std::string& other : browser.others)
                 if (other != "Linked Profile")
@@ -176,7 +183,8 @@ TEST_F(Chromium, EachOptionRemovesItsFilesInEveryProfileOfItsOwnBrowserOnly) {
                     // Nothing behind a linked folder is reached.
                     const std::string link = linkedFolderOf(browser.label, profile);
                     if (!link.empty() && entry.rfind(link, 0) == 0) continue;
-                    removed.insert(std::string(c.browser) + "\\" + profile + "\\" + entry);
+                    removed.insert(std::string(c.browser) + "\\" + (profile.empty() ? "" : profile + "\\") +
+                                   entry);
                 }
         }
         expectStepRemoves(c.step, roots(), removed);

@@ -297,6 +297,18 @@ TEST_F(PortableDrive, AProfileThatARunningBrowserHoldsStays) {
         expected.erase("alone\\Network\\Cookies"); // in a user-data folder of its own, not held
         EXPECT_EQ(everything(), expected);
     }
+    makeBrowsers();
+    {
+        // A profile with no "User Data" above it (Opera's) holds the lock itself.
+        const HANDLE opera =
+            ::CreateFileW((root + kAlone + L"\\lockfile").c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                          CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        ASSERT_NE(opera, INVALID_HANDLE_VALUE);
+        const EffectReport report = run("chrome.cookies");
+        ::CloseHandle(opera);
+        EXPECT_TRUE(staysWith(report, narrow(root + kAlone), "a running browser holds it"));
+        EXPECT_EQ(everything().count("alone\\Network\\Cookies"), 1u);
+    }
     {
         writeTestFile(root + kFirefox + L"\\parent.lock", "");
         const LockedFile firefox(root + kFirefox + L"\\parent.lock");

@@ -53,7 +53,7 @@ TEST_F(Guard, YesForMsnExplorerOnlyEndsTheQuestions) {
     ASSERT_TRUE(msn);
 
     BoxAnswerer answerer({IDC_ANSWER_YES});
-    guard.AskToCloseProgram("MSN Explorer", "msn6.exe");
+    guard.AskToCloseProgram({"MSN Explorer", "msn6.exe"});
 
     answerer.finish();
     const auto boxes = answerer.seen();
@@ -81,7 +81,7 @@ TEST_F(Guard, ProgramThatDoesNotCloseIsAskedAgainAndNeverFreezesTheGuard) {
         ASSERT_TRUE(firefox) << c.argument;
 
         BoxAnswerer answerer(c.answers);
-        guard.AskToCloseProgram("Firefox", "firefox.exe");
+        guard.AskToCloseProgram({"Firefox", "firefox.exe"});
 
         answerer.finish();
         EXPECT_EQ(answerer.seen().size(), c.answers.size()) << c.argument;
@@ -96,12 +96,12 @@ TEST_F(Guard, AolCompanionIsEndedWithItsBrowserWithoutAsking) {
     HWND companion = apps.start("aolsoftware.exe", "AOL companion", "--hidden --ignore-close");
     ASSERT_TRUE(browser && companion);
 
-    EXPECT_TRUE(guard.IsProgramRunning("AOL Explorer", "aexplore.exe", false));
+    EXPECT_TRUE(guard.IsProgramRunning({"AOL Explorer", "aexplore.exe"}, false));
     ASSERT_TRUE(apps.sync(companion, "AOL companion"));
     EXPECT_TRUE(running(companion)) << "left alone while the browser is open";
 
     BoxAnswerer answerer({IDC_ANSWER_YES});
-    guard.AskToCloseProgram("AOL Explorer", "aexplore.exe");
+    guard.AskToCloseProgram({"AOL Explorer", "aexplore.exe"});
 
     answerer.finish();
     EXPECT_EQ(answerer.seen().size(), 1u) << "one question, for the browser";
@@ -122,7 +122,7 @@ TEST_F(Guard, NothingIsAskedOrClosedWhenAskingIsOffButPollingStillEndsTheCompani
     {
         BoxAnswerer answerer(Answer::button, IDC_ANSWER_YES);
         guard.AskToCloseSelectedBrowsers(OptionSetGates(options));
-        guard.AskToCloseProgram("AOL Explorer", "aexplore.exe");
+        guard.AskToCloseProgram({"AOL Explorer", "aexplore.exe"});
         answerer.finish();
         EXPECT_TRUE(answerer.seen().empty());
     }
@@ -142,8 +142,10 @@ TEST_F(Guard, NothingIsAskedOrClosedWhenAskingIsOffButPollingStillEndsTheCompani
 }
 
 TEST_F(Guard, ToolbarSearchOffersEveryBrowserAndOtherwiseTheSelectedGroups) {
+    // Each in its own place: the browsers that share an executable's name are told apart by it.
     for (const GuardedProgram& browser : browserTable())
-        ASSERT_TRUE(apps.start(browser.executable, std::string(browser.displayName) + " window"))
+        ASSERT_TRUE(apps.start(fakeInstallPath(browser.installMark, browser.executable),
+                               std::string(browser.displayName) + " window of " + browser.scope))
             << browser.executable;
     struct Case {
         std::vector<std::string> on;
@@ -210,6 +212,19 @@ TEST_F(Guard, PollsFollowTheRunningPrograms) {
     guard.PollSkype();
     EXPECT_FALSE(guard.browserRunning(4));
     EXPECT_FALSE(guard.skypeRunning());
+}
+
+// Executables of one name, running from their own places: each is taken for its own browser only,
+// and a generic name in a place of its own for none.
+TEST_F(Guard, SameNamedBrowsersAreToldApartByTheirPlace) {
+    ASSERT_TRUE(apps.start("Chromium\\Application\\chrome.exe", "New Tab - Chromium"));
+    ASSERT_TRUE(apps.start("Opera\\105.0.4970.21\\opera.exe", "Speed Dial - Opera"));
+    ASSERT_TRUE(apps.start("Games\\browser.exe", "Game store"));
+    guard.PollBrowsers();
+    std::vector<std::string> running;
+    for (int row = 0; row < kBrowserCount; ++row)
+        if (guard.browserRunning(row)) running.push_back(browserTable()[row].scope);
+    EXPECT_EQ(running, (std::vector<std::string>{"operaChromium", "chromium"}));
 }
 
 TEST_F(Guard, SkypeIsNeverClosedButTheUserIsAskedToQuitIt) {

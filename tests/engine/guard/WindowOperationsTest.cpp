@@ -53,11 +53,11 @@ TEST_F(WindowLists, EachTitleOnceWithItsExecutableAndNeverTheShell) {
     EXPECT_EQ(tray->handle, hidden);
     EXPECT_EQ(tray->pid, ::GetProcessId(apps.process(hidden)));
     EXPECT_FALSE(withTitle(all, "PROGRAM MANAGER"));
-    EXPECT_TRUE(findWindowOf(all, "tray.exe"));
+    EXPECT_TRUE(findWindowOf(all, {"Tray", "tray.exe"}));
 
-    EXPECT_FALSE(guard.IsProgramRunning("Internet Explorer", "iexplore.exe", false));
-    EXPECT_FALSE(guard.IsProgramRunning("Tray", "tray.exe", false));
-    EXPECT_TRUE(guard.IsProgramRunning("Tray", "tray.exe", true));
+    EXPECT_FALSE(guard.IsProgramRunning({"Internet Explorer", "iexplore.exe"}, false));
+    EXPECT_FALSE(guard.IsProgramRunning({"Tray", "tray.exe"}, false));
+    EXPECT_TRUE(guard.IsProgramRunning({"Tray", "tray.exe"}, true));
 }
 
 TEST_F(WindowOperations, OnlyWindowsWithABrowserTitleAreClosed) {
