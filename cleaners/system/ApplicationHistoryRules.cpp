@@ -85,9 +85,9 @@ std::vector<OfficeRegistryStep> officeRegistrySteps() {
             steps.push_back({false, key});
     }
     // Office 2013 and later keep the lists per program, Access, Publisher and Visio among them.
-    for (const std::string& program : {"Access", "Publisher", "Visio"})
+    for (const char* program : {"Access", "Publisher", "Visio"})
         for (const std::string& list : officeRecentLists())
-            steps.push_back({true, program + "\\" + list});
+            steps.push_back({true, std::string(program) + "\\" + list});
     steps.push_back(
         {false, "Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Paint\\Recent File List"});
     steps.push_back(
