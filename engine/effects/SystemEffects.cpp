@@ -36,8 +36,10 @@ bool stillThere(const std::string& path) {
 
 // The store's words for a failed SQLite statement that leaves its rows; nothing for the failures
 // that are no one's fault (a table this version of the program does not have). SQLite says only
-// that it could not open or read a file that its program holds without sharing: the file says why.
-const char* scrubStayReason(int result, const std::string& path) {
+// that it could not open or read a file that its program holds without sharing: once our own
+// connection is closed (`closedPath`, empty while it is open) the file says why.
+const char* scrubStayReason(int result, const std::string& closedPath = std::string()) {
+    const auto heldElsewhere = [&] { return !closedPath.empty() && fileInUse(closedPath); };
     switch (result & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -45,14 +47,14 @@ const char* scrubStayReason(int result, const std::string& path) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_CANTOPEN:
-        return fileInUse(path) ? "in use" : "access refused";
+        return heldElsewhere() ? "in use" : "access refused";
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return "not a readable database";
     case SQLITE_FULL:
         return "disk full";
     case SQLITE_IOERR:
-        return fileInUse(path) ? "in use" : "read or write error";
+        return heldElsewhere() ? "in use" : "read or write error";
     default:
         return nullptr;
     }
@@ -228,7 +230,7 @@ void SystemEffects::clearUrlHistory() {
 void SystemEffects::noteStatement(const std::string& path, const ScrubStatement& statement, bool reported,
                                   int result, std::int64_t rows, bool& stayed) {
     if (result != SQLITE_OK) {
-        const char* reason = scrubStayReason(result, path);
+        const char* reason = scrubStayReason(result);
         // Each of these holds every table alike (a lock, a file that is no database, a full disk):
         // the database stays as one item, however many statements it failed.
         if (!reason || stayed) return;
