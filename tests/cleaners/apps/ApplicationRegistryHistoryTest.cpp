@@ -6,6 +6,7 @@
 #include "tests/cleaners/TaskKeyFixture.h"
 #include "tests/engine/registry/TestKeys.h"
 #include "tests/support/FileTree.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <shlobj.h>
 
@@ -256,9 +257,8 @@ TEST_F(ApplicationRegistryHistory, ArchiverAndRemoteDesktopValuesGoAndTheirNeigh
         {kRemoteDesktop + "\\Default", "AutoReconnect", kKept},
         {kRemoteDesktop + "\\Servers\\host", "UsernameHint", CleanStep::AppsRemoteDesktop},
     };
-    const std::wstring documents = widen(specialFolderPath(CSIDL_PERSONAL));
-    ASSERT_FALSE(documents.empty());
-    const std::wstring rdp = documents + L"\\qv-test-rdp";
+    const ScratchFolder saved; // where the user keeps the connection files
+    const std::wstring rdp = saved.wide() + L"\\rdp";
     for (const CleanStep task : {CleanStep::AppsSevenZip, CleanStep::AppsRemoteDesktop}) {
         for (const auto& v : values)
             makeValue(HKEY_CURRENT_USER, v.key, v.value, "C:\\Users\\ann\\secret");
